@@ -1,0 +1,7 @@
+#pragma once
+// File-system checks that never fail: any error counts as "no".
+
+#include <QString>
+
+bool ordnerExistiert(const QString& pfad);
+bool dateiExistiert(const QString& pfad);

@@ -1,0 +1,33 @@
+#pragma once
+// What the logic needs of the user. The windows implement it with Qt dialogs; tests use a
+// recording fake with scripted answers. No core function opens a window itself.
+
+#include <QString>
+#include <optional>
+
+enum class Symbol { Keines, Information, Warnung, Fehler, Frage };
+
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+
+    // A modal message with an OK button. An empty title means the application's title.
+    virtual void meldung(const QString& text, Symbol symbol = Symbol::Keines,
+                         const QString& titel = QString()) = 0;
+    // Yes/No question; true for "Ja".
+    virtual bool frageJaNein(const QString& text, Symbol symbol = Symbol::Keines,
+                             const QString& titel = QString()) = 0;
+    // OK/Cancel question; true for OK.
+    virtual bool frageOkAbbrechen(const QString& text, Symbol symbol = Symbol::Keines,
+                                  const QString& titel = QString()) = 0;
+    // Input box; nullopt when cancelled.
+    virtual std::optional<QString> eingabe(const QString& frage, const QString& titel = QString(),
+                                           const QString& vorgabe = QString()) = 0;
+    // File choosers. The filter has the form "Beschreibung (*.ext)|*.ext"; "" when cancelled.
+    virtual QString dateiOeffnen(const QString& filter, const QString& titel = QString()) = 0;
+    virtual QString dateiSpeichern(const QString& filter, const QString& titel = QString(),
+                                   const QString& vorgabeName = QString()) = 0;
+};
+
+// The application's title, shown by message boxes without a title of their own.
+inline QString anwendungsTitel() { return QStringLiteral("Kabri"); }

@@ -1,0 +1,72 @@
+#pragma once
+// The one tournament held in memory: player slots, settings, round plan and counters.
+// All arrays keep the 1-based indexes of the rules (index 0 unused or the total).
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr int MAX_SPIELER = 150;
+constexpr int MAX_RUNDEN = 15;
+constexpr int MAX_TISCHE = 75;
+constexpr int MAX_SITZE = 7;
+constexpr int MIN_TISCHGROESSE_SCHLUESSEL = 2;  // point-key rows cover table sizes 2..7
+constexpr int MAX_TISCHGROESSE_SCHLUESSEL = 7;
+
+struct SpielerDaten {
+    std::int16_t id = 0;
+    QString name;
+    bool belegt = false;
+    std::array<std::int32_t, MAX_RUNDEN + 1> spielpunkte{};  // [0] = total
+    std::array<double, MAX_RUNDEN + 1> moduspunkte{};        // [0] = total
+    std::array<std::int16_t, MAX_RUNDEN + 1> reserviert{};   // [1..15], only kept in the save file
+    bool aktiv = false;
+    std::int16_t platz = 0;
+    std::array<double, 5> sortWert{};        // [1..4]
+    std::array<std::int16_t, 5> sortArt{};   // [1..4]: 1 ascending, 2 descending
+};
+
+// [table size 2..7][place 1..7]
+using PunkteTabelle = std::array<std::array<double, MAX_SITZE + 1>, MAX_TISCHGROESSE_SCHLUESSEL + 1>;
+
+struct TurnierEinstellungen {
+    std::int16_t rundenzahl = 0;
+    QString eliminationsrunden;
+    PunkteTabelle punkteTabelle{};
+    std::int16_t spielerProTisch = 0;
+    std::int16_t modus = 0;                  // 1..4
+    std::int16_t spielplanArt = 0;           // 1 Schweizer, 2 + Elimination, 3 random
+    std::int16_t unpassendeSpielerzahl = 0;  // 1..4
+    double quotientenBonus = 0;
+};
+
+using Sitzplan = std::array<std::array<std::array<std::int16_t, MAX_SITZE + 1>, MAX_TISCHE + 1>,
+                            MAX_RUNDEN + 1>;
+
+struct Turnier {
+    Turnier();
+
+    std::array<SpielerDaten, MAX_SPIELER + 1> spieler;  // slots 1..150
+    TurnierEinstellungen einstellungen;
+
+    std::array<std::int16_t, MAX_RUNDEN + 1> tischeProRunde{};
+    std::array<std::array<std::int16_t, MAX_TISCHE + 1>, MAX_RUNDEN + 1> tischGroesse{};
+    std::array<std::int16_t, MAX_RUNDEN + 1> maxTischGroesse{};
+    Sitzplan sitzplan{};
+
+    std::int16_t spielerAnzahl = 0;
+    std::int16_t gespielteRunden = 0;
+    std::int16_t angezeigteRunde = 0;
+    std::int16_t restSpieler = 0;
+    std::int16_t ersteEliminationsrunde = -1;
+    std::int16_t sortRichtung = 0;
+};
+
+// Lookups; each returns -1, "" or "-1" when nothing is found.
+int getSpielerPos(const Turnier& t, int id);
+QString getSpielername(const Turnier& t, int id);
+QString getSpielerId(const Turnier& t, const QString& name);
+int getTischNrBySpielerID(const Turnier& t, int id, int runde);
+
+void resetSpieler(Turnier& t);
+void resetSpielplan(Turnier& t);

@@ -1,0 +1,26 @@
+#pragma once
+// The dialog seam implemented with Qt's modal dialogs.
+
+#include "core/dialoge.h"
+
+class QWidget;
+
+class QtDialoge : public Dialoge {
+public:
+    explicit QtDialoge(QWidget* eltern) : eltern_(eltern) {}
+
+    void meldung(const QString& text, Symbol symbol, const QString& titel) override;
+    bool frageJaNein(const QString& text, Symbol symbol, const QString& titel) override;
+    bool frageOkAbbrechen(const QString& text, Symbol symbol, const QString& titel) override;
+    std::optional<QString> eingabe(const QString& frage, const QString& titel,
+                                   const QString& vorgabe) override;
+    QString dateiOeffnen(const QString& filter, const QString& titel) override;
+    QString dateiSpeichern(const QString& filter, const QString& titel,
+                           const QString& vorgabeName) override;
+
+private:
+    QWidget* eltern_;
+};
+
+// "Beschreibung (*.ext)|*.ext" (pairs separated by "|") in Qt's form "Beschreibung (*.ext)".
+QString qtFilter(const QString& filter);

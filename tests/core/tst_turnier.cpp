@@ -1,0 +1,99 @@
+#include "core/dateien.h"
+#include "core/turnier.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTurnier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frischesTurnierHatIdsGleichSlot() {
+        Turnier t;
+        for (int s = 1; s <= MAX_SPIELER; ++s) {
+            QCOMPARE(t.spieler[s].id, s);
+            QVERIFY(!t.spieler[s].belegt);
+        }
+        QCOMPARE(t.ersteEliminationsrunde, -1);
+    }
+
+    void lookupsFolgenDemVerschobenenDatensatz() {
+        Turnier t;
+        t.spieler[7].name = QStringLiteral("Anna");
+        std::swap(t.spieler[7], t.spieler[3]);
+        QCOMPARE(getSpielerPos(t, 7), 3);
+        QCOMPARE(getSpielername(t, 7), QStringLiteral("Anna"));
+        QCOMPARE(getSpielerId(t, QStringLiteral("Anna")), QStringLiteral("7"));
+        QCOMPARE(getSpielerPos(t, 151), -1);
+        QCOMPARE(getSpielername(t, 0), QString());
+        QCOMPARE(getSpielerId(t, QStringLiteral("anna")), QStringLiteral("-1"));
+    }
+
+    void leererNameFindetErstenUnbenutztenSlot() {
+        Turnier t;
+        t.spieler[1].name = QStringLiteral("Anna");
+        QCOMPARE(getSpielerId(t, QString()), QStringLiteral("2"));
+    }
+
+    void tischSucheBeachtetGrenzenUndEliminierte() {
+        Turnier t;
+        t.spielerAnzahl = 150;
+        t.tischeProRunde[2] = 1;
+        t.tischGroesse[2][1] = 4;
+        for (int s = 1; s <= 4; ++s) t.sitzplan[2][1][s] = static_cast<std::int16_t>(s);
+        t.sitzplan[2][2][1] = 99;  // beyond tischeProRunde: never looked at
+        QCOMPARE(getTischNrBySpielerID(t, 3, 2), 1);
+        QCOMPARE(getTischNrBySpielerID(t, 99, 2), -1);
+        QCOMPARE(getTischNrBySpielerID(t, 5, 2), -1);
+        QCOMPARE(getTischNrBySpielerID(t, 1, 0), -1);
+        QCOMPARE(getTischNrBySpielerID(t, 1, 16), -1);
+    }
+
+    void tischSucheStopptNachSpielerAnzahlSitzen() {
+        Turnier t;
+        t.spielerAnzahl = 2;
+        t.tischeProRunde[1] = 1;
+        t.tischGroesse[1][1] = 3;
+        t.sitzplan[1][1][3] = 9;
+        QCOMPARE(getTischNrBySpielerID(t, 9, 1), -1);
+    }
+
+    void resetsLeerenSpielerUndPlan() {
+        Turnier t;
+        t.spieler[5] = SpielerDaten{};
+        t.spieler[5].name = QStringLiteral("X");
+        t.spieler[5].belegt = true;
+        t.spieler[5].spielpunkte[0] = 3;
+        t.spieler[5].platz = 4;
+        t.gespielteRunden = 3;
+        t.tischeProRunde[15] = 75;
+        t.sitzplan[15][75][7] = 1;
+        resetSpieler(t);
+        resetSpielplan(t);
+        QCOMPARE(t.spieler[5].id, 5);
+        QCOMPARE(t.spieler[5].name, QString());
+        QCOMPARE(t.spieler[5].spielpunkte[0], 0);
+        QCOMPARE(t.spieler[5].platz, 4);  // kept; every sort rewrites it
+        QCOMPARE(t.gespielteRunden, 0);
+        QCOMPARE(t.tischeProRunde[15], 0);
+        QCOMPARE(t.sitzplan[15][75][7], 0);
+    }
+
+    void dateiPruefungen() {
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(QStringLiteral("a.pks"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(ordnerExistiert(dir.path()));
+        QVERIFY(!ordnerExistiert(datei));
+        QVERIFY(!ordnerExistiert(QString()));
+        QVERIFY(dateiExistiert(datei));
+        QVERIFY(!dateiExistiert(dir.path()));
+        QVERIFY(!dateiExistiert(dir.filePath(QStringLiteral("fehlt"))));
+        QVERIFY(!dateiExistiert(QString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTurnier)
+#include "tst_turnier.moc"

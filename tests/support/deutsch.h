@@ -1,0 +1,8 @@
+#pragma once
+// Puts the default locale to German (Germany) for the lifetime of a test object.
+
+#include <QLocale>
+
+struct DeutschesGebietsschema {
+    DeutschesGebietsschema() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+};
