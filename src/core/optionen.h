@@ -1,0 +1,46 @@
+#pragma once
+// The values of the options dialog as the logic needs them. The dialog fills these records from
+// its controls at each use; the settings file reads them into the controls and writes them back.
+
+#include <QString>
+
+// Page "Turniermodus": the selected button of each option group (0 = none) and the typed texts.
+struct TurnierOptionen {
+    int spielplanArt = 1;           // optSpielplan(1..3)
+    int modus = 1;                  // optModus(1..4)
+    int spielerProTisch = 4;        // optSpielerzahl(2..6)
+    int unpassendeSpielerzahl = 4;  // optUnpassendeSpielerzahl(1..4)
+    QString rundenzahl = QStringLiteral("5");
+    QString eliminationsrunden = QStringLiteral("2;2;1");
+    QString quotientBonus = QStringLiteral("1");
+};
+
+// Page "HTML Datei"; never locked, read anew at every use.
+struct HtmlOptionen {
+    QString tischnummeroffset = QStringLiteral("1");
+    QString tischbez = QStringLiteral("T");
+    QString turniername;
+    QString homepageLink;
+    QString dateiname;
+    QString farbDefHTML = QStringLiteral("F0E8FF");
+    QString farbDefSpielplan = QStringLiteral("CCEEFF");
+    QString farbDefTabelle = QStringLiteral("CCEEFF");
+};
+
+// Page "FTP".
+struct FtpOptionen {
+    bool verwenden = false;
+    bool passwortSpeichern = false;
+    QString server;
+    QString verzeichnis;
+    QString dateiname;
+    QString user;
+    QString passwort;  // in the clear, only in memory
+};
+
+// Everything the settings file keeps; the defaults are those of a missing file.
+struct Optionen {
+    TurnierOptionen turnier;
+    HtmlOptionen html;
+    FtpOptionen ftp;
+};
