@@ -1,0 +1,48 @@
+#include "core/optionenpruefung.h"
+
+#include "core/zahlen.h"
+#include "planning/eliminationsliste.h"
+
+#include <cstdint>
+
+namespace {
+constexpr int SPIELPLAN_ELIMINATION = 2;
+constexpr int MODUS_QUOTIENTEN_BONUS = 4;
+
+void uebernimmAuswahl(std::int16_t& feld, int auswahl) {
+    if (auswahl != 0) feld = static_cast<std::int16_t>(auswahl);
+}
+}  // namespace
+
+bool prüfeEinstellungen(const TurnierOptionen& optionen, const QString& tischnummeroffset) {
+    if (!istGanzzahl16(tischnummeroffset, 1, 10000)) return false;
+    if (!istGanzzahl16(optionen.rundenzahl, 1, MAX_RUNDEN)) return false;
+    if (optionen.spielplanArt == SPIELPLAN_ELIMINATION &&
+        getEliminationstischFromTextfeld(optionen.eliminationsrunden, -1) == -1)
+        return false;
+    if (optionen.modus == MODUS_QUOTIENTEN_BONUS && !istZahl(optionen.quotientBonus, 0, 0))
+        return false;
+    return true;
+}
+
+void OptionenÜbernehmen(TurnierEinstellungen& e, const TurnierOptionen& optionen) {
+    uebernimmAuswahl(e.spielplanArt, optionen.spielplanArt);
+    uebernimmAuswahl(e.modus, optionen.modus);
+    uebernimmAuswahl(e.spielerProTisch, optionen.spielerProTisch);
+    uebernimmAuswahl(e.unpassendeSpielerzahl, optionen.unpassendeSpielerzahl);
+    e.rundenzahl = static_cast<std::int16_t>(leseZahl(optionen.rundenzahl).value_or(0));
+    e.eliminationsrunden = optionen.eliminationsrunden;
+    e.quotientenBonus =
+        e.modus == MODUS_QUOTIENTEN_BONUS ? leseZahl(optionen.quotientBonus).value_or(0) : 0;
+}
+
+void initOptionen(TurnierEinstellungen& e) {
+    e.eliminationsrunden.clear();
+    e.spielerProTisch = 0;
+    e.modus = 0;
+    e.spielplanArt = 0;
+    e.unpassendeSpielerzahl = 0;
+    e.quotientenBonus = 0;
+    e.rundenzahl = 0;
+    e.punkteTabelle = PunkteTabelle{};
+}
