@@ -19,7 +19,7 @@ struct GridZellText {
     QString text;
 };
 
-// Column of the result cell of seat `sitz` in round `runde`.
+// Column of the result cell of seat `sitz` in round `runde` (1..15).
 int ergebnisSpalte(const Turnier& t, int runde, int sitz);
 
 // The result cells of every seat of table `tisch` in round `runde` with the stored game points;

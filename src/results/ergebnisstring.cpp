@@ -82,7 +82,7 @@ private:
     // Reads one entry. Returns whether the group has ended, or nothing when the run must stop.
     std::optional<bool> leseSchritt(QString& rest) {
         const int blank = rest.indexOf(QLatin1Char(' '));
-        if (blank == 0) return true;  // a blank right after the header: the group is dropped
+        if (blank == 0) return true;  // an entry cannot begin with a blank: the group is dropped
 
         // Entries are separated by "; ". Any other blank, the line end and the text end close
         // the group; the entry then reaches up to the blank or the line end.
