@@ -1,0 +1,63 @@
+#include "files/textdatei.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
+constexpr char16_t kBereich80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char zuByte(char16_t zeichen) {
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return static_cast<char>(zeichen);
+    for (int i = 0; i < 32; ++i)
+        if (kBereich80[i] != 0 && kBereich80[i] == zeichen) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+QByteArray zuWindows1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) bytes.append(zuByte(c.unicode()));
+    return bytes;
+}
+
+QString ausWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        // Undefined bytes map to the C1 control of the same value, as Windows does.
+        const char16_t zeichen = (u >= 0x80 && u < 0xA0 && kBereich80[u - 0x80]) ? kBereich80[u - 0x80] : u;
+        text.append(QChar(zeichen));
+    }
+    return text;
+}
+
+bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        QByteArray inhalt;
+        for (const QString& zeile : zeilen) inhalt += zuWindows1252(zeile) + "\r\n";
+        if (datei.write(inhalt) == inhalt.size() && datei.commit()) return true;
+    }
+    if (fehler) *fehler = datei.errorString();
+    return false;
+}
+
+std::optional<QStringList> leseTextdatei(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    QStringList zeilen = ausWindows1252(inhalt).split(QLatin1Char('\n'));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();  // after the last line end
+    for (QString& zeile : zeilen)
+        if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
+    return zeilen;
+}
