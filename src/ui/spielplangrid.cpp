@@ -1,6 +1,7 @@
 #include "ui/spielplangrid.h"
 
 #include "core/zahlen.h"
+#include "results/ergebniseingabe.h"
 #include "ui/masse.h"
 
 #include <QHeaderView>
@@ -121,13 +122,8 @@ void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     }
 }
 
-void SpielplanGrid::schreibeErgebnisse(const Turnier& t, int runde, int tisch, int sitze) {
-    const int m = spielerSpaltenIn(t, runde);
-    for (int sitz = 1; sitz <= sitze; ++sitz) {
-        const int pos = getSpielerPos(t, t.sitzplan[runde][tisch][sitz]);
-        schreibe(tisch, m + 1 + sitz,
-                 pos < 0 ? QString() : QString::number(t.spieler[pos].spielpunkte[runde]));
-    }
+void SpielplanGrid::schreibe(const QList<GridZellText>& zellen) {
+    for (const GridZellText& z : zellen) schreibe(z.zelle.zeile, z.zelle.spalte, z.text);
 }
 
 void SpielplanGrid::drawPoints(const Turnier& t) {
@@ -136,14 +132,13 @@ void SpielplanGrid::drawPoints(const Turnier& t) {
     ZeichnenAus aus(this);
     int uebrig = std::max(0, int(t.spielerAnzahl));
     for (int tisch = 1; tisch <= tischeIn(t, runde) && uebrig > 0; ++tisch) {
-        const int sitze = std::min(sitzeAn(t, runde, tisch), uebrig);
-        schreibeErgebnisse(t, runde, tisch, sitze);
-        uebrig -= sitze;
+        const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde).mid(0, uebrig);
+        schreibe(zellen);
+        uebrig -= zellen.size();
     }
 }
 
 void SpielplanGrid::zeigeTischErgebnisse(const Turnier& t, int tisch) {
     const int runde = gezeigteRunde(t);
-    if (!runde || tisch < 1 || tisch > tischeIn(t, runde)) return;
-    schreibeErgebnisse(t, runde, tisch, sitzeAn(t, runde, tisch));
+    if (runde) schreibe(tischErgebnisZellen(t, tisch, runde));
 }

@@ -10,6 +10,8 @@
 
 #include <QTableWidget>
 
+struct GridZellText;
+
 class SpielplanGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -38,5 +40,5 @@ public:
 
 private:
     void schreibe(int zeile, int spalte, const QString& text);
-    void schreibeErgebnisse(const Turnier& t, int runde, int tisch, int sitze);
+    void schreibe(const QList<GridZellText>& zellen);
 };
