@@ -1,0 +1,29 @@
+#pragma once
+// Result strings typed or pasted into the result box: "<free text>]: 1.,Anna,61; 2.,Bob,40".
+// Each group after a "]: " header is one table's result; all results apply to the round shown.
+
+#include "core/dialoge.h"
+#include "core/turnier.h"
+
+#include <QString>
+
+// What the processing tells the main window while it runs.
+class ErgebnisBeobachter {
+public:
+    virtual ~ErgebnisBeobachter() = default;
+    // The text still left in the result box after a step.
+    virtual void restTextGeaendert(const QString& rest) = 0;
+    // The result cells of this table in the round grid must be rewritten.
+    virtual void tischErgebnisseGeaendert(int tisch, int runde) = 0;
+    // This player's row in the player grid must be refreshed.
+    virtual void spielerZeileGeaendert(int id) = 0;
+    // Called before each step so that pending window events can run.
+    virtual void ereignisseAbarbeiten() = 0;
+};
+
+enum class EnterTaste { Verschlucken, Weitergeben };
+
+// Processes the box text on Enter. Returns Weitergeben only when an unexpected entry stopped the
+// run; the unprocessed text then stays in the box and the key goes on to it as a line break.
+EnterTaste verarbeiteErgebnisString(Turnier& t, const QString& text, Dialoge& dialoge,
+                                    ErgebnisBeobachter& beobachter);
