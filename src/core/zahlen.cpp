@@ -57,3 +57,9 @@ QString formatZahl(double wert, int nachkommastellen) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(wert, 'f', nachkommastellen);
 }
+
+QString formatDezimal(double wert) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(wert == 0 ? 0.0 : wert, 'g', 15);  // no "-0"
+}

@@ -18,3 +18,7 @@ QString formatModuspunkte(double wert);
 
 // A number with a fixed count of decimals in the locale's format, without group separators.
 QString formatZahl(double wert, int nachkommastellen);
+
+// A number as the locale writes it in full: up to 15 significant digits, no trailing zeros,
+// no group separators ("10", "0,5" in German).
+QString formatDezimal(double wert);

@@ -13,6 +13,8 @@ constexpr char16_t kBereich80[32] = {
 
 char zuByte(char16_t zeichen) {
     if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) return static_cast<char>(zeichen);
+    // The five undefined bytes were read as the C1 controls of the same value; give them back.
+    if (zeichen < 0xA0 && kBereich80[zeichen - 0x80] == 0) return static_cast<char>(zeichen);
     for (int i = 0; i < 32; ++i)
         if (kBereich80[i] != 0 && kBereich80[i] == zeichen) return static_cast<char>(0x80 + i);
     return '?';

@@ -15,6 +15,8 @@ private slots:
         QTest::newRow("umlauts") << QStringLiteral("Plätze ü ß") << QByteArray("Pl\xE4tze \xFC \xDF");
         QTest::newRow("euro and quotes") << QStringLiteral("5 € „x“") << QByteArray("5 \x80 \x84x\x93");
         QTest::newRow("latin-1 upper half") << QStringLiteral("\u00A0\u00FF") << QByteArray("\xA0\xFF");
+        QTest::newRow("undefined bytes") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D")
+                                         << QByteArray("\x81\x8D\x8F\x90\x9D");
     }
 
     void windows1252() {

@@ -1,0 +1,98 @@
+#include "files/einstellungsdatei.h"
+
+#include "core/zahlen.h"
+#include "files/inidatei.h"
+#include "files/passwort.h"
+
+namespace {
+
+const QString kOptionen = QStringLiteral("Optionen");
+const QString kHtml = QStringLiteral("HTML");
+const QString kFtp = QStringLiteral("FTP");
+
+QString text(int zahl) {
+    return QString::number(zahl);
+}
+
+}  // namespace
+
+Optionen ladeEinstellungen(const QString& pfad) {
+    const IniInhalt ini = ladeIni(pfad).value_or(IniInhalt());
+    const Optionen standard;
+    Optionen o;
+
+    TurnierOptionen& t = o.turnier;
+    const TurnierOptionen& st = standard.turnier;
+    t.spielplanArt = ini.lesenZahl(1, 3, kOptionen, "Spielplan", text(st.spielplanArt));
+    t.modus = ini.lesenZahl(1, 4, kOptionen, "Modus", text(st.modus));
+    t.spielerProTisch = ini.lesenZahl(2, 6, kOptionen, "Spielerzahl", text(st.spielerProTisch));
+    t.unpassendeSpielerzahl =
+        ini.lesenZahl(1, 4, kOptionen, "Unpassende_Spielerzahl", text(st.unpassendeSpielerzahl));
+    t.rundenzahl = text(ini.lesenZahl(1, 15, kOptionen, "Runden", st.rundenzahl));
+    t.eliminationsrunden = ini.lesen(kOptionen, "Eliminationsrunden", st.eliminationsrunden);
+    t.quotientBonus = text(ini.lesenZahl(0, 1000, kOptionen, "Quotientenbonus", st.quotientBonus));
+
+    HtmlOptionen& h = o.html;
+    const HtmlOptionen& sh = standard.html;
+    h.tischnummeroffset = text(ini.lesenZahl(1, 10000, kHtml, "Tischnr", sh.tischnummeroffset));
+    h.tischbez = ini.lesen(kHtml, "Tischbezeichnung", sh.tischbez);
+    h.turniername = ini.lesen(kHtml, "Turniername", sh.turniername);
+    h.homepageLink = ini.lesen(kHtml, "Homepagelink", sh.homepageLink);
+    h.dateiname = ini.lesen(kHtml, "Dateiname", sh.dateiname);
+    h.farbDefHTML = ini.lesen(kHtml, "FarbDefHTML", sh.farbDefHTML);
+    h.farbDefSpielplan = ini.lesen(kHtml, "FarbDefSpielplan", sh.farbDefSpielplan);
+    h.farbDefTabelle = ini.lesen(kHtml, "FarbDefTabelle", sh.farbDefTabelle);
+
+    FtpOptionen& f = o.ftp;
+    const FtpOptionen& sf = standard.ftp;
+    f.verwenden = ini.lesenZahl(0, 1, kFtp, "FTPVerwenden", text(sf.verwenden)) == 1;
+    f.passwortSpeichern =
+        ini.lesenZahl(0, 1, kFtp, "PasswortSpeichern", text(sf.passwortSpeichern)) == 1;
+    f.server = ini.lesen(kFtp, "Server", sf.server);
+    f.verzeichnis = ini.lesen(kFtp, "Verzeichnis", sf.verzeichnis);
+    f.dateiname = ini.lesen(kFtp, "Dateiname", sf.dateiname);
+    f.user = ini.lesen(kFtp, "User", sf.user);
+    f.passwort = decodierePasswort(passwortAusDatei(ini.lesen(kFtp, "Passwort", QString())),
+                                   passwortSchluessel());
+    return o;
+}
+
+bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstellungen,
+                       const Optionen& dialog) {
+    auto ini = ladeIni(pfad);
+    if (!ini) return false;
+
+    const TurnierEinstellungen& e = einstellungen;
+    ini->schreiben(kOptionen, "Spielplan", text(e.spielplanArt));
+    ini->schreiben(kOptionen, "Modus", text(e.modus));
+    ini->schreiben(kOptionen, "Spielerzahl", text(e.spielerProTisch));
+    ini->schreiben(kOptionen, "Unpassende_Spielerzahl", text(e.unpassendeSpielerzahl));
+    ini->schreiben(kOptionen, "Runden", text(e.rundenzahl));
+    if (dialog.turnier.spielplanArt == 2)
+        ini->schreiben(kOptionen, "Eliminationsrunden", e.eliminationsrunden);
+    if (dialog.turnier.modus == 4)
+        ini->schreiben(kOptionen, "Quotientenbonus", formatDezimal(e.quotientenBonus));
+
+    const HtmlOptionen& h = dialog.html;
+    ini->schreiben(kHtml, "Tischnr", h.tischnummeroffset);
+    ini->schreiben(kHtml, "Tischbezeichnung", h.tischbez);
+    ini->schreiben(kHtml, "Turniername", h.turniername);
+    ini->schreiben(kHtml, "Homepagelink", h.homepageLink);
+    ini->schreiben(kHtml, "Dateiname", h.dateiname);
+    ini->schreiben(kHtml, "FarbDefHTML", h.farbDefHTML);
+    ini->schreiben(kHtml, "FarbDefSpielplan", h.farbDefSpielplan);
+    ini->schreiben(kHtml, "FarbDefTabelle", h.farbDefTabelle);
+
+    const FtpOptionen& f = dialog.ftp;
+    ini->schreiben(kFtp, "FTPVerwenden", text(f.verwenden));
+    ini->schreiben(kFtp, "PasswortSpeichern", text(f.passwortSpeichern));
+    ini->schreiben(kFtp, "Server", f.server);
+    ini->schreiben(kFtp, "Verzeichnis", f.verzeichnis);
+    ini->schreiben(kFtp, "Dateiname", f.dateiname);
+    ini->schreiben(kFtp, "User", f.user);
+    ini->schreiben(kFtp, "Passwort",
+                   f.passwortSpeichern
+                       ? passwortFuerDatei(codierePasswort(f.passwort, passwortSchluessel()))
+                       : QString());
+    return speichereIni(pfad, *ini);
+}

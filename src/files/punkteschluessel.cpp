@@ -1,0 +1,106 @@
+#include "files/punkteschluessel.h"
+
+#include "core/dateien.h"
+#include "core/zahlen.h"
+#include "files/textdatei.h"
+
+namespace {
+
+const QString kKopfzeile = QStringLiteral("Punkteschlüsseldatei");
+constexpr int kZeilen =
+    1 + (MAX_TISCHGROESSE_SCHLUESSEL - MIN_TISCHGROESSE_SCHLUESSEL + 1) * MAX_SITZE;
+
+std::optional<QString> basisname(int modus) {
+    switch (modus) {
+        case 2:
+            return QStringLiteral("bonus");
+        case 3:
+            return QStringLiteral("platz");
+        case 4:
+            return QStringLiteral("quotienten");
+        default:
+            return std::nullopt;
+    }
+}
+
+// The first field of a line as a sequential-file reader takes it: leading blanks skipped, a quoted
+// field runs to the closing quote, any other field to the first comma.
+QString ersterFeldwert(const QString& zeile) {
+    int anfang = 0;
+    while (anfang < zeile.size() && zeile.at(anfang) == QLatin1Char(' ')) ++anfang;
+    if (zeile.mid(anfang).startsWith(QLatin1Char('"'))) {
+        const int schluss = zeile.indexOf(QLatin1Char('"'), anfang + 1);
+        return zeile.mid(anfang + 1, schluss < 0 ? -1 : schluss - anfang - 1);
+    }
+    const int komma = zeile.indexOf(QLatin1Char(','), anfang);
+    return zeile.mid(anfang, komma < 0 ? -1 : komma - anfang);
+}
+
+QStringList punkteSchlüsselZeilen(const PunkteTabelle& tabelle) {
+    QStringList zeilen{kKopfzeile};
+    for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
+         ++groesse)
+        for (int platz = 1; platz <= MAX_SITZE; ++platz) {
+            const double wert = tabelle[groesse][platz];
+            zeilen << (wert < 0 ? QString() : QStringLiteral(" ")) + punkteWertText(wert) +
+                          QLatin1Char(' ');
+        }
+    return zeilen;
+}
+
+std::optional<PunkteTabelle> lesePunkteSchlüsselZeilen(const QStringList& zeilen) {
+    if (zeilen.size() < kZeilen || ersterFeldwert(zeilen.first()) != kKopfzeile)
+        return std::nullopt;
+    PunkteTabelle tabelle{};
+    int zeile = 1;
+    for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
+         ++groesse)
+        for (int platz = 1; platz <= MAX_SITZE; ++platz) {
+            const auto wert = leseZahl(zeilen.at(zeile++));
+            if (!wert) return std::nullopt;
+            tabelle[groesse][platz] = *wert;
+        }
+    return tabelle;
+}
+
+}  // namespace
+
+QString punkteWertText(double wert) {
+    return formatDezimal(wert);
+}
+
+std::optional<PunkteTabelle> loadPunkteSchlüssel(const Programmordner& ordner, int modus,
+                                                 bool useDefault, Dialoge& dialoge) {
+    const auto name = basisname(modus);
+    if (!name) return std::nullopt;
+    const QString eigene = ordner.datei(*name + QStringLiteral(".pks"));
+    const QString vorgabe = ordner.datei(*name + QStringLiteral("_default.pks"));
+
+    QString datei;
+    if (!useDefault && dateiExistiert(eigene))
+        datei = eigene;
+    else if (dateiExistiert(vorgabe))
+        datei = vorgabe;
+    else {
+        dialoge.meldung(QStringLiteral("Keinen gültigen Punkteschlüssel gefunden"));
+        return std::nullopt;
+    }
+
+    const auto zeilen = leseTextdatei(datei);
+    auto tabelle = zeilen ? lesePunkteSchlüsselZeilen(*zeilen) : std::nullopt;
+    if (!tabelle) dialoge.meldung(QStringLiteral("Ungültiger oder veralteter Punkteschlüssel"));
+    return tabelle;
+}
+
+bool speicherePunkteSchlüssel(const Programmordner& ordner, int modus, const PunkteTabelle& tabelle,
+                              Dialoge& dialoge) {
+    const auto name = basisname(modus);
+    if (!name) return false;
+    const QString datei = ordner.datei(*name + QStringLiteral(".pks"));
+    if (schreibeTextdatei(datei, punkteSchlüsselZeilen(tabelle))) return true;
+    dialoge.meldung(QStringLiteral("Der Punkteschlüssel konnte nicht in die Datei \"%1\" "
+                                   "geschrieben werden.")
+                        .arg(QDir::toNativeSeparators(datei)),
+                    Symbol::Fehler);
+    return false;
+}

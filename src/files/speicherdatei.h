@@ -1,0 +1,25 @@
+#pragma once
+// The tournament save file and the autosave after every round.
+
+#include "core/dialoge.h"
+#include "core/programmordner.h"
+#include "core/turnier.h"
+
+#include <QString>
+
+// File-type filter of the open and save dialogs.
+inline const QString kSpeicherdateiFilter = QStringLiteral("Kabri Speicherdatei (*.sav)|*.sav");
+
+// Writes the whole tournament to pfad, replacing the file atomically. When the file cannot be
+// written, tells the director, leaves any previous file as it was and returns false.
+bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge);
+
+// Replaces t by the tournament in the file. The file is read into a scratch record that is
+// handed over only when the whole file is good; on any failure (unreadable file, wrong marker,
+// early end, a value not of its form or outside its range) the director gets the message and
+// t is left empty: players and plan reset, counters 0, settings cleared. sortRichtung is kept.
+bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge);
+
+// "Data/AutosaveRunde<gespielteRunden>.sav" beside the executable.
+QString autoSavePfad(const Turnier& t, const Programmordner& ordner);
+bool AutoSave(const Turnier& t, const Programmordner& ordner, Dialoge& dialoge);

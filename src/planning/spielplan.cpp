@@ -1,0 +1,51 @@
+#include "planning/spielplan.h"
+
+#include "results/rangliste.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SCHWEIZER_ELIMINATION = 2;
+
+QString losEntschied() {
+    return QStringLiteral(
+        "Die Eliminierung war nicht eindeutig und es musste das Los "
+        "entscheiden.\r\nDies eventuell im Spielplaneditor anpassen");
+}
+
+}  // namespace
+
+void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge) {
+    if (t.gespielteRunden >= MAX_RUNDEN) return;
+    ++t.gespielteRunden;
+    t.angezeigteRunde = t.gespielteRunden;
+    if (modus == 1) setSortValue(t, SortArt::Zufall);
+    if (modus == 2) setSortValue(t, SortArt::Tabelle);
+    SpieltagEintragen(t, dialoge);
+}
+
+void SpieltagEintragen(Turnier& t, Dialoge& dialoge) {
+    const int runde = t.gespielteRunden;
+    if (runde < 1 || runde > MAX_RUNDEN) return;
+    const int tische = std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
+    const int anzahl = std::clamp(int(t.spielerAnzahl), 0, MAX_SPIELER);
+
+    int tisch = 1;
+    int sitz = 1;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (tisch > tische) {
+            const bool gleicherPlatz = i > 1 && t.spieler[i].platz == t.spieler[i - 1].platz;
+            if (t.einstellungen.spielplanArt == SCHWEIZER_ELIMINATION && gleicherPlatz)
+                dialoge.meldung(losEntschied());
+            return;
+        }
+        t.sitzplan[runde][tisch][sitz] = t.spieler[i].id;
+        if (sitz >= std::min(int(t.tischGroesse[runde][tisch]), MAX_SITZE)) {
+            ++tisch;
+            sitz = 1;
+        } else {
+            ++sitz;
+        }
+    }
+}

@@ -1,0 +1,193 @@
+#include "publication/htmlseite.h"
+
+#include "core/dateien.h"
+#include "core/uhr.h"
+#include "core/zahlen.h"
+#include "files/textdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+const QString kVersion = QStringLiteral("3.0.1");
+const QString kHomepage = QStringLiteral("https://kabri.example/");
+const QString kCredit = QStringLiteral("vom Kabri-Team");
+
+QString html(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString zahl(int wert) {
+    return QString::number(wert);
+}
+
+// Shortest regional text of a double with at most 15 significant digits.
+QString kurzeZahl(double wert) {
+    double gerundet = QString::number(wert, 'g', 15).toDouble();
+    if (gerundet == 0) gerundet = 0;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(gerundet, 'f', QLocale::FloatingPointShortest);
+}
+
+int ersteTischnummer(const HtmlOptionen& o) {
+    const auto wert = leseZahl(o.tischnummeroffset);
+    return wert ? static_cast<int>(*wert) : 1;
+}
+
+void kopf(QStringList& z, const HtmlOptionen& o) {
+    const QString name = html(o.turniername);
+    z << QStringLiteral("<html>") << QStringLiteral("<head>")
+      << QStringLiteral("<title>") + name + QStringLiteral("</title>") << QStringLiteral("</head>")
+      << QStringLiteral("<body bgcolor = \"#") + html(o.farbDefHTML) + QStringLiteral("\">");
+    if (o.homepageLink.isEmpty())
+        z << QStringLiteral("<center><H1>") + name + QStringLiteral("</H1></center><br><br>");
+    else
+        z << QStringLiteral("<center><H1><a href=\"") + html(o.homepageLink) +
+                 QStringLiteral("\">") + name + QStringLiteral("</a></H1></center><br><br>");
+}
+
+void runde(QStringList& z, const Turnier& t, const HtmlOptionen& o, int r) {
+    const int maxGroesse = t.maxTischGroesse[r];
+    z << QStringLiteral("<H3>Runde ") + zahl(r) + QStringLiteral("</H3>")
+      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefSpielplan) +
+             QStringLiteral("\">")
+      << QStringLiteral("<colgroup width=\"150\" span=\"") + zahl(2 * maxGroesse + 1) +
+             QStringLiteral("\">")
+      << (o.tischbez.size() > 2 ? QStringLiteral("<col width=\"150\">")
+                                : QStringLiteral("<col width=\"90\">"));
+    for (int i = 0; i < maxGroesse; ++i) z << QStringLiteral("<col width=\"120\">");
+    for (int i = 0; i < maxGroesse; ++i) z << QStringLiteral("<col width=\"30\">");
+    z << QStringLiteral("</colgroup>");
+
+    const int erste = ersteTischnummer(o);
+    for (int tisch = 1; tisch <= t.tischeProRunde[r]; ++tisch) {
+        const int groesse = t.tischGroesse[r][tisch];
+        const QString nummer = zahl(tisch + erste - 1);
+        z << QStringLiteral("<tr>")
+          << (o.tischbez.isEmpty() ? QStringLiteral("<th>Tisch ") + nummer + QStringLiteral("</th>")
+                                   : QStringLiteral("<th>/game ") + html(o.tischbez) + nummer +
+                                         QStringLiteral("</th>"));
+        for (int sitz = 1; sitz <= groesse; ++sitz)
+            z << QStringLiteral("<td>") + html(getSpielername(t, t.sitzplan[r][tisch][sitz])) +
+                     QStringLiteral("</td>");
+        for (int sitz = groesse + 1; sitz <= maxGroesse; ++sitz) z << QStringLiteral("<td></td>");
+        // A seat without a player gets an empty points cell.
+        for (int sitz = 1; sitz <= groesse; ++sitz) {
+            const int pos = getSpielerPos(t, t.sitzplan[r][tisch][sitz]);
+            z << QStringLiteral("<td>") +
+                     (pos < 0 ? QString() : zahl(t.spieler[pos].spielpunkte[r])) +
+                     QStringLiteral("</td>");
+        }
+        z << QStringLiteral("</tr>");
+    }
+    z << QStringLiteral("</table>");
+}
+
+QString zelle(const QString& tag, const QString& inhalt) {
+    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, inhalt);
+}
+
+void tabelle(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
+    z << QStringLiteral("<br><br><br>")
+      << QStringLiteral("<H3>Tabelle nach %1 von %2 Runden </H3>")
+             .arg(t.gespielteRunden)
+             .arg(t.einstellungen.rundenzahl)
+      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefTabelle) +
+             QStringLiteral("\">")
+      << QStringLiteral("<colgroup width=\"100\" span=\"4\">")
+      << QStringLiteral("<col width=\"30\">") << QStringLiteral("<col width=\"150\">")
+      << QStringLiteral("<col width=\"55\">") << QStringLiteral("<col width=\"55\">")
+      << QStringLiteral("</colgroup>") << QStringLiteral("<tr>")
+      << zelle(QStringLiteral("th"), QStringLiteral("Platz"))
+      << zelle(QStringLiteral("th"), QStringLiteral("Name"))
+      << zelle(QStringLiteral("th"), QStringLiteral("Moduspunkte<sup>1)</sup>"))
+      << zelle(QStringLiteral("th"), QStringLiteral("Spielpunkte")) + QStringLiteral("</tr>");
+    for (int p = 1; p <= t.spielerAnzahl; ++p) {
+        const SpielerDaten& s = t.spieler[p];
+        z << QStringLiteral("<tr>") << zelle(QStringLiteral("td"), zahl(s.platz) + QLatin1Char('.'))
+          << zelle(QStringLiteral("td"), html(s.name))
+          << zelle(QStringLiteral("td"), formatModuspunkte(s.moduspunkte[0]))
+          << zelle(QStringLiteral("td"), zahl(s.spielpunkte[0])) << QStringLiteral("</tr>");
+    }
+    z << QStringLiteral("</table>");
+}
+
+// A point-key value; table sizes outside the key table (tables of one player) stay empty.
+QString schluesselwert(const TurnierEinstellungen& e, int groesse, int platz) {
+    if (groesse < MIN_TISCHGROESSE_SCHLUESSEL || groesse > MAX_TISCHGROESSE_SCHLUESSEL)
+        return QString();
+    return kurzeZahl(e.punkteTabelle[groesse][platz]);
+}
+
+void moduserklaerung(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
+    const TurnierEinstellungen& e = t.einstellungen;
+    z << QStringLiteral("<br><br><b><sup>1)</sup>Moduspunkte:</b>");
+    if (e.modus == 1) {
+        z << QStringLiteral("Jeder erzielte Spielpunkt wird 1 zu 1 gewertet");
+        return;
+    }
+    const int s = e.spielerProTisch;
+    z << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefTabelle) +
+             QStringLiteral("\">")
+      << QStringLiteral("<colgroup width=\"100\" span=\"4\">");
+    for (int i = 0; i < 4; ++i) z << QStringLiteral("<col width=\"70\">");
+    z << QStringLiteral("</colgroup>") << QStringLiteral("<tr>")
+      << zelle(QStringLiteral("th"), QStringLiteral("Platz"));
+    for (int groesse = s - 1; groesse <= s + 1; ++groesse)
+        z << zelle(QStringLiteral("th"), zahl(groesse) + QStringLiteral(" Spieler"));
+    for (int platz = 1; platz <= qMin(s + 1, MAX_SITZE); ++platz) {
+        z << QStringLiteral("<tr>")
+          << zelle(QStringLiteral("td"),
+                   QStringLiteral("<b>") + zahl(platz) + QStringLiteral(". Platz</b>"));
+        for (int groesse = s - 1; groesse <= s + 1; ++groesse)
+            z << zelle(QStringLiteral("td"), schluesselwert(e, groesse, platz));
+        z << QStringLiteral("</tr>");
+    }
+    z << QStringLiteral("</table>");
+    if (e.modus == 4)
+        z << QStringLiteral("Zusätzlich erhält jeder Spieler [eigenePunkte]/[PunkteSieger]*") +
+                 kurzeZahl(e.quotientenBonus) + QStringLiteral(" Punkte")
+          << QStringLiteral("<br>Negativer \"Bonus\" ist nicht möglich");
+}
+
+void fuss(QStringList& z) {
+    z << QStringLiteral("<br><br><br><br> <center> letze Aktualisierung: ") +
+             QLocale().toString(jetzt(), QLocale::ShortFormat) + QStringLiteral("</center>")
+      << QStringLiteral("<br><center>erstellt mit <a href=") + kHomepage +
+             QStringLiteral(">Kabri V") + kVersion + QStringLiteral("</a> ") + kCredit +
+             QStringLiteral(" </center>")
+      << QStringLiteral("</body>") << QStringLiteral("</html>");
+}
+
+}  // namespace
+
+HtmlZiel waehleHtmlDatei(const HtmlOptionen& optionen, const Programmordner& ordner) {
+    const QString standard = ordner.datei(kStandardHtmlDatei);
+    if (optionen.dateiname.isEmpty()) return {standard, false};
+    const QString pfad = QDir(ordner.ordner()).absoluteFilePath(optionen.dateiname);
+    if (ordnerExistiert(QFileInfo(pfad).absolutePath())) return {pfad, false};
+    return {standard, true};
+}
+
+QStringList htmlZeilen(const Turnier& t, const HtmlOptionen& optionen) {
+    QStringList z;
+    kopf(z, optionen);
+    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, optionen, r);
+    tabelle(z, t, optionen);
+    moduserklaerung(z, t, optionen);
+    fuss(z);
+    return z;
+}
+
+HtmlErgebnis generiereHTML(const Turnier& t, const HtmlOptionen& optionen,
+                           const Programmordner& ordner, Dialoge& dialoge) {
+    HtmlErgebnis ergebnis{waehleHtmlDatei(optionen, ordner), false};
+    ergebnis.geschrieben = schreibeTextdatei(ergebnis.ziel.pfad, htmlZeilen(t, optionen));
+    if (!ergebnis.geschrieben)
+        dialoge.meldung(QStringLiteral("Die HTML-Seite konnte nicht geschrieben werden:\n") +
+                        QDir::toNativeSeparators(ergebnis.ziel.pfad));
+    return ergebnis;
+}

@@ -1,0 +1,192 @@
+#include "files/einstellungsdatei.h"
+#include "support/deutsch.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray inhaltVon(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibeBytes(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every value of the records as one list of texts, so that whole records can be compared.
+QStringList alsTexte(const Optionen& o) {
+    const TurnierOptionen& t = o.turnier;
+    const HtmlOptionen& h = o.html;
+    const FtpOptionen& f = o.ftp;
+    return {QString::number(t.spielplanArt),
+            QString::number(t.modus),
+            QString::number(t.spielerProTisch),
+            QString::number(t.unpassendeSpielerzahl),
+            t.rundenzahl,
+            t.eliminationsrunden,
+            t.quotientBonus,
+            h.tischnummeroffset,
+            h.tischbez,
+            h.turniername,
+            h.homepageLink,
+            h.dateiname,
+            h.farbDefHTML,
+            h.farbDefSpielplan,
+            h.farbDefTabelle,
+            QString::number(f.verwenden),
+            QString::number(f.passwortSpeichern),
+            f.server,
+            f.verzeichnis,
+            f.dateiname,
+            f.user,
+            f.passwort};
+}
+
+const QStringList kStandard = {"1", "1", "4", "4", "5",      "2;2;1",  "1",      "1",
+                               "T", "",  "",  "",  "F0E8FF", "CCEEFF", "CCEEFF", "0",
+                               "0", "",  "",  "",  "",       ""};
+
+}  // namespace
+
+class TestEinstellungsdatei : public QObject {
+    Q_OBJECT
+
+    DeutschesGebietsschema deutsch;
+    QTemporaryDir dir;
+    QString pfad;
+
+    TurnierEinstellungen einstellungen() const {
+        TurnierEinstellungen e;
+        e.spielplanArt = 2;
+        e.modus = 4;
+        e.spielerProTisch = 5;
+        e.unpassendeSpielerzahl = 3;
+        e.rundenzahl = 7;
+        e.eliminationsrunden = QStringLiteral("3;1");
+        e.quotientenBonus = 1.5;
+        return e;
+    }
+
+    Optionen dialog() const {
+        Optionen o;
+        o.turnier.spielplanArt = 2;
+        o.turnier.modus = 4;
+        o.html = {"3",        "Tisch",      QStringLiteral("Kölner Runde"),
+                  "http://x", "C:\\t.html", "AAAAAA",
+                  "BBBBBB",   "CCCCCC"};
+        o.ftp = {true, true, "ftp.x", "/www", "t.html", "anna", " geheim "};
+        return o;
+    }
+
+private slots:
+    void init() {
+        pfad = dir.filePath(QStringLiteral("Kabri.ini"));
+        QFile::remove(pfad);
+    }
+
+    void ohneDateiGeltenDieVorgaben() { QCOMPARE(alsTexte(ladeEinstellungen(pfad)), kStandard); }
+
+    void neueDateiHatJedenSchluesselInReihenfolge() {
+        QVERIFY(saveEinstellungen(pfad, einstellungen(), dialog()));
+        const QByteArray bytes = inhaltVon(pfad);
+        const int passwort = bytes.indexOf("Passwort=");
+        QCOMPARE(
+            bytes.left(passwort),
+            QByteArray("[Optionen]\r\nSpielplan=2\r\nModus=4\r\nSpielerzahl=5\r\n"
+                       "Unpassende_Spielerzahl=3\r\nRunden=7\r\nEliminationsrunden=3;1\r\n"
+                       "Quotientenbonus=1,5\r\n"
+                       "[HTML]\r\nTischnr=3\r\nTischbezeichnung=Tisch\r\n"
+                       "Turniername=K\xF6lner Runde\r\nHomepagelink=http://x\r\n"
+                       "Dateiname=C:\\t.html\r\nFarbDefHTML=AAAAAA\r\nFarbDefSpielplan=BBBBBB\r\n"
+                       "FarbDefTabelle=CCCCCC\r\n"
+                       "[FTP]\r\nFTPVerwenden=1\r\nPasswortSpeichern=1\r\nServer=ftp.x\r\n"
+                       "Verzeichnis=/www\r\nDateiname=t.html\r\nUser=anna\r\n"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!bytes.contains("geheim"));
+        QCOMPARE(bytes.count("\r\n"), 25);
+    }
+
+    void ladenNachSpeichern() {
+        QVERIFY(saveEinstellungen(pfad, einstellungen(), dialog()));
+        QStringList erwartet = alsTexte(dialog());
+        erwartet[2] = "5";
+        erwartet[3] = "3";
+        erwartet[4] = "7";
+        erwartet[5] = "3;1";
+        erwartet[6] = "1";  // 1,5 is no whole number and falls back to the default
+        QCOMPARE(alsTexte(ladeEinstellungen(pfad)), erwartet);
+    }
+
+    void nichtGeschriebeneSchluesselBleiben() {
+        schreibeBytes(pfad,
+                      "; von Hand\r\n[Optionen]\r\nEliminationsrunden=1;1\r\nQuotientenbonus=7\r\n"
+                      "\r\n[Eigenes]\r\nx=y\r\n");
+        Optionen o = dialog();
+        o.turnier.spielplanArt = 1;
+        o.turnier.modus = 1;
+        o.ftp.passwortSpeichern = false;
+        QVERIFY(saveEinstellungen(pfad, einstellungen(), o));
+        const QByteArray bytes = inhaltVon(pfad);
+        QVERIFY(
+            bytes.startsWith("; von "
+                             "Hand\r\n[Optionen]\r\nEliminationsrunden=1;1\r\nQuotientenbonus="
+                             "7\r\nSpielplan=2\r\n"));
+        QVERIFY(bytes.contains("\r\n\r\n[Eigenes]\r\nx=y\r\n[HTML]\r\n"));
+        QVERIFY(bytes.endsWith("\r\nPasswort=\r\n"));
+        const Optionen gelesen = ladeEinstellungen(pfad);
+        QCOMPARE(gelesen.turnier.eliminationsrunden, QStringLiteral("1;1"));
+        QCOMPARE(gelesen.turnier.quotientBonus, QStringLiteral("7"));
+        QCOMPARE(gelesen.ftp.passwort, QString());
+        QVERIFY(!gelesen.ftp.passwortSpeichern);
+    }
+
+    void einzelneWerte_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("feld");  // index in alsTexte
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("2 players per table")
+            << QByteArray("[Optionen]\r\nSpielerzahl=2") << 2 << "2";
+        QTest::newRow("1 player per table")
+            << QByteArray("[Optionen]\r\nSpielerzahl=1") << 2 << "4";
+        QTest::newRow("7 players per table")
+            << QByteArray("[Optionen]\r\nSpielerzahl=7") << 2 << "4";
+        QTest::newRow("0 rounds") << QByteArray("[Optionen]\r\nRunden=0") << 4 << "5";
+        QTest::newRow("15 rounds") << QByteArray("[Optionen]\r\nRunden=15") << 4 << "15";
+        QTest::newRow("mode 5") << QByteArray("[Optionen]\r\nModus=5") << 1 << "1";
+        QTest::newRow("quotient bonus 1,5")
+            << QByteArray("[Optionen]\r\nQuotientenbonus=1,5") << 6 << "1";
+        QTest::newRow("quotient bonus 3")
+            << QByteArray("[Optionen]\r\nQuotientenbonus=3") << 6 << "3";
+        QTest::newRow("quotient bonus 1001")
+            << QByteArray("[Optionen]\r\nQuotientenbonus=1001") << 6 << "1";
+        QTest::newRow("table number 10001") << QByteArray("[HTML]\r\nTischnr=10001") << 7 << "1";
+        QTest::newRow("empty designation") << QByteArray("[HTML]\r\nTischbezeichnung=") << 8 << "";
+        QTest::newRow("empty elimination list")
+            << QByteArray("[Optionen]\r\nEliminationsrunden=") << 5 << "";
+        QTest::newRow("FTP flag 2") << QByteArray("[FTP]\r\nFTPVerwenden=2") << 15 << "0";
+        QTest::newRow("keys without regard to case")
+            << QByteArray("[ftp]\r\nftpverwenden=1") << 15 << "1";
+    }
+
+    void einzelneWerte() {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, feld);
+        QFETCH(QString, erwartet);
+        schreibeBytes(pfad, datei + "\r\n");
+        QCOMPARE(alsTexte(ladeEinstellungen(pfad)).at(feld), erwartet);
+    }
+
+    void nichtSchreibbar() {
+        QVERIFY(!saveEinstellungen(dir.filePath("fehlt/Kabri.ini"), einstellungen(), dialog()));
+        QVERIFY(QDir(dir.path()).mkdir("ordner.ini"));
+        QVERIFY(!saveEinstellungen(dir.filePath("ordner.ini"), einstellungen(), dialog()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEinstellungsdatei)
+#include "tst_einstellungsdatei.moc"

@@ -1,0 +1,214 @@
+#include "core/zufall.h"
+#include "planning/spielplan.h"
+#include "planning/tischplan.h"
+#include "support/fakedialoge.h"
+
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+constexpr int SCHWEIZER = 1;
+constexpr int MIT_ELIMINATION = 2;
+constexpr int MEHR_SPIELER = 3;
+constexpr int AUTOMATISCH = 4;
+constexpr int ZUFALL = 1;
+constexpr int TABELLE = 2;
+
+const QString LOS_MELDUNG = QStringLiteral(
+    "Die Eliminierung war nicht eindeutig und es musste das Los entscheiden.\r\nDies eventuell im "
+    "Spielplaneditor anpassen");
+
+// A tournament of n active players "S1".."Sn" (ID = registration number) with its table plan.
+void richteEin(Turnier& t, int n, int proTisch, int runden, int politik, int art,
+               const QString& liste = QString()) {
+    for (int s = 1; s <= n; ++s) {
+        t.spieler[s].belegt = true;
+        t.spieler[s].aktiv = true;
+        t.spieler[s].name = QStringLiteral("S%1").arg(s);
+    }
+    t.spielerAnzahl = static_cast<std::int16_t>(n);
+    auto& e = t.einstellungen;
+    e.spielerProTisch = static_cast<std::int16_t>(proTisch);
+    e.rundenzahl = static_cast<std::int16_t>(runden);
+    e.unpassendeSpielerzahl = static_cast<std::int16_t>(politik);
+    e.spielplanArt = static_cast<std::int16_t>(art);
+    e.eliminationsrunden = liste;
+    FakeDialoge dialoge;
+    QVERIFY(TischplanErstellen(t, dialoge));
+}
+
+void setzeStand(Turnier& t, int id, double moduspunkte, int spielpunkte = 0) {
+    SpielerDaten& sp = t.spieler[getSpielerPos(t, id)];
+    sp.moduspunkte[0] = moduspunkte;
+    sp.spielpunkte[0] = spielpunkte;
+}
+
+// The IDs of a round seat by seat, table after table.
+QList<int> sitze(const Turnier& t, int runde) {
+    QList<int> ids;
+    for (int tisch = 1; tisch <= t.tischeProRunde[runde]; ++tisch)
+        for (int sitz = 1; sitz <= t.tischGroesse[runde][tisch]; ++sitz)
+            ids << t.sitzplan[runde][tisch][sitz];
+    return ids;
+}
+
+QList<int> eins_bis(int n) {
+    QList<int> ids;
+    for (int id = 1; id <= n; ++id) ids << id;
+    return ids;
+}
+
+}  // namespace
+
+class TestSpielplan : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { zufallSaeen(7); }
+
+    void ersteRundeSetztJedenEinmalZufaellig() {
+        Turnier t;
+        richteEin(t, 43, 4, 5, AUTOMATISCH, SCHWEIZER);  // 10 tables of 4, one of 3
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+
+        QCOMPARE(t.gespielteRunden, 1);
+        QCOMPARE(t.angezeigteRunde, 1);
+        QList<int> ids = sitze(t, 1);
+        QVERIFY(ids != eins_bis(43));
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, eins_bis(43));
+        QCOMPARE(t.sitzplan[1][11][4], 0);
+        QCOMPARE(t.sitzplan[1][12][1], 0);
+        for (int s = 1; s <= 43; ++s) QCOMPARE(t.spieler[s].platz, 1);
+        QVERIFY(dialoge.aufrufe.isEmpty());
+    }
+
+    // 9 players at a table of 4 and one of 5, seated from the standings of the first round.
+    void zweiteRundeFolgtDerTabelle() {
+        Turnier t;
+        richteEin(t, 9, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+        const auto runde1 = t.sitzplan[1];
+        for (int id = 1; id <= 9; ++id) setzeStand(t, id, 10.0 * id);
+        setzeStand(t, 4, 50, 200);  // level with 5 on mode points, ahead on game points
+        setzeStand(t, 5, 50, 100);
+        t.angezeigteRunde = 1;
+
+        SpielplanErstellen(t, TABELLE, dialoge);
+
+        QCOMPARE(t.gespielteRunden, 2);
+        QCOMPARE(t.angezeigteRunde, 2);
+        QCOMPARE(sitze(t, 2), (QList<int>{9, 8, 7, 6, 4, 5, 3, 2, 1}));
+        QCOMPARE(t.sitzplan[1], runde1);
+        QCOMPARE(t.spieler[getSpielerPos(t, 5)].platz, 6);
+        QVERIFY(dialoge.aufrufe.isEmpty());
+    }
+
+    void inaktiverSpielerSitztZuletzt_data() {
+        QTest::addColumn<int>("modus");
+        QTest::newRow("random") << ZUFALL;
+        QTest::newRow("standings") << TABELLE;
+    }
+    void inaktiverSpielerSitztZuletzt() {
+        QFETCH(int, modus);
+        Turnier t;
+        richteEin(t, 9, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+        setzeStand(t, 3, 99, 999);
+        t.spieler[getSpielerPos(t, 3)].aktiv = false;
+
+        SpielplanErstellen(t, modus, dialoge);
+
+        QCOMPARE(t.sitzplan[2][2][5], 3);
+        QList<int> ids = sitze(t, 2);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, eins_bis(9));
+    }
+
+    void eliminationsrundeSetztDieSpitze() {
+        Turnier t;
+        richteEin(t, 150, 5, 1, MEHR_SPIELER, MIT_ELIMINATION, QStringLiteral("29"));
+        QCOMPARE(t.einstellungen.rundenzahl, 2);
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+        for (int id = 1; id <= 150; ++id) setzeStand(t, id, id);
+
+        SpielplanErstellen(t, TABELLE, dialoge);
+
+        QCOMPARE(sitze(t, 2), (QList<int>{150, 149, 148, 147, 146}));
+        QCOMPARE(t.sitzplan[2][2][1], 0);
+        QCOMPARE(getTischNrBySpielerID(t, 145, 2), -1);
+        QVERIFY(dialoge.aufrufe.isEmpty());
+    }
+
+    // 8 players; the elimination round has one table of 4, so the cut lies after the 4th player.
+    void losMeldung_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QList<double>>("punkte");  // mode points of IDs 1..8
+        QTest::addColumn<bool>("meldung");
+
+        const QList<double> gleichAmSchnitt{10, 50, 50, 50, 50, 60, 70, 80};
+        QTest::newRow("tie across the cut") << MIT_ELIMINATION << gleichAmSchnitt << true;
+        QTest::newRow("tie inside the table")
+            << MIT_ELIMINATION << QList<double>{10, 20, 30, 40, 50, 60, 80, 80} << false;
+        QTest::newRow("tie among the eliminated")
+            << MIT_ELIMINATION << QList<double>{10, 10, 30, 40, 50, 60, 70, 80} << false;
+        QTest::newRow("swiss never reports") << SCHWEIZER << gleichAmSchnitt << false;
+        QTest::newRow("random never reports") << 3 << gleichAmSchnitt << false;
+    }
+    void losMeldung() {
+        QFETCH(int, art);
+        QFETCH(QList<double>, punkte);
+        QFETCH(bool, meldung);
+        Turnier t;
+        richteEin(t, 8, 4, 1, MEHR_SPIELER, MIT_ELIMINATION, QStringLiteral("1"));
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+        t.einstellungen.spielplanArt = static_cast<std::int16_t>(art);
+        for (int id = 1; id <= 8; ++id) setzeStand(t, id, punkte[id - 1]);
+
+        SpielplanErstellen(t, TABELLE, dialoge);
+
+        QCOMPARE(sitze(t, 2).mid(0, 3), (QList<int>{8, 7, 6}));
+        QCOMPARE(dialoge.meldungen(), meldung ? QStringList{LOS_MELDUNG} : QStringList{});
+        if (meldung) QCOMPARE(int(dialoge.aufrufe.first().symbol), int(Symbol::Keines));
+    }
+
+    void neuziehungDerErstenRundeNachTabelle() {
+        Turnier t;
+        richteEin(t, 8, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+        for (int id = 1; id <= 8; ++id) {
+            SpielerDaten& sp = t.spieler[getSpielerPos(t, id)];
+            sp.spielpunkte[1] = sp.spielpunkte[0] = 10 * id;
+        }
+
+        --t.gespielteRunden;
+        SpielplanErstellen(t, TABELLE, dialoge);
+
+        QCOMPARE(t.gespielteRunden, 1);
+        QCOMPARE(t.angezeigteRunde, 1);
+        QCOMPARE(sitze(t, 1), (QList<int>{8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(t.spieler[getSpielerPos(t, 8)].spielpunkte[1], 80);
+        QCOMPARE(sitze(t, 2), QList<int>(8, 0));
+    }
+
+    void nachDerFuenfzehntenRundeWirdNichtsGezogen() {
+        Turnier t;
+        richteEin(t, 8, 4, 15, MEHR_SPIELER, SCHWEIZER);
+        t.gespielteRunden = 15;
+        t.angezeigteRunde = 3;
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, TABELLE, dialoge);
+        QCOMPARE(t.gespielteRunden, 15);
+        QCOMPARE(t.angezeigteRunde, 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpielplan)
+#include "tst_spielplan.moc"

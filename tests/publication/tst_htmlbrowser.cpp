@@ -1,0 +1,118 @@
+// Renders the results page in a real browser (Debian's Chromium, headless) and checks the DOM it
+// builds: the page carries no charset declaration, so the umlauts must come through the
+// browser's default decoding, which for a German system is Windows-1252.
+
+#include "publication/htmlseite.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "publication/beispielturnier.h"
+#include "support/deutsch.h"
+#include "support/fakedialoge.h"
+
+namespace {
+
+const QString kChromium = QStringLiteral("/usr/bin/chromium");
+
+// The DOM as the browser serialises it, or an empty text with the reason in `fehler`.
+QString domVon(const QString& seite, const QString& profil, QString& fehler) {
+    QProcess browser;
+    browser.start(kChromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                              "--no-first-run", "--disable-background-networking",
+                              "--disable-component-update", "--disable-sync", "--lang=de-DE",
+                              "--user-data-dir=" + profil, "--dump-dom",
+                              QUrl::fromLocalFile(seite).toString()});
+    if (!browser.waitForFinished(90000)) {
+        browser.kill();
+        browser.waitForFinished();
+        fehler = "Chromium did not finish within 90 s";
+        return {};
+    }
+    if (browser.exitCode() != 0) {
+        fehler =
+            "Chromium failed: " + QString::fromUtf8(browser.readAllStandardError().right(2000));
+        return {};
+    }
+    return QString::fromUtf8(browser.readAllStandardOutput());
+}
+
+QStringList alle(const QString& text, const QString& muster) {
+    QStringList treffer;
+    auto it = QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption)
+                  .globalMatch(text);
+    while (it.hasNext()) treffer << it.next().captured(1);
+    return treffer;
+}
+
+}  // namespace
+
+class TestHtmlbrowser : public QObject {
+    Q_OBJECT
+    DeutschesGebietsschema deutsch;
+
+private slots:
+    void seiteImBrowser() {
+        if (!QFile::exists(kChromium))
+            QFAIL(
+                "/usr/bin/chromium is missing: install Debian's chromium package "
+                "(scripts/install-deps --test does)");
+
+        Turnier t = beispielturnier();
+        t.gespielteRunden = t.angezeigteRunde = 2;
+        t.sitzplan[2][1] = {0, 9, 8, 7, 6, 5};
+        t.sitzplan[2][2] = {0, 4, 3, 2, 1};
+        t.spieler[8].name = "<b>fett</b>";                   // id 7
+        t.spieler[9].name = "\"><script>alert(1)</script>";  // id 8
+        HtmlOptionen o;
+        o.turniername = "Pokal € Köln";
+        o.homepageLink = "http://example.org/?a=1&b=2";
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid() && QDir(dir.path()).mkdir("profil"));
+        FakeDialoge dialoge;
+        const HtmlErgebnis ergebnis = generiereHTML(t, o, Programmordner(dir.path()), dialoge);
+        QVERIFY(ergebnis.geschrieben);
+
+        QString fehler;
+        const QString dom = domVon(ergebnis.ziel.pfad, dir.filePath("profil"), fehler);
+        QVERIFY2(!dom.isEmpty(), qPrintable(fehler));
+
+        // Windows-1252 read as such: the euro sign is 0x80 there, which Latin-1 lacks.
+        QCOMPARE(alle(dom, "<title>(.*?)</title>"), QStringList{"Pokal € Köln"});
+        QCOMPARE(alle(dom, "<a href=\"([^\"]*)\">Pokal"),
+                 QStringList{"http://example.org/?a=1&amp;b=2"});
+
+        // Every round table with one row per table, names and points in seat order.
+        QCOMPARE(alle(dom, "<h3>(.*?)</h3>"),
+                 QStringList({"Runde 1", "Runde 2", "Tabelle nach 2 von 3 Runden "}));
+        const QStringList tabellen = alle(dom, "<table[^>]*>(.*?)</table>");
+        QCOMPARE(tabellen.size(), 4);  // two rounds, standings, point keys
+        const QStringList runde1 = alle(tabellen[0], "<tr>(.*?)</tr>");
+        QCOMPARE(runde1.size(), 2);
+        QCOMPARE(alle(runde1[0], "<t[hd]>(.*?)</t[hd]>"),
+                 QStringList({"/game T1", "Jörg Müßig", "Cleo", "Dirk", "Anna", "Eva", "250", "200",
+                              "150", "310", "150"}));
+        QCOMPARE(alle(runde1[1], "<t[hd]>(.*?)</t[hd]>"),
+                 QStringList({"/game T2", "Finn", "&lt;b&gt;fett&lt;/b&gt;",
+                              "\"&gt;&lt;script&gt;alert(1)&lt;/script&gt;", "Ben", "", "100", "90",
+                              "0", "240"}));
+        const QStringList runde2 = alle(tabellen[1], "<tr>(.*?)</tr>");
+        QCOMPARE(runde2.size(), 2);
+        QCOMPARE(alle(runde2[1], "<td>(.*?)</td>").mid(0, 4),
+                 QStringList({"Anna", "Dirk", "Cleo", "Jörg Müßig"}));
+
+        // Standings: a header row and one row per player.
+        QCOMPARE(alle(tabellen[2], "<tr>(.*?)</tr>").size(), 1 + 9);
+
+        // The names with markup are text: no element came from them.
+        QVERIFY(!dom.contains("<script"));
+        QVERIFY(!dom.contains("<b>fett"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHtmlbrowser)
+#include "tst_htmlbrowser.moc"
