@@ -1,0 +1,346 @@
+#include "support/deutsch.h"
+#include "support/fakedialoge.h"
+#include "ui/form2.h"
+#include "ui/punkteschluesselgrid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+    DeutschesGebietsschema deutsch;
+    std::unique_ptr<QTemporaryDir> ordner;
+    std::unique_ptr<Turnier> turnier;
+    std::unique_ptr<FakeDialoge> dialoge;
+    std::unique_ptr<Form2> form;
+
+    template <class T = QWidget>
+    T* finde(const QString& name) {
+        T* w = form->findChild<T*>(name);
+        if (!w) qFatal("control %s missing", qPrintable(name));
+        return w;
+    }
+    QRadioButton* option(const char* name) { return finde<QRadioButton>(QString::fromUtf8(name)); }
+    QLineEdit* feld(const char* name) { return finde<QLineEdit>(QString::fromUtf8(name)); }
+    QGroupBox* punkteRahmen() { return finde<QGroupBox>(QStringLiteral("frmPunkteschlüssel")); }
+
+private slots:
+    void init() {
+        ordner = std::make_unique<QTemporaryDir>();
+        turnier = std::make_unique<Turnier>();
+        dialoge = std::make_unique<FakeDialoge>();
+        form = std::make_unique<Form2>(*turnier, Programmordner(ordner->path()), *dialoge);
+    }
+    void cleanup() {
+        form.reset();
+        dialoge.reset();
+        turnier.reset();
+        ordner.reset();
+    }
+
+    void fensterUndSteuerelemente() {
+        QCOMPARE(form->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Optionen"));
+        QVERIFY(form->isWindow());
+        QVERIFY(form->isHidden());
+
+        auto* tabs = finde<QTabWidget>(QStringLiteral("tabOptionen"));
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Turniermodus"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("HTML Datei"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("FTP"));
+
+        const QStringList namen = {"frmSpielplan",
+                                   "frmModus",
+                                   "frmRundenzahl",
+                                   "frmSpielerzahl",
+                                   "frmUnpassendeSpielerzahl",
+                                   "frmPunkteschlüssel",
+                                   "gridPunkteschlüssel",
+                                   "cbnPunkteSchlüsselSpeichern",
+                                   "cbnDefault",
+                                   "txtQuotientBonus",
+                                   "lblQuotientenBonus",
+                                   "txtRundenzahl",
+                                   "txtEliminationsrunden",
+                                   "lblEliminationsrunden",
+                                   "cbnEliminationsinfo",
+                                   "txtTischnummeroffset",
+                                   "txtTischbez",
+                                   "txtDateiname",
+                                   "cbnDateiAuswählen",
+                                   "txtTurniername",
+                                   "txtHomepageLink",
+                                   "txtFarbDefHTML",
+                                   "txtFarbDefSpielplan",
+                                   "txtFarbDefTabelle",
+                                   "chkFTP",
+                                   "chkFTPPasswortSpeichern",
+                                   "txtFTPServer",
+                                   "txtFTPVerzeichnis",
+                                   "txtFTPDateiname",
+                                   "txtFTPUser",
+                                   "txtFTPPasswort",
+                                   "cbnFTPVerbindungPrüfen"};
+        for (const QString& name : namen)
+            QVERIFY2(form->findChild<QWidget*>(name), qPrintable(name));
+
+        const QList<QPair<QString, int>> gruppen = {{"optSpielplan", 1},
+                                                    {"optModus", 1},
+                                                    {"optSpielerzahl", 2},
+                                                    {"optUnpassendeSpielerzahl", 1}};
+        const QList<int> letzte = {3, 4, 6, 4};
+        for (int g = 0; g < gruppen.size(); ++g)
+            for (int i = gruppen[g].second; i <= letzte[g]; ++i) {
+                const QString name = QStringLiteral("%1(%2)").arg(gruppen[g].first).arg(i);
+                QVERIFY2(form->findChild<QRadioButton*>(name), qPrintable(name));
+            }
+
+        QCOMPARE(option("optSpielplan(3)")->text(), QStringLiteral("Zufälliger Spielplan"));
+        QCOMPARE(option("optSpielerzahl(5)")->toolTip(), QStringLiteral("5er Tische"));
+        QCOMPARE(finde<QGroupBox>(QStringLiteral("frmUnpassendeSpielerzahl"))->title(),
+                 QStringLiteral("unpassende Spielerzahl"));
+        QCOMPARE(feld("txtFTPPasswort")->echoMode(), QLineEdit::Password);
+        QCOMPARE(finde<QPushButton>(QStringLiteral("cbnDefault"))->text(),
+                 QStringLiteral("Default"));
+    }
+
+    void spielplanKlick_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("eliminationFrei");
+        QTest::newRow("Schweizer") << 1 << false;
+        QTest::newRow("Schweizer + Elimination") << 2 << true;
+        QTest::newRow("Zufälliger Spielplan") << 3 << false;
+    }
+
+    void spielplanKlick() {
+        QFETCH(int, index);
+        QFETCH(bool, eliminationFrei);
+        option("optSpielplan(2)")->click();  // from a different selection each time
+        if (index == 2) option("optSpielplan(1)")->click();
+        feld("txtEliminationsrunden")->setText(QStringLiteral("3;1"));
+
+        finde<QRadioButton>(QStringLiteral("optSpielplan(%1)").arg(index))->click();
+
+        QCOMPARE(feld("txtEliminationsrunden")->isEnabled(), eliminationFrei);
+        QCOMPARE(finde<QLabel>(QStringLiteral("lblEliminationsrunden"))->isEnabled(),
+                 eliminationFrei);
+        QCOMPARE(feld("txtEliminationsrunden")->text(), QStringLiteral("3;1"));
+        QCOMPARE(form->optionen().turnier.spielplanArt, index);
+    }
+
+    void modusKlick_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("rahmen");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<bool>("quotient");
+        QTest::newRow("Nur Punkte") << 1 << false << "" << false;
+        QTest::newRow("Punkte + Platz Bonus") << 2 << true << "Punkteschlüssel - Bonus" << false;
+        QTest::newRow("Erst Platz dann Punkte") << 3 << true << "Punkteschlüssel - Platz" << false;
+        QTest::newRow("Platz + Quotienten Bonus")
+            << 4 << true << "Punkteschlüssel - Quotienten" << true;
+    }
+
+    void modusKlick() {
+        QFETCH(int, index);
+        QFETCH(bool, rahmen);
+        QFETCH(bool, quotient);
+        option(index == 4 ? "optModus(2)" : "optModus(4)")->click();
+        turnier->einstellungen.punkteTabelle[3][1] = 42;
+
+        finde<QRadioButton>(QStringLiteral("optModus(%1)").arg(index))->click();
+
+        QCOMPARE(!punkteRahmen()->isHidden(), rahmen);
+        if (rahmen) QTEST(punkteRahmen()->title(), "titel");
+        QCOMPARE(finde(QStringLiteral("txtQuotientBonus"))->isVisibleTo(form.get()), quotient);
+        QCOMPARE(finde(QStringLiteral("lblQuotientenBonus"))->isVisibleTo(form.get()), quotient);
+        QCOMPARE(finde<PunkteSchluesselGrid>(QStringLiteral("gridPunkteschlüssel"))
+                     ->punkteSchlüsselModus(),
+                 QString::number(index));
+        if (index == 1) QCOMPARE(turnier->einstellungen.punkteTabelle[3][1], 42.0);
+    }
+
+    void eliminationsinfo() {
+        finde<QPushButton>(QStringLiteral("cbnEliminationsinfo"))->click();
+
+        QCOMPARE(dialoge->aufrufe.size(), 1);
+        const DialogAufruf& a = dialoge->aufrufe.first();
+        QCOMPARE(a.art, DialogAufruf::Meldung);
+        QCOMPARE(a.symbol, Symbol::Information);
+        QCOMPARE(a.titel, QStringLiteral("Kabri - Information zu den Eliminationsrunden"));
+        QCOMPARE(a.text,
+                 QStringLiteral(
+                     "Anzahl der Tische, welche bei Schweizer Spielplan + Elimination, nach der "
+                     "regulären Rundenzahl ausscheiden.\r\n"
+                     "Zahlen für die einzelnen Runden werden durch ';' getrennt. \r\n"
+                     "Beispiel: 2;2;1 bedeutet bei 5. regulären Runden, dass zur 6. Runde die "
+                     "beiden letzten Tische ausscheiden. \r\n"
+                     "Zur 7. Runde scheiden 2 weitere Tische aus. Zur 8. dann nur noch ein "
+                     "Tisch. \r\n"
+                     "Sollten noch weitere Runden anstehen, so wird die letzte Angabe für diese "
+                     "mitverwendet. \r\n"
+                     "Im Beispiel scheidet also pro weiteren Runde der letzte Tisch aus."));
+    }
+
+    void dateiWaehlen_data() {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("confirmed") << "/srv/turnier/seite.html"
+                                   << "/srv/turnier/seite.html";
+        QTest::newRow("cancelled") << ""
+                                   << "alt.html";
+    }
+
+    void dateiWaehlen() {
+        QFETCH(QString, antwort);
+        feld("txtDateiname")->setText(QStringLiteral("alt.html"));
+        dialoge->dateien.enqueue(antwort);
+
+        finde<QPushButton>(QStringLiteral("cbnDateiAuswählen"))->click();
+
+        QCOMPARE(dialoge->aufrufe.size(), 1);
+        QCOMPARE(dialoge->aufrufe.first().art, DialogAufruf::DateiSpeichern);
+        QCOMPARE(dialoge->aufrufe.first().text, QStringLiteral("HTML Seite (*.html)|*.html"));
+        QTEST(feld("txtDateiname")->text(), "erwartet");
+    }
+
+    void sperreUndFreigabe() {
+        option("optModus(2)")->click();
+        dialoge->aufrufe.clear();  // no point-key file in the folder
+        form->sperreEinstellungen(false);
+
+        option("optModus(3)")->click();
+        option("optSpielplan(3)")->click();
+        option("optSpielerzahl(6)")->click();
+        option("optUnpassendeSpielerzahl(1)")->click();
+        finde<QPushButton>(QStringLiteral("cbnEliminationsinfo"))->click();
+        finde<QPushButton>(QStringLiteral("cbnDefault"))->click();
+        const TurnierOptionen t = form->optionen().turnier;
+        QCOMPARE(t.modus, 2);
+        QCOMPARE(t.spielplanArt, 1);
+        QCOMPARE(t.spielerProTisch, 4);
+        QCOMPARE(t.unpassendeSpielerzahl, 4);
+        QVERIFY(dialoge->aufrufe.isEmpty());
+        for (const char* name : {"txtRundenzahl", "txtEliminationsrunden", "txtQuotientBonus"})
+            QVERIFY2(!feld(name)->isEnabled(), name);
+        QVERIFY(!finde(QStringLiteral("gridPunkteschlüssel"))->isEnabled());
+        for (const char* name : {"txtTischnummeroffset", "txtDateiname", "txtFarbDefTabelle",
+                                 "txtFTPServer", "txtFTPPasswort"})
+            QVERIFY2(feld(name)->isEnabled(), name);
+        QVERIFY(finde(QStringLiteral("chkFTP"))->isEnabled());
+        QVERIFY(finde(QStringLiteral("cbnDateiAuswählen"))->isEnabled());
+
+        form->initOptionen();
+        option("optModus(3)")->click();
+        QCOMPARE(form->optionen().turnier.modus, 3);
+    }
+
+    void initOptionenLeertNurDenDatensatz() {
+        form->OptionenÜbernehmen();
+        QCOMPARE(turnier->einstellungen.rundenzahl, 5);
+
+        form->initOptionen();
+
+        QCOMPARE(turnier->einstellungen.rundenzahl, 0);
+        QCOMPARE(turnier->einstellungen.spielerProTisch, 0);
+        QCOMPARE(feld("txtRundenzahl")->text(), QStringLiteral("5"));
+        QCOMPARE(form->optionen().turnier.spielerProTisch, 4);
+    }
+
+    // The check and the take-over read the controls as they stand.
+    void pruefenUndUebernehmenAusDenFeldern() {
+        option("optSpielplan(2)")->click();
+        option("optModus(4)")->click();
+        option("optSpielerzahl(3)")->click();
+        option("optUnpassendeSpielerzahl(2)")->click();
+        feld("txtRundenzahl")->setText(QStringLiteral("7"));
+        feld("txtEliminationsrunden")->setText(QStringLiteral("1;1"));
+        feld("txtQuotientBonus")->setText(QStringLiteral("0,5"));
+        feld("txtTischnummeroffset")->setText(QStringLiteral("0"));
+        QVERIFY(!form->prüfeEinstellungen());
+        feld("txtTischnummeroffset")->setText(QStringLiteral("10000"));
+        QVERIFY(form->prüfeEinstellungen());
+        feld("txtQuotientBonus")->setText(QStringLiteral("0.5"));
+        QVERIFY(!form->prüfeEinstellungen());
+        feld("txtQuotientBonus")->setText(QStringLiteral("0,5"));
+
+        form->OptionenÜbernehmen();
+
+        const TurnierEinstellungen& e = turnier->einstellungen;
+        QCOMPARE(e.spielplanArt, 2);
+        QCOMPARE(e.modus, 4);
+        QCOMPARE(e.spielerProTisch, 3);
+        QCOMPARE(e.unpassendeSpielerzahl, 2);
+        QCOMPARE(e.rundenzahl, 7);
+        QCOMPARE(e.eliminationsrunden, QStringLiteral("1;1"));
+        QCOMPARE(e.quotientenBonus, 0.5);
+    }
+
+    void optionenHinUndZurueck() {
+        Optionen w;
+        w.turnier = {3, 4, 6, 1, "12", "1;2", "2,5"};
+        w.html = {"101",         "OLYMPIA", "Pokal",  "http://x.de",
+                  "/tmp/s.html", "111111",  "222222", "333333"};
+        w.ftp = {true, true, "ftp.x.de", "/web", "t.html", "nutzer", "geheim"};
+        finde<QTabWidget>(QStringLiteral("tabOptionen"))->setCurrentIndex(2);
+
+        form->setOptionen(w);
+        const Optionen o = form->optionen();
+
+        QCOMPARE(finde<QTabWidget>(QStringLiteral("tabOptionen"))->currentIndex(), 0);
+        QCOMPARE(o.turnier.spielplanArt, 3);
+        QCOMPARE(o.turnier.modus, 4);
+        QCOMPARE(o.turnier.spielerProTisch, 6);
+        QCOMPARE(o.turnier.unpassendeSpielerzahl, 1);
+        QCOMPARE(o.turnier.rundenzahl, w.turnier.rundenzahl);
+        QCOMPARE(o.turnier.eliminationsrunden, w.turnier.eliminationsrunden);
+        QCOMPARE(o.turnier.quotientBonus, w.turnier.quotientBonus);
+        QCOMPARE(o.html.tischnummeroffset, w.html.tischnummeroffset);
+        QCOMPARE(o.html.tischbez, w.html.tischbez);
+        QCOMPARE(o.html.turniername, w.html.turniername);
+        QCOMPARE(o.html.homepageLink, w.html.homepageLink);
+        QCOMPARE(o.html.dateiname, w.html.dateiname);
+        QCOMPARE(o.html.farbDefHTML, w.html.farbDefHTML);
+        QCOMPARE(o.html.farbDefSpielplan, w.html.farbDefSpielplan);
+        QCOMPARE(o.html.farbDefTabelle, w.html.farbDefTabelle);
+        QCOMPARE(o.ftp.verwenden, true);
+        QCOMPARE(o.ftp.passwortSpeichern, true);
+        QCOMPARE(o.ftp.server, w.ftp.server);
+        QCOMPARE(o.ftp.verzeichnis, w.ftp.verzeichnis);
+        QCOMPARE(o.ftp.dateiname, w.ftp.dateiname);
+        QCOMPARE(o.ftp.user, w.ftp.user);
+        QCOMPARE(o.ftp.passwort, w.ftp.passwort);
+        // The selections had the effect of their clicks.
+        QVERIFY(!feld("txtEliminationsrunden")->isEnabled());
+        QCOMPARE(punkteRahmen()->title(), QStringLiteral("Punkteschlüssel - Quotienten"));
+        QVERIFY(feld("txtQuotientBonus")->isVisibleTo(punkteRahmen()));
+    }
+
+    void leereHtmlDateiname() {
+        feld("txtDateiname")->setText(QStringLiteral("/weg/seite.html"));
+        form->leereHtmlDateiname();
+        QVERIFY(feld("txtDateiname")->text().isEmpty());
+    }
+
+    void schliessenVersteckt() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        feld("txtTurniername")->setText(QStringLiteral("Pokal"));
+
+        QVERIFY(!form->close());
+
+        QVERIFY(form->isHidden());
+        QCOMPARE(feld("txtTurniername")->text(), QStringLiteral("Pokal"));
+    }
+};
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"
