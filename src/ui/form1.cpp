@@ -1,7 +1,123 @@
 #include "ui/form1.h"
 
-Form1::Form1(Programmordner ordner, QString programmName, QWidget* eltern)
+#include "core/dateien.h"
+#include "results/rangliste.h"
+#include "ui/qtdialoge.h"
+#include "ui/spielergrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// Caption: "Kabri V" + version + the credit line.
+const char* const VERSION = "3.0.1";
+const char* const CREDIT_ZEILE = " - Turnierverwaltung für Brett- und Kartenspiele";
+
+// The 17 demo players of the program named "KABRI".
+const char* const DEMO_NAMEN =
+    "Anna Bernd Clara Dieter Emma Fritz Greta Hans Ida Jürgen Karla Lukas Marie Norbert Olga "
+    "Paul Rita";
+
+}  // namespace
+
+Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWidget* eltern)
     : QMainWindow(eltern), ordner_(std::move(ordner)), programmName_(std::move(programmName)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kabri V3.0.1"));
+    if (dialoge) {
+        dialoge_ = dialoge;
+    } else {
+        eigeneDialoge_ = std::make_unique<QtDialoge>(this);
+        dialoge_ = eigeneDialoge_.get();
+    }
+    erzeugeSteuerelemente();
+    erzeugeMenues();
+    startUp();
+}
+
+Form1::~Form1() = default;
+
+// Part 1.2, Algorithms 1 (the random source is seeded in main.cpp).
+void Form1::startUp() {
+    setWindowTitle(QStringLiteral("Kabri V") + QLatin1String(VERSION) +
+                   QString::fromUtf8(CREDIT_ZEILE));
+    barTrennlinie_->setValue(barTrennlinie_->maximum());
+    QDir::setCurrent(ordner_.ordner());
+    if (!ordnerExistiert(ordner_.dataOrdner())) QDir().mkpath(ordner_.dataOrdner());
+    if (programmName_ == QLatin1String("KABRI"))
+        txtAddSpieler_->setText(QString::fromUtf8(DEMO_NAMEN));
+    turnier_.sortRichtung = 0;
+    resetTurnier();
+}
+
+void Form1::resetTurnier() {
+    resetSpieler(turnier_);
+    turnier_.spielerAnzahl = 0;
+    turnier_.angezeigteRunde = 0;
+    txtSpieleranzahl_->setText(QStringLiteral("0"));
+    txtRunde_->setText(QStringLiteral("0"));
+    resetSpielplan(turnier_);
+    txtRunde_->setText(QString::number(turnier_.angezeigteRunde));  // as resetSpielplan says
+    chkRundeOk_->setChecked(false);
+    chkRundeOk_->setEnabled(false);
+    cbnStart_->setProperty("tag", QStringLiteral("1"));
+    cbnStart_->setText(QStringLiteral("Start"));
+    cbnStart_->setEnabled(true);
+    gridSpieler_->initGridSpieler();
+    // The round grid: only its header row and two empty columns.
+    gridSpielplan_->clear();
+    gridSpielplan_->setRowCount(0);
+    gridSpielplan_->setColumnCount(2);
+    gridSpielplan_->setHorizontalHeaderLabels({QString(), QString()});
+}
+
+void Form1::erzeugeMenues() {
+    auto eintrag = [](QMenu* menue, const char* name, const char* text) {
+        QAction* aktion = menue->addAction(QString::fromUtf8(text));
+        aktion->setObjectName(QString::fromUtf8(name));
+        return aktion;
+    };
+    auto menue = [this](const char* name, const char* titel) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(titel));
+        m->setObjectName(QString::fromUtf8(name));
+        return m;
+    };
+    menuBar()->setObjectName(QStringLiteral("MenuBar"));
+
+    QMenu* datei = menue("M_Datei", "Datei");
+    mNeu_ = eintrag(datei, "M_Neu", "Neu");
+    mSpeichern_ = eintrag(datei, "M_Speichern", "Speichern");
+    mOeffnen_ = eintrag(datei, "M_Öffnen", "Öffnen");
+
+    QMenu* exportMenue = menue("M_Export", "Export");
+    mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");
+
+    QMenu* funktion = menue("M_Funktion", "Funktion");
+    mHtmlNeuErstellen_ = eintrag(funktion, "M_HTMLNeuErstellen", "HTML neu erstellen");
+    mLetzteRundeNeu_ = eintrag(funktion, "M_LetzteRundeNeu", "Letzte Spielrunde neu erstelllen");
+    mTabelleNeuBerechnen_ = eintrag(funktion, "M_TabelleNeuBerechnen", "Tabelle neu berechnen");
+    connect(mTabelleNeuBerechnen_, &QAction::triggered, this, &Form1::tabelleNeuBerechnen);
+
+    QMenu* tools = menue("M_Tools", "Tools");
+    mSpielplaneditor_ = eintrag(tools, "M_Spielplaneditor", "Spielplaneditor");
+    mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
+
+    // The pop-up menu of the player grid; never shown in the menu bar.
+    mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);
+    mGridMenue_->setObjectName(QStringLiteral("M_GridMenü"));
+    mToggleAktiv_ = eintrag(mGridMenue_, "M_ToggleAktiv", "Aktiv");
+    connect(mToggleAktiv_, &QAction::triggered, this, &Form1::toggleAktivAusMenue);
+}
+
+// Part 3.3, Algorithms 7: always available; re-ranks with the stored totals.
+void Form1::tabelleNeuBerechnen() {
+    setSortValue(turnier_, SortArt::Tabelle);
+    gridSpieler_->redrawGridSpieler();
 }

@@ -1,23 +1,132 @@
 #pragma once
-// The main window: player registry, standings grid, round grid and the tournament's lifecycle.
+// The main window: player registry (Part 1.3), player grid (Part 3.3), layout with the draggable
+// divider (Part 1.4), menu bar and start-up (Part 1.2). The lifecycle commands are added by
+// Part 1.2's own code; the round grid and the result box are filled by Parts 2.3 and 3.1.
+//
+// form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
+// form1_layout.cpp: the controls, their geometry, resize and divider.
 
+#include "core/dialoge.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
-#include "ui/qtdialoge.h"
+#include "ui/form1_geometrie.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class SpielerGrid;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // programmName: the executable's file name without extension.
-    Form1(Programmordner ordner, QString programmName, QWidget* eltern = nullptr);
+    // programmName: the executable's file name without extension. Without dialoge the window
+    // uses its own Qt dialogs.
+    Form1(Programmordner ordner, QString programmName, Dialoge* dialoge = nullptr,
+          QWidget* eltern = nullptr);
+    ~Form1() override;
 
     Turnier& turnier() { return turnier_; }
+    Dialoge& dialoge() { return *dialoge_; }
+    const Programmordner& programmordner() const { return ordner_; }
+    SpielerGrid* gridSpieler() const { return gridSpieler_; }
+    QTableWidget* gridSpielplan() const { return gridSpielplan_; }
+
+    // The full reset (Part 1.2, Algorithms 2), as far as Parts 1.1, 1.3 and 3.3 reach.
+    void resetTurnier();
+
+    // Part 1.3.
+    // Enter in txtAddSpieler: registers every blank-separated name of the box (no guard here).
+    void addSpielerAusFeld();
+    // Registers one player and appends its grid row; false (status-bar message) when full.
+    bool addSpieler(const QString& name);
+    // cbnDelSpieler / cbnNameÄndern on the marked row.
+    void loescheMarkiertenSpieler();
+    void benenneMarkiertenSpielerUm();
+    // Prepares M_ToggleAktiv for the player row under a point of gridSpieler's viewport (caption,
+    // slot number as the action's data); false, and nothing changes, when no player row is
+    // there. The right-button handler opens M_GridMenü only when this returns true.
+    bool bereiteGridMenueVor(const QPoint& imViewport);
+    // M_ToggleAktiv: flips the active flag of the slot in the entry's data.
+    void toggleAktivAusMenue();
+    // Shows a text in a status-bar panel (1..), with " (time)" when mitZeit; a panel number
+    // beyond the panel count drops the message.
+    void setStatusbarText(const QString& text, int panel, bool mitZeit);
+    // The text of a status-bar panel ("" for a panel that does not exist).
+    QString statusbarPanelText(int panel) const;
+
+    // Part 3.3: menu "Tabelle neu berechnen".
+    void tabelleNeuBerechnen();
+
+    // Part 1.4.
+    // The right-hand elements' geometry in twips, as last computed.
+    const RechteSpalte& rechteSpalte() const { return rechteSpalte_; }
+    // The window's outer size in twips (frame, title bar and menu bar included).
+    QSize aeussereGroesseTwips() const;
+    // Divider placement with an offset in twips from the bar's top edge (Algorithms 2).
+    void platziereTrennlinie(int yTwips);
+    // Window resize (Algorithms 1) for the current outer size.
+    void fenstergroesseAnpassen();
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void erzeugeSteuerelemente();
+    void erzeugeMenues();
+    void startUp();
+    void wendeRechteSpalteAn();
+    void zeigeSpielerAnzahl();
+
     Programmordner ordner_;
     QString programmName_;
     Turnier turnier_;
-    QtDialoge dialoge_{this};
+    std::unique_ptr<Dialoge> eigeneDialoge_;
+    Dialoge* dialoge_ = nullptr;
+    RechteSpalte rechteSpalte_;
+
+    // Left column.
+    QLabel* lblRunde_ = nullptr;
+    QPushButton* cbnRundeZurueck_ = nullptr;
+    QLineEdit* txtRunde_ = nullptr;
+    QPushButton* cbnRundeVor_ = nullptr;
+    QLabel* lblNeuerSpieler_ = nullptr;
+    QLineEdit* txtAddSpieler_ = nullptr;
+    QPushButton* cbnDelSpieler_ = nullptr;
+    QPushButton* cbnNameAendern_ = nullptr;
+    QPushButton* cbnShowOptions_ = nullptr;
+    QCheckBox* chkRundeOk_ = nullptr;
+    QPushButton* cbnStart_ = nullptr;
+    QLabel* lblSpieleranzahl_ = nullptr;
+    QLineEdit* txtSpieleranzahl_ = nullptr;
+    // Right-hand elements.
+    SpielerGrid* gridSpieler_ = nullptr;
+    QProgressBar* barTrennlinie_ = nullptr;
+    QTableWidget* gridSpielplan_ = nullptr;  // the round grid (Part 2.3 supplies its class)
+    QPlainTextEdit* txtResultString_ = nullptr;
+    // Status bar panels, panel 1 first.
+    QList<QLabel*> statusPanels_;
+
+    // Menus.
+    QAction* mNeu_ = nullptr;
+    QAction* mSpeichern_ = nullptr;
+    QAction* mOeffnen_ = nullptr;
+    QAction* mExportPlatzierungen_ = nullptr;
+    QAction* mHtmlNeuErstellen_ = nullptr;
+    QAction* mLetzteRundeNeu_ = nullptr;
+    QAction* mTabelleNeuBerechnen_ = nullptr;
+    QAction* mSpielplaneditor_ = nullptr;
+    QAction* mPreisgeld_ = nullptr;
+    QMenu* mGridMenue_ = nullptr;
+    QAction* mToggleAktiv_ = nullptr;
 };

@@ -1,0 +1,360 @@
+// Part 1.3 through the real main window: typing names, deleting, renaming, the pop-up menu of the
+// player grid, the status bar; Part 3.3's "Tabelle neu berechnen".
+
+#include "core/uhr.h"
+#include "support/deutsch.h"
+#include "support/fakedialoge.h"
+#include "ui/form1.h"
+#include "ui/spielergrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class TestForm1Register : public QObject {
+    Q_OBJECT
+
+private:
+    DeutschesGebietsschema deutsch_;
+    std::unique_ptr<QTemporaryDir> ordner_;
+    std::unique_ptr<FakeDialoge> dialoge_;
+    std::unique_ptr<Form1> f_;
+
+    QLineEdit* feld() { return f_->findChild<QLineEdit*>(QStringLiteral("txtAddSpieler")); }
+    QString anzahl() {
+        return f_->findChild<QLineEdit*>(QStringLiteral("txtSpieleranzahl"))->text();
+    }
+    SpielerGrid* grid() { return f_->findChild<SpielerGrid*>(QStringLiteral("gridSpieler")); }
+    QPushButton* knopf(const char* name) {
+        return f_->findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+    QAction* aktion(const char* name) { return f_->findChild<QAction*>(QString::fromUtf8(name)); }
+
+    void tippe(const QString& text) {
+        QTest::keyClicks(feld(), text);
+        QTest::keyClick(feld(), Qt::Key_Return);
+    }
+    QStringList spalte(int s) {
+        QStringList texte;
+        for (int zeile = 1; zeile < grid()->zeilen(); ++zeile) texte << grid()->zellText(zeile, s);
+        return texte;
+    }
+    void markiere(int zeile) { grid()->setCurrentCell(SpielerGrid::zuQtZeile(zeile), 1); }
+    QPoint mitte(int zeile) {
+        return grid()
+            ->visualRect(grid()->model()->index(SpielerGrid::zuQtZeile(zeile), 1))
+            .center();
+    }
+
+private slots:
+    void init() {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        dialoge_ = std::make_unique<FakeDialoge>();
+        f_ = std::make_unique<Form1>(Programmordner(ordner_->path()), QStringLiteral("kabri"),
+                                     dialoge_.get());
+        f_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+    }
+    void cleanup() {
+        f_.reset();
+        uhrFestlegen(QDateTime());
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void dreiNamenMitEnter() {
+        tippe(QStringLiteral("Anna Bob Carl"));
+        QCOMPARE(f_->turnier().spielerAnzahl, 3);
+        QCOMPARE(anzahl(), QStringLiteral("3"));
+        QCOMPARE(feld()->text(), QString());
+        QCOMPARE(spalte(0), QStringList({"1", "1", "1"}));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Bob", "Carl"}));
+        QCOMPARE(spalte(2), QStringList({"1", "2", "3"}));
+        QCOMPARE(spalte(3), QStringList({"Ja", "Ja", "Ja"}));
+        QCOMPARE(grid()->zeilenDatum(3), 3);
+        QVERIFY(dialoge_->aufrufe.isEmpty());
+    }
+
+    void enterAufDemZiffernblock() {
+        QTest::keyClicks(feld(), QStringLiteral("Anna"));
+        QTest::keyClick(feld(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f_->turnier().spielerAnzahl, 1);
+        QCOMPARE(feld()->text(), QString());
+    }
+
+    void mehrfacheLeerzeichen() {
+        tippe(QStringLiteral("  Anna  Bob "));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Bob"}));
+        QCOMPARE(anzahl(), QStringLiteral("2"));
+        QCOMPARE(feld()->text(), QString());
+    }
+
+    void nurLeerzeichenLeerenDasFeld() {
+        tippe(QStringLiteral("   "));
+        QCOMPARE(f_->turnier().spielerAnzahl, 0);
+        QCOMPARE(feld()->text(), QString());
+    }
+
+    void andereTastenGehenInsFeld() {
+        QTest::keyClicks(feld(), QStringLiteral("Anna Bob"));
+        QCOMPARE(feld()->text(), QStringLiteral("Anna Bob"));
+        QCOMPARE(f_->turnier().spielerAnzahl, 0);
+        QTest::keyClick(feld(), Qt::Key_Tab);
+        QCOMPARE(f_->turnier().spielerAnzahl, 0);
+    }
+
+    void gleicherNameZweimal() {
+        tippe(QStringLiteral("Anna Anna"));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Anna"}));
+        QCOMPARE(spalte(2), QStringList({"1", "2"}));
+        QCOMPARE(spalte(3), QStringList({"Ja", "Ja"}));
+    }
+
+    void feldLeertSichSichtbar() {
+        // Between names, pending events run: a timer fires while the box still holds the rest.
+        QStringList gesehen;
+        QTimer beobachter;
+        beobachter.setInterval(0);
+        connect(&beobachter, &QTimer::timeout, this, [&] { gesehen << feld()->text(); });
+        beobachter.start();
+        tippe(QStringLiteral("Anna Bob Carl"));
+        beobachter.stop();
+        QVERIFY2(gesehen.contains(QStringLiteral("Bob Carl")), qPrintable(gesehen.join('|')));
+        QVERIFY(gesehen.contains(QStringLiteral("Carl")));
+    }
+
+    void enterWaehrendEinerRundeTutNichts() {
+        tippe(QStringLiteral("Anna"));
+        f_->turnier().angezeigteRunde = 1;
+        tippe(QStringLiteral(" Bob"));
+        QCOMPARE(f_->turnier().spielerAnzahl, 1);
+        QCOMPARE(feld()->text(), QStringLiteral(" Bob"));
+        QCOMPARE(grid()->zeilen(), 2);
+    }
+
+    void loeschenUndNeuerSpielerErbtDieId() {
+        tippe(QStringLiteral("Anna Bob Carl"));
+        markiere(2);
+        QTest::mouseClick(knopf("cbnDelSpieler"), Qt::LeftButton);
+        QCOMPARE(spalte(1), QStringList({"Anna", "Carl"}));
+        QCOMPARE(anzahl(), QStringLiteral("2"));
+        QVERIFY(!f_->turnier().spieler[2].belegt);
+        tippe(QStringLiteral("Dora"));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Carl", "Dora"}));
+        QCOMPARE(spalte(2), QStringList({"1", "3", "2"}));
+        QCOMPARE(grid()->zeilenDatum(3), 2);
+        QCOMPARE(anzahl(), QStringLiteral("3"));
+        QVERIFY(dialoge_->aufrufe.isEmpty());  // no confirmation
+    }
+
+    void loeschenNachAnzeigeSortierungTrifftDenMarkiertenSpieler() {
+        tippe(QStringLiteral("Anna Bob Carl"));
+        grid()->setCurrentCell(0, 1);
+        grid()->anzeigeSortieren();  // Carl, Bob, Anna
+        markiere(1);
+        QTest::mouseClick(knopf("cbnDelSpieler"), Qt::LeftButton);
+        QCOMPARE(spalte(1), QStringList({"Bob", "Anna"}));
+        QVERIFY(!f_->turnier().spieler[3].belegt);
+        QVERIFY(f_->turnier().spieler[1].belegt);
+    }
+
+    void loeschenOhneMarkierteZeile() {
+        tippe(QStringLiteral("Anna"));
+        grid()->setCurrentCell(-1, -1);
+        QCOMPARE(grid()->aktuelleZeile(), 0);
+        QTest::mouseClick(knopf("cbnDelSpieler"), Qt::LeftButton);
+        QCOMPARE(f_->turnier().spielerAnzahl, 1);
+        QCOMPARE(grid()->zeilen(), 2);
+    }
+
+    void loeschenWaehrendEinerRundeTutNichts() {
+        tippe(QStringLiteral("Anna Bob"));
+        f_->turnier().angezeigteRunde = 1;
+        markiere(1);
+        QTest::mouseClick(knopf("cbnDelSpieler"), Qt::LeftButton);
+        QCOMPARE(f_->turnier().spielerAnzahl, 2);
+        QCOMPARE(anzahl(), QStringLiteral("2"));
+        QCOMPARE(grid()->zeilen(), 3);
+    }
+
+    void umbenennen() {
+        tippe(QStringLiteral("Anna Bob"));
+        markiere(2);
+        dialoge_->eingaben.enqueue(QStringLiteral("Berta Maria, B."));
+        QTest::mouseClick(knopf("cbnNameÄndern"), Qt::LeftButton);
+        QCOMPARE(dialoge_->aufrufe.size(), 1);
+        QCOMPARE(dialoge_->aufrufe[0].art, DialogAufruf::Eingabe);
+        QCOMPARE(dialoge_->aufrufe[0].text, QStringLiteral("Neuer Name von Bob?"));
+        QCOMPARE(f_->turnier().spieler[2].name, QStringLiteral("Berta Maria, B."));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Berta Maria, B."}));
+    }
+
+    void umbenennenLeerOderAbgebrochen() {
+        tippe(QStringLiteral("Anna"));
+        markiere(1);
+        dialoge_->eingaben.enqueue(QString());
+        QTest::mouseClick(knopf("cbnNameÄndern"), Qt::LeftButton);
+        QTest::mouseClick(knopf("cbnNameÄndern"), Qt::LeftButton);  // empty queue: cancelled
+        QCOMPARE(dialoge_->aufrufe.size(), 2);
+        QCOMPARE(f_->turnier().spieler[1].name, QStringLiteral("Anna"));
+        QCOMPARE(spalte(1), QStringList({"Anna"}));
+    }
+
+    void umbenennenOhneMarkierteZeileFragtNicht() {
+        tippe(QStringLiteral("Anna"));
+        grid()->setCurrentCell(-1, -1);
+        QTest::mouseClick(knopf("cbnNameÄndern"), Qt::LeftButton);
+        QVERIFY(dialoge_->aufrufe.isEmpty());
+    }
+
+    void umbenennenWaehrendEinerRunde() {
+        tippe(QStringLiteral("Anna"));
+        f_->turnier().angezeigteRunde = 2;
+        markiere(1);
+        dialoge_->eingaben.enqueue(QStringLiteral("Anke"));
+        QTest::mouseClick(knopf("cbnNameÄndern"), Qt::LeftButton);
+        QCOMPARE(spalte(1), QStringList({"Anke"}));
+    }
+
+    void aktivUmschaltenUeberDasMenue() {
+        tippe(QStringLiteral("Anna Bob"));
+        QAction* toggle = aktion("M_ToggleAktiv");
+        QVERIFY(f_->bereiteGridMenueVor(mitte(1)));
+        QCOMPARE(toggle->text(), QStringLiteral("Anna in den deaktiven Status setzen"));
+        QCOMPARE(toggle->data().toInt(), 1);
+        toggle->trigger();
+        QCOMPARE(spalte(3), QStringList({"Nein", "Ja"}));
+        QVERIFY(!f_->turnier().spieler[1].aktiv);
+        QVERIFY(f_->bereiteGridMenueVor(mitte(1)));
+        QCOMPARE(toggle->text(), QStringLiteral("Anna in den aktiven Status setzen"));
+        toggle->trigger();
+        QCOMPARE(spalte(3), QStringList({"Ja", "Ja"}));
+        QVERIFY(f_->bereiteGridMenueVor(mitte(2)));
+        QCOMPARE(toggle->text(), QStringLiteral("Bob in den deaktiven Status setzen"));
+        QCOMPARE(toggle->data().toInt(), 2);
+    }
+
+    void kopfzeileUndLeererBereichOeffnenKeinMenue() {
+        tippe(QStringLiteral("Anna"));
+        QAction* toggle = aktion("M_ToggleAktiv");
+        const QString vorher = toggle->text();
+        QVERIFY(!f_->bereiteGridMenueVor(QPoint(10, -5)));
+        QVERIFY(!f_->bereiteGridMenueVor(QPoint(10, grid()->viewport()->height() - 2)));
+        QCOMPARE(toggle->text(), vorher);
+    }
+
+    void rechtsklickOeffnetDasMenue() {
+        tippe(QStringLiteral("Anna Bob"));
+        markiere(2);
+        QString gezeigt;
+        QTimer::singleShot(0, this, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup) return;
+            gezeigt = popup->objectName() + ":" + popup->actions().value(0)->text();
+            popup->actions().value(0)->trigger();
+            popup->close();
+        });
+        QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, mitte(1));
+        QCOMPARE(gezeigt, QString::fromUtf8("M_GridMenü:Anna in den deaktiven Status setzen"));
+        QCOMPARE(spalte(3), QStringList({"Nein", "Ja"}));
+        QCOMPARE(grid()->aktuelleZeile(), 2);  // the current row stays
+    }
+
+    void rechtsklickAufDieKopfzeileOeffnetNichts() {
+        tippe(QStringLiteral("Anna"));
+        bool geoeffnet = false;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                geoeffnet = true;
+                popup->close();
+            }
+        });
+        QHeaderView* kopf = grid()->horizontalHeader();
+        QTest::mouseClick(kopf->viewport(), Qt::RightButton, {}, QPoint(20, kopf->height() / 2));
+        QTest::mouseClick(grid()->viewport(), Qt::RightButton, {},
+                          QPoint(20, grid()->viewport()->height() - 2));
+        QCoreApplication::processEvents();
+        QVERIFY(!geoeffnet);
+    }
+
+    void aktivBleibtNachAnzeigeSortierungBeimSpieler() {
+        tippe(QStringLiteral("Anna Bob Carl"));
+        grid()->setCurrentCell(0, 1);
+        grid()->anzeigeSortieren();  // Carl, Bob, Anna
+        QVERIFY(f_->bereiteGridMenueVor(mitte(1)));
+        QCOMPARE(aktion("M_ToggleAktiv")->text(),
+                 QStringLiteral("Carl in den deaktiven Status setzen"));
+        aktion("M_ToggleAktiv")->trigger();
+        QCOMPARE(spalte(3), QStringList({"Nein", "Ja", "Ja"}));
+        QVERIFY(!f_->turnier().spieler[3].aktiv);
+    }
+
+    void aktivUmschaltenWaehrendEinerRunde() {
+        tippe(QStringLiteral("Anna"));
+        f_->turnier().angezeigteRunde = 3;
+        QVERIFY(f_->bereiteGridMenueVor(mitte(1)));
+        aktion("M_ToggleAktiv")->trigger();
+        QCOMPARE(spalte(3), QStringList({"Nein"}));
+    }
+
+    void spieler151() {
+        uhrFestlegen(QDateTime(QDate(2024, 5, 1), QTime(14, 5, 33)));
+        QStringList namen;
+        for (int i = 1; i <= 150; ++i) namen << QStringLiteral("S%1").arg(i);
+        feld()->setText(namen.join(' '));
+        QTest::keyClick(feld(), Qt::Key_Return);
+        QCOMPARE(anzahl(), QStringLiteral("150"));
+        QCOMPARE(f_->statusbarPanelText(1), QString());
+
+        tippe(QStringLiteral("Emil Fritz"));
+        QCOMPARE(f_->turnier().spielerAnzahl, 150);
+        QCOMPARE(anzahl(), QStringLiteral("150"));
+        QCOMPARE(grid()->zeilen(), 151);
+        QCOMPARE(feld()->text(), QString());
+        QCOMPARE(f_->statusbarPanelText(1),
+                 QStringLiteral("Maximale Spielerzahl erreicht (14:05:33)"));
+        QVERIFY(dialoge_->aufrufe.isEmpty());
+    }
+
+    void statusleiste() {
+        uhrFestlegen(QDateTime(QDate(2024, 5, 1), QTime(9, 0, 1)));
+        f_->setStatusbarText(QStringLiteral("Hallo"), 1, false);
+        QCOMPARE(f_->statusbarPanelText(1), QStringLiteral("Hallo"));
+        f_->setStatusbarText(QStringLiteral("Zu weit"), 2, true);  // dropped
+        f_->setStatusbarText(QStringLiteral("Null"), 0, false);    // dropped
+        QCOMPARE(f_->statusbarPanelText(1), QStringLiteral("Hallo"));
+        f_->setStatusbarText(QStringLiteral("Mit Zeit"), 1, true);
+        QCOMPARE(f_->statusbarPanelText(1), QStringLiteral("Mit Zeit (09:00:01)"));
+    }
+
+    void tabelleNeuBerechnen() {
+        tippe(QStringLiteral("Anna Bob Carl Dora"));
+        Turnier& t = f_->turnier();
+        t.spieler[1].moduspunkte[0] = 10;
+        t.spieler[1].spielpunkte[0] = 50;
+        t.spieler[2].moduspunkte[0] = 12;
+        t.spieler[2].spielpunkte[0] = 20;
+        t.spieler[3].moduspunkte[0] = 10;
+        t.spieler[3].spielpunkte[0] = 50;
+        t.spieler[4].moduspunkte[0] = 99;
+        t.spieler[4].aktiv = false;
+        aktion("M_TabelleNeuBerechnen")->trigger();
+        QCOMPARE(grid()->zellText(1, 1), QStringLiteral("Bob"));
+        QCOMPARE(spalte(0), QStringList({"1", "2", "2", "4"}));
+        QCOMPARE(grid()->zellText(4, 1), QStringLiteral("Dora"));
+        QCOMPARE(spalte(3), QStringList({"Ja", "Ja", "Ja", "Nein"}));
+        QCOMPARE(spalte(5), QStringList({"12", "10", "10", "99"}));
+        QCOMPARE(grid()->columnCount(), 6);  // no rounds before the start
+        QCOMPARE(t.spieler[1].name, QStringLiteral("Bob"));
+        QCOMPARE(grid()->zeilenDatum(1), 2);
+    }
+};
+
+QTEST_MAIN(TestForm1Register)
+#include "tst_form1_register.moc"
