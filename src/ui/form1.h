@@ -4,7 +4,9 @@
 // Part 1.2's own code; the round grid and the result box are filled by Parts 2.3 and 3.1.
 //
 // form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
-// form1_layout.cpp: the controls, their geometry, resize and divider.
+// form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
+// rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
+// opening, the placement export and rewriting the page.
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -15,16 +17,18 @@
 #include <QMainWindow>
 #include <memory>
 
+class Form2;
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 class SpielerGrid;
+class SpielplanGrid;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -39,7 +43,9 @@ public:
     Dialoge& dialoge() { return *dialoge_; }
     const Programmordner& programmordner() const { return ordner_; }
     SpielerGrid* gridSpieler() const { return gridSpieler_; }
-    QTableWidget* gridSpielplan() const { return gridSpielplan_; }
+    SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
+    // The options dialog, created hidden by the first reset.
+    Form2* form2() const { return form2_; }
 
     // The full reset (Part 1.2, Algorithms 2), as far as Parts 1.1, 1.3 and 3.3 reach.
     void resetTurnier();
@@ -67,6 +73,28 @@ public:
     // Part 3.3: menu "Tabelle neu berechnen".
     void tabelleNeuBerechnen();
 
+    // The tournament's course (form1_ablauf.cpp).
+    // cbnStart: tag "1" starts the tournament; tag "2" draws the next round or, once every
+    // planned round is drawn, shows the final standings; both only with chkRundeOk ticked.
+    void cbnStartClick();
+    // "Letzte Spielrunde neu erstelllen": draws the newest round anew; the caption stays.
+    void M_LetzteRundeNeuClick();
+    // "Neu": asks while a tournament runs, then resets.
+    void M_NeuClick();
+    void cbnRundeZurückClick();
+    void cbnRundeVorClick();
+    void cbnShowOptionsClick();
+    // Rebuilds the round grid for `angezeigteRunde` with names and stored points, and txtRunde.
+    void zeigeRunde();
+    // Writes the results page with the options dialog's current page values.
+    void generiereHTML();
+
+    // The file menus (form1_dateien.cpp).
+    void M_SpeichernClick();
+    void M_ÖffnenClick();
+    void M_ExportPlatzierungenClick();
+    void M_HTMLNeuErstellenClick();
+
     // Part 1.4.
     // The right-hand elements' geometry in twips, as last computed.
     const RechteSpalte& rechteSpalte() const { return rechteSpalte_; }
@@ -78,6 +106,8 @@ public:
     void fenstergroesseAnpassen();
 
 protected:
+    // While a tournament runs only after "Beenden?"; then the whole program ends.
+    void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -87,12 +117,23 @@ private:
     void startUp();
     void wendeRechteSpalteAn();
     void zeigeSpielerAnzahl();
+    void verbindeAblauf();
+    void verbindeDateimenues();
+    void starteTurnier();
+    void naechsteRunde();
+    void zeigeEndstand();
+    void zeigeNeueRunde();
+    void sichereRunde();
+    void zeigeGeladenesTurnier();
+    // cbnStart tag "2" with "Nächste Runde", chkRundeOk enabled and unticked.
+    void setzeLaufendenZustand();
 
     Programmordner ordner_;
     QString programmName_;
     Turnier turnier_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
+    Form2* form2_ = nullptr;
     RechteSpalte rechteSpalte_;
 
     // Left column.
@@ -112,7 +153,7 @@ private:
     // Right-hand elements.
     SpielerGrid* gridSpieler_ = nullptr;
     QProgressBar* barTrennlinie_ = nullptr;
-    QTableWidget* gridSpielplan_ = nullptr;  // the round grid (Part 2.3 supplies its class)
+    SpielplanGrid* gridSpielplan_ = nullptr;
     QPlainTextEdit* txtResultString_ = nullptr;
     // Status bar panels, panel 1 first.
     QList<QLabel*> statusPanels_;

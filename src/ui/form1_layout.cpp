@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
+#include "ui/spielplangrid.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -116,8 +117,7 @@ void Form1::erzeugeSteuerelemente() {
     barTrennlinie_->setCursor(Qt::SizeVerCursor);
     barTrennlinie_->installEventFilter(this);
 
-    gridSpielplan_ = new QTableWidget(flaeche);
-    gridSpielplan_->setObjectName(QStringLiteral("gridSpielplan"));
+    gridSpielplan_ = new SpielplanGrid(flaeche);
 
     txtResultString_ = new QPlainTextEdit(flaeche);
     txtResultString_->setObjectName(QStringLiteral("txtResultString"));

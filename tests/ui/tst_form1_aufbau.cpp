@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
+#include "ui/spielplangrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -116,10 +117,10 @@ private slots:
         auto* grid = f->findChild<SpielerGrid*>(QStringLiteral("gridSpieler"));
         QCOMPARE(grid->zeilen(), 1);
         QCOMPARE(grid->columnCount(), 4);
-        auto* plan = f->findChild<QTableWidget*>(QStringLiteral("gridSpielplan"));
+        auto* plan = f->findChild<SpielplanGrid*>(QStringLiteral("gridSpielplan"));
         QCOMPARE(plan, f->gridSpielplan());
-        QCOMPARE(plan->rowCount(), 0);
-        QCOMPARE(plan->columnCount(), 2);
+        QCOMPARE(plan->zeilen(), 1);
+        QCOMPARE(plan->spalten(), 2);
     }
 
     void resetTurnierLeertAlles() {
@@ -157,8 +158,8 @@ private slots:
         QCOMPARE(start->property("tag").toString(), QStringLiteral("1"));
         QVERIFY(start->isEnabled());
         QCOMPARE(f->gridSpieler()->zeilen(), 1);
-        QCOMPARE(f->gridSpielplan()->rowCount(), 0);
-        QCOMPARE(f->gridSpielplan()->columnCount(), 2);
+        QCOMPARE(f->gridSpielplan()->zeilen(), 1);
+        QCOMPARE(f->gridSpielplan()->spalten(), 2);
         // A new player after the reset gets id 1 again.
         QVERIFY(f->addSpieler(QStringLiteral("Carl")));
         QCOMPARE(f->gridSpieler()->zeilenDatum(1), 1);
@@ -207,7 +208,7 @@ private slots:
         // The right-hand elements before the first resize.
         zeile("gridSpieler", "SpielerGrid", "", "", {1560, 120, 6975, 3495});
         zeile("barTrennlinie", "QProgressBar", "", "", {1560, 3600, 6975, 135});
-        zeile("gridSpielplan", "QTableWidget", "", "", {1560, 3720, 6975, 2295});
+        zeile("gridSpielplan", "SpielplanGrid", "", "", {1560, 3720, 6975, 2295});
         zeile("txtResultString", "QPlainTextEdit", "", "", {1560, 6120, 6975, 525});
     }
     void steuerelemente() {
@@ -282,18 +283,6 @@ private slots:
             QVERIFY2(aktion, name);
             QVERIFY(aktion->isEnabled());  // no menu entry is ever disabled
         }
-    }
-
-    void spaetereMenueeintraegeTunNochNichts() {
-        auto f = fenster();
-        f->addSpieler(QStringLiteral("Anna"));
-        for (const char* name :
-             {"M_Neu", "M_Speichern", "M_Öffnen", "M_ExportPlatzierungen", "M_HTMLNeuErstellen",
-              "M_LetzteRundeNeu", "M_Spielplaneditor", "M_Preisgeld"})
-            f->findChild<QAction*>(QString::fromUtf8(name))->trigger();
-        QCOMPARE(f->turnier().spielerAnzahl, 1);
-        QCOMPARE(f->gridSpieler()->zeilen(), 2);
-        QVERIFY(dialoge_.aufrufe.isEmpty());
     }
 
     void gridMenueNurAlsPopup() {
