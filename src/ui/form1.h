@@ -1,7 +1,6 @@
 #pragma once
-// The main window: player registry (Part 1.3), player grid (Part 3.3), layout with the draggable
-// divider (Part 1.4), menu bar and start-up (Part 1.2). The lifecycle commands are added by
-// Part 1.2's own code; the round grid and the result box are filled by Parts 2.3 and 3.1.
+// The main window: player registry, player grid, round grid, layout with the draggable divider,
+// menu bar, start-up and the tournament's course from Start to the final standings.
 //
 // form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
 // form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
@@ -47,7 +46,7 @@ public:
     // The options dialog, created hidden by the first reset.
     Form2* form2() const { return form2_; }
 
-    // The full reset (Part 1.2, Algorithms 2), as far as Parts 1.1, 1.3 and 3.3 reach.
+    // The full reset: players, settings record and point keys, counters, start button, both grids.
     void resetTurnier();
 
     // Part 1.3.
