@@ -49,7 +49,7 @@ public:
     // The full reset: players, settings record and point keys, counters, start button, both grids.
     void resetTurnier();
 
-    // Part 1.3.
+    // Player registry.
     // Enter in txtAddSpieler: registers every blank-separated name of the box (no guard here).
     void addSpielerAusFeld();
     // Registers one player and appends its grid row; false (status-bar message) when full.
@@ -69,7 +69,7 @@ public:
     // The text of a status-bar panel ("" for a panel that does not exist).
     QString statusbarPanelText(int panel) const;
 
-    // Part 3.3: menu "Tabelle neu berechnen".
+    // Menu "Tabelle neu berechnen".
     void tabelleNeuBerechnen();
 
     // The tournament's course (form1_ablauf.cpp).
@@ -94,14 +94,14 @@ public:
     void M_ExportPlatzierungenClick();
     void M_HTMLNeuErstellenClick();
 
-    // Part 1.4.
+    // Layout.
     // The right-hand elements' geometry in twips, as last computed.
     const RechteSpalte& rechteSpalte() const { return rechteSpalte_; }
     // The window's outer size in twips (frame, title bar and menu bar included).
     QSize aeussereGroesseTwips() const;
-    // Divider placement with an offset in twips from the bar's top edge (Algorithms 2).
+    // Divider placement with an offset in twips from the bar's top edge.
     void platziereTrennlinie(int yTwips);
-    // Window resize (Algorithms 1) for the current outer size.
+    // Window resize for the current outer size.
     void fenstergroesseAnpassen();
 
 protected:
