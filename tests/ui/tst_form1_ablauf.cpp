@@ -138,6 +138,18 @@ private slots:
         QCOMPARE(w.dialoge.meldungen().size(), 1);
     }
 
+    void einstellungsdateiNichtSchreibbarStartetTrotzdem() {
+        Form1Testfenster w;
+        QVERIFY(QDir(w.ordner.path()).mkdir(QStringLiteral("Kabri.ini")));
+        w.melde(8);
+        w.start()->click();
+        QCOMPARE(w.dialoge.meldungen().size(), 1);
+        QVERIFY(w.dialoge.meldungen().first().contains(QStringLiteral("Kabri.ini")));
+        QCOMPARE(w.startTag(), QStringLiteral("2"));
+        QCOMPARE(w.txtRunde(), QStringLiteral("1"));
+        QVERIFY(QFile::exists(w.autosave(1)));
+    }
+
     void letzteRundeNeuImEndstand() {
         Form1Testfenster w;
         w.melde(8);
