@@ -183,7 +183,7 @@ private slots:
         zeile("cbnRundeVor", "QPushButton", "+",
               "Zeigt die Ergebnisse der nächsten Runde an, sofern diese bereits ausgelost wurde",
               {840, 480, 255, 255});
-        zeile("lblNeuerSpieler", "QLabel", "Neuer Spieler:", "", {120, 960, 1095, 255});
+        zeile("lblNeuerSpieler", "QLabel", "Neuer Spieler:", "", {120, 960, 1335, 255});
         zeile("txtAddSpieler", "QLineEdit", "",
               "Neue Spieler hinzufügen, durch Leerzeichen getrennt lassen sich auch mehrere auf "
               "einmal eintragen",
