@@ -1,6 +1,7 @@
 // Times the seating draw of a full-size tournament: 150 players at tables of 2, 15 Swiss rounds.
 // Exits with 1 when the draw of round 15 takes 100 ms or more.
 
+#include "bench/stilledialoge.h"
 #include "core/zufall.h"
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
@@ -10,18 +11,6 @@
 #include <memory>
 
 namespace {
-
-class StilleDialoge : public Dialoge {
-public:
-    void meldung(const QString&, Symbol, const QString&) override {}
-    bool frageJaNein(const QString&, Symbol, const QString&) override { return false; }
-    bool frageOkAbbrechen(const QString&, Symbol, const QString&) override { return false; }
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString dateiOeffnen(const QString&, const QString&) override { return {}; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // Random results of the round just drawn, added to every player's totals.
 void spieleRunde(Turnier& t) {
