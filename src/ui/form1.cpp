@@ -4,6 +4,7 @@
 #include "results/rangliste.h"
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
+#include "ui/spielplangrid.h"
 
 #include <QAction>
 #include <QCheckBox>

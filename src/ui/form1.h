@@ -23,8 +23,8 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 class SpielerGrid;
+class SpielplanGrid;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     Dialoge& dialoge() { return *dialoge_; }
     const Programmordner& programmordner() const { return ordner_; }
     SpielerGrid* gridSpieler() const { return gridSpieler_; }
-    QTableWidget* gridSpielplan() const { return gridSpielplan_; }
+    SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
 
     // The full reset (Part 1.2, Algorithms 2), as far as Parts 1.1, 1.3 and 3.3 reach.
     void resetTurnier();
@@ -112,7 +112,7 @@ private:
     // Right-hand elements.
     SpielerGrid* gridSpieler_ = nullptr;
     QProgressBar* barTrennlinie_ = nullptr;
-    QTableWidget* gridSpielplan_ = nullptr;  // the round grid (Part 2.3 supplies its class)
+    SpielplanGrid* gridSpielplan_ = nullptr;
     QPlainTextEdit* txtResultString_ = nullptr;
     // Status bar panels, panel 1 first.
     QList<QLabel*> statusPanels_;

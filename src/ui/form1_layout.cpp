@@ -1,8 +1,10 @@
 // The controls of the main window, their geometry, the resize handler and the divider (Part 1.4).
 
 #include "ui/form1.h"
+#include "ui/form1_ergebnisse.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
+#include "ui/spielplangrid.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -116,11 +118,11 @@ void Form1::erzeugeSteuerelemente() {
     barTrennlinie_->setCursor(Qt::SizeVerCursor);
     barTrennlinie_->installEventFilter(this);
 
-    gridSpielplan_ = new QTableWidget(flaeche);
-    gridSpielplan_->setObjectName(QStringLiteral("gridSpielplan"));
+    gridSpielplan_ = new SpielplanGrid(flaeche);
 
     txtResultString_ = new QPlainTextEdit(flaeche);
     txtResultString_->setObjectName(QStringLiteral("txtResultString"));
+    new ErgebnisEingabe(turnier_, *dialoge_, txtResultString_, gridSpielplan_, gridSpieler_, this);
 
     wendeRechteSpalteAn();
 
