@@ -1,5 +1,5 @@
 #pragma once
-// The player registry (Part 1.3): adding, deleting, renaming players and switching their active
+// The player registry: adding, deleting, renaming players and switching their active
 // flag on the player table, plus the texts the main window shows for it. The window keeps the
 // player grid and the status bar in step with what these functions change.
 

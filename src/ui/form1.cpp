@@ -45,7 +45,7 @@ Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWid
 
 Form1::~Form1() = default;
 
-// Part 1.2, Algorithms 1 (the random source is seeded in main.cpp).
+// Start-up steps in their order (the random source is seeded in main.cpp).
 void Form1::startUp() {
     setWindowTitle(QStringLiteral("Kabri V") + QLatin1String(VERSION) +
                    QString::fromUtf8(CREDIT_ZEILE));
@@ -117,7 +117,7 @@ void Form1::erzeugeMenues() {
     connect(mToggleAktiv_, &QAction::triggered, this, &Form1::toggleAktivAusMenue);
 }
 
-// Part 3.3, Algorithms 7: always available; re-ranks with the stored totals.
+// Always available; re-ranks with the stored totals and recomputes no points.
 void Form1::tabelleNeuBerechnen() {
     setSortValue(turnier_, SortArt::Tabelle);
     gridSpieler_->redrawGridSpieler();

@@ -1,7 +1,6 @@
 #pragma once
-// The main window: player registry (Part 1.3), player grid (Part 3.3), layout with the draggable
-// divider (Part 1.4), menu bar and start-up (Part 1.2). The lifecycle commands are added by
-// Part 1.2's own code; the round grid and the result box are filled by Parts 2.3 and 3.1.
+// The main window: player registry, player grid, layout with the draggable divider, menu bar,
+// start-up and the tournament's lifecycle; the round grid and the result box below it.
 //
 // form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
 // form1_layout.cpp: the controls, their geometry, resize and divider.
@@ -41,10 +40,10 @@ public:
     SpielerGrid* gridSpieler() const { return gridSpieler_; }
     SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
 
-    // The full reset (Part 1.2, Algorithms 2), as far as Parts 1.1, 1.3 and 3.3 reach.
+    // The full reset: empty tournament, options unlocked, grids emptied.
     void resetTurnier();
 
-    // Part 1.3.
+    // Player registry.
     // Enter in txtAddSpieler: registers every blank-separated name of the box (no guard here).
     void addSpielerAusFeld();
     // Registers one player and appends its grid row; false (status-bar message) when full.
@@ -64,17 +63,17 @@ public:
     // The text of a status-bar panel ("" for a panel that does not exist).
     QString statusbarPanelText(int panel) const;
 
-    // Part 3.3: menu "Tabelle neu berechnen".
+    // Menu "Tabelle neu berechnen".
     void tabelleNeuBerechnen();
 
-    // Part 1.4.
+    // Layout.
     // The right-hand elements' geometry in twips, as last computed.
     const RechteSpalte& rechteSpalte() const { return rechteSpalte_; }
     // The window's outer size in twips (frame, title bar and menu bar included).
     QSize aeussereGroesseTwips() const;
-    // Divider placement with an offset in twips from the bar's top edge (Algorithms 2).
+    // Divider placement with an offset in twips from the bar's top edge.
     void platziereTrennlinie(int yTwips);
-    // Window resize (Algorithms 1) for the current outer size.
+    // Window resize for the current outer size.
     void fenstergroesseAnpassen();
 
 protected:

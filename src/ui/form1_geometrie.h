@@ -1,5 +1,5 @@
 #pragma once
-// The geometry of the main window's right-hand elements (Part 1.4), in twips (1/1440 inch),
+// The geometry of the main window's right-hand elements, in twips (1/1440 inch),
 // without any widget: the resize handler and the divider placement compute here and the window
 // only converts the result to pixels. The window's size is its outer size (frame, title bar and
 // menu bar included); the elements' positions are relative to the client area.
@@ -23,11 +23,11 @@ struct RechteSpalte {
 constexpr int FENSTER_BREITE_ANFANG = 10275;
 constexpr int FENSTER_HOEHE_ANFANG = 7155;
 
-// Divider placement (Part 1.4, Algorithms 2) with the vertical offset y of the pointer from the
+// Divider placement with the vertical offset y of the pointer from the
 // bar's top edge. A step that would make a width or height negative is skipped and leaves that
 // value as it was.
 void platziereTrennlinie(RechteSpalte& spalte, int fensterHoehe, int y);
 
-// Window resize (Part 1.4, Algorithms 1): widths follow the window, then the divider is placed
+// Window resize: widths follow the window, then the divider is placed
 // with y = 0, and moved down again when the round grid would be taller than 2400.
 void passeAnFenstergroesseAn(RechteSpalte& spalte, int fensterBreite, int fensterHoehe);

@@ -1,4 +1,4 @@
-// The controls of the main window, their geometry, the resize handler and the divider (Part 1.4).
+// The controls of the main window, their geometry, the resize handler and the divider.
 
 #include "ui/form1.h"
 #include "ui/form1_ergebnisse.h"

@@ -1,4 +1,4 @@
-// The player registry of the main window (Part 1.3).
+// The player registry of the main window.
 
 #include "core/spielerregister.h"
 #include "ui/form1.h"

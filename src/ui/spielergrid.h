@@ -34,12 +34,12 @@ public:
     int aktuelleZeile() const;
     // The player row under a point of the viewport; -1 when there is none.
     int zeileBei(const QPoint& imViewport) const;
-    // First player row whose datum equals the id; -1 if none (Part 1.3 getSpielerGridpos).
+    // First player row whose datum equals the id; -1 if none.
     int getSpielerGridpos(int id) const;
 
-    // Part 1.3: cut to the header row, four registry columns with headers, widths, alignment.
+    // Cut to the header row, four registry columns with headers, widths, alignment.
     void initGridSpieler();
-    // Part 1.3 addSpieler: appends the row of a newly added player ("1", name, id, "Ja").
+    // Appends the row of a newly added player ("1", name, id, "Ja").
     void neuerSpielerZeile(int slot);
     // Removes a player row (1..zeilen()-1).
     void entferneZeile(int zeile);
@@ -48,7 +48,7 @@ public:
     // Writes column 3 of the player's row with the slot's active text.
     void zeigeAktiv(int slot);
 
-    // Part 3.3.
+    // Points and round columns, refresh and rebuild.
     void initGridSpielerRunden();
     void markiereRundenspalten();
     void updateGridSpieler(int id);

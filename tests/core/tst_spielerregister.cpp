@@ -1,4 +1,4 @@
-// Part 1.3: the registry logic on the player table.
+// The registry logic on the player table.
 
 #include "core/spielerregister.h"
 #include "core/uhr.h"

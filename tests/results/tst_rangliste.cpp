@@ -1,4 +1,4 @@
-// Part 3.3: the two sort kinds, the bubble sort and the place rule.
+// The two sort kinds, the bubble sort and the place rule.
 
 #include "core/zufall.h"
 #include "results/rangliste.h"

@@ -1,5 +1,4 @@
-// Part 1.2 (start-up, reset, caption, menu table) and Part 1.4 (controls): the main window as it
-// comes up.
+// The main window as it comes up: start-up, reset, caption, menus and controls.
 
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"

@@ -1,4 +1,4 @@
-// Part 1.4: the geometry of the right-hand elements, as numbers (pure helper) and in the window.
+// The geometry of the right-hand elements, as numbers (pure helper) and in the window.
 
 #include "support/fakedialoge.h"
 #include "ui/form1.h"

@@ -1,5 +1,5 @@
-// Part 1.3 through the real main window: typing names, deleting, renaming, the pop-up menu of the
-// player grid, the status bar; Part 3.3's "Tabelle neu berechnen".
+// The registry through the real main window: typing names, deleting, renaming, the pop-up menu
+// of the player grid, the status bar, and "Tabelle neu berechnen".
 
 #include "core/uhr.h"
 #include "support/deutsch.h"
