@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
+#include "ui/spielplangrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -206,7 +207,7 @@ private slots:
         // The right-hand elements before the first resize.
         zeile("gridSpieler", "SpielerGrid", "", "", {1560, 120, 6975, 3495});
         zeile("barTrennlinie", "QProgressBar", "", "", {1560, 3600, 6975, 135});
-        zeile("gridSpielplan", "QTableWidget", "", "", {1560, 3720, 6975, 2295});
+        zeile("gridSpielplan", "SpielplanGrid", "", "", {1560, 3720, 6975, 2295});
         zeile("txtResultString", "QPlainTextEdit", "", "", {1560, 6120, 6975, 525});
     }
     void steuerelemente() {
