@@ -2,6 +2,7 @@
 
 #include "core/dateien.h"
 #include "results/rangliste.h"
+#include "ui/form2.h"
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -40,6 +40,8 @@ Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWid
     }
     erzeugeSteuerelemente();
     erzeugeMenues();
+    verbindeAblauf();
+    verbindeDateimenues();
     startUp();
 }
 
@@ -60,23 +62,24 @@ void Form1::startUp() {
 
 void Form1::resetTurnier() {
     resetSpieler(turnier_);
+    // The options dialog comes to life hidden at the first reset; it reads the settings file then.
+    if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
+    form2_->initOptionen();
+    form2_->loadPunkteSchlüssel(false);
     turnier_.spielerAnzahl = 0;
     turnier_.angezeigteRunde = 0;
     txtSpieleranzahl_->setText(QStringLiteral("0"));
     txtRunde_->setText(QStringLiteral("0"));
     resetSpielplan(turnier_);
-    txtRunde_->setText(QString::number(turnier_.angezeigteRunde));  // as resetSpielplan says
     chkRundeOk_->setChecked(false);
     chkRundeOk_->setEnabled(false);
     cbnStart_->setProperty("tag", QStringLiteral("1"));
     cbnStart_->setText(QStringLiteral("Start"));
     cbnStart_->setEnabled(true);
     gridSpieler_->initGridSpieler();
-    // The round grid: only its header row and two empty columns.
-    gridSpielplan_->clear();
+    // Without a round the grid keeps only its header row.
+    gridSpielplan_->generiereSpielplanGrid(turnier_, QString());
     gridSpielplan_->setRowCount(0);
-    gridSpielplan_->setColumnCount(2);
-    gridSpielplan_->setHorizontalHeaderLabels({QString(), QString()});
 }
 
 void Form1::erzeugeMenues() {

@@ -1,9 +1,11 @@
 #pragma once
-// The main window: player registry, player grid, layout with the draggable divider, menu bar,
-// start-up and the tournament's lifecycle; the round grid and the result box below it.
+// The main window: player registry, player grid, round grid, layout with the draggable divider,
+// menu bar, start-up and the tournament's course from Start to the final standings.
 //
 // form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
-// form1_layout.cpp: the controls, their geometry, resize and divider.
+// form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
+// rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
+// opening, the placement export and rewriting the page.
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -14,8 +16,10 @@
 #include <QMainWindow>
 #include <memory>
 
+class Form2;
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -39,8 +43,10 @@ public:
     const Programmordner& programmordner() const { return ordner_; }
     SpielerGrid* gridSpieler() const { return gridSpieler_; }
     SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
+    // The options dialog, created hidden by the first reset.
+    Form2* form2() const { return form2_; }
 
-    // The full reset: empty tournament, options unlocked, grids emptied.
+    // The full reset: players, settings record and point keys, counters, start button, both grids.
     void resetTurnier();
 
     // Player registry.
@@ -66,6 +72,28 @@ public:
     // Menu "Tabelle neu berechnen".
     void tabelleNeuBerechnen();
 
+    // The tournament's course (form1_ablauf.cpp).
+    // cbnStart: tag "1" starts the tournament; tag "2" draws the next round or, once every
+    // planned round is drawn, shows the final standings; both only with chkRundeOk ticked.
+    void cbnStartClick();
+    // "Letzte Spielrunde neu erstelllen": draws the newest round anew; the caption stays.
+    void M_LetzteRundeNeuClick();
+    // "Neu": asks while a tournament runs, then resets.
+    void M_NeuClick();
+    void cbnRundeZurückClick();
+    void cbnRundeVorClick();
+    void cbnShowOptionsClick();
+    // Rebuilds the round grid for `angezeigteRunde` with names and stored points, and txtRunde.
+    void zeigeRunde();
+    // Writes the results page with the options dialog's current page values.
+    void generiereHTML();
+
+    // The file menus (form1_dateien.cpp).
+    void M_SpeichernClick();
+    void M_ÖffnenClick();
+    void M_ExportPlatzierungenClick();
+    void M_HTMLNeuErstellenClick();
+
     // Layout.
     // The right-hand elements' geometry in twips, as last computed.
     const RechteSpalte& rechteSpalte() const { return rechteSpalte_; }
@@ -77,6 +105,8 @@ public:
     void fenstergroesseAnpassen();
 
 protected:
+    // While a tournament runs only after "Beenden?"; then the whole program ends.
+    void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -86,12 +116,23 @@ private:
     void startUp();
     void wendeRechteSpalteAn();
     void zeigeSpielerAnzahl();
+    void verbindeAblauf();
+    void verbindeDateimenues();
+    void starteTurnier();
+    void naechsteRunde();
+    void zeigeEndstand();
+    void zeigeNeueRunde();
+    void sichereRunde();
+    void zeigeGeladenesTurnier();
+    // cbnStart tag "2" with "Nächste Runde", chkRundeOk enabled and unticked.
+    void setzeLaufendenZustand();
 
     Programmordner ordner_;
     QString programmName_;
     Turnier turnier_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
+    Form2* form2_ = nullptr;
     RechteSpalte rechteSpalte_;
 
     // Left column.

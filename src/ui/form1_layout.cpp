@@ -74,8 +74,9 @@ void Form1::erzeugeSteuerelemente() {
         knopf(flaeche, "cbnRundeVor", "+", {840, 480, 255, 255},
               "Zeigt die Ergebnisse der nächsten Runde an, sofern diese bereits ausgelost wurde");
 
+    // As wide as the box below it, so the caption is not cut with the fonts of today's systems.
     lblNeuerSpieler_ =
-        beschriftung(flaeche, "lblNeuerSpieler", "Neuer Spieler:", {120, 960, 1095, 255});
+        beschriftung(flaeche, "lblNeuerSpieler", "Neuer Spieler:", {120, 960, 1335, 255});
     txtAddSpieler_ = erzeuge<QLineEdit>(flaeche, "txtAddSpieler", {120, 1320, 1335, 285});
     txtAddSpieler_->setToolTip(QString::fromUtf8(
         "Neue Spieler hinzufügen, durch Leerzeichen getrennt lassen sich auch mehrere auf einmal "

@@ -116,6 +116,8 @@ QWidget* Form2::baueTurniermodusSeite() {
     rundenLayout->addWidget(txtRundenzahl_, 0, 1);
     rundenLayout->addWidget(lblEliminationsrunden_, 1, 0);
     rundenLayout->addWidget(txtEliminationsrunden_, 1, 1);
+    // Room for a list such as "2;2;1;1" without scrolling.
+    txtEliminationsrunden_->setMinimumWidth(twipsZuPixel(1200, this));
     rundenLayout->addWidget(cbnEliminationsinfo, 1, 2);
     connect(cbnEliminationsinfo, &QPushButton::clicked, this, &Form2::cbnEliminationsinfoClick);
 

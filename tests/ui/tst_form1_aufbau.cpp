@@ -116,10 +116,10 @@ private slots:
         auto* grid = f->findChild<SpielerGrid*>(QStringLiteral("gridSpieler"));
         QCOMPARE(grid->zeilen(), 1);
         QCOMPARE(grid->columnCount(), 4);
-        auto* plan = f->findChild<QTableWidget*>(QStringLiteral("gridSpielplan"));
+        auto* plan = f->findChild<SpielplanGrid*>(QStringLiteral("gridSpielplan"));
         QCOMPARE(plan, f->gridSpielplan());
-        QCOMPARE(plan->rowCount(), 0);
-        QCOMPARE(plan->columnCount(), 2);
+        QCOMPARE(plan->zeilen(), 1);
+        QCOMPARE(plan->spalten(), 2);
     }
 
     void resetTurnierLeertAlles() {
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(start->property("tag").toString(), QStringLiteral("1"));
         QVERIFY(start->isEnabled());
         QCOMPARE(f->gridSpieler()->zeilen(), 1);
-        QCOMPARE(f->gridSpielplan()->rowCount(), 0);
-        QCOMPARE(f->gridSpielplan()->columnCount(), 2);
+        QCOMPARE(f->gridSpielplan()->zeilen(), 1);
+        QCOMPARE(f->gridSpielplan()->spalten(), 2);
         // A new player after the reset gets id 1 again.
         QVERIFY(f->addSpieler(QStringLiteral("Carl")));
         QCOMPARE(f->gridSpieler()->zeilenDatum(1), 1);
@@ -183,7 +183,7 @@ private slots:
         zeile("cbnRundeVor", "QPushButton", "+",
               "Zeigt die Ergebnisse der nächsten Runde an, sofern diese bereits ausgelost wurde",
               {840, 480, 255, 255});
-        zeile("lblNeuerSpieler", "QLabel", "Neuer Spieler:", "", {120, 960, 1095, 255});
+        zeile("lblNeuerSpieler", "QLabel", "Neuer Spieler:", "", {120, 960, 1335, 255});
         zeile("txtAddSpieler", "QLineEdit", "",
               "Neue Spieler hinzufügen, durch Leerzeichen getrennt lassen sich auch mehrere auf "
               "einmal eintragen",
@@ -282,18 +282,6 @@ private slots:
             QVERIFY2(aktion, name);
             QVERIFY(aktion->isEnabled());  // no menu entry is ever disabled
         }
-    }
-
-    void spaetereMenueeintraegeTunNochNichts() {
-        auto f = fenster();
-        f->addSpieler(QStringLiteral("Anna"));
-        for (const char* name :
-             {"M_Neu", "M_Speichern", "M_Öffnen", "M_ExportPlatzierungen", "M_HTMLNeuErstellen",
-              "M_LetzteRundeNeu", "M_Spielplaneditor", "M_Preisgeld"})
-            f->findChild<QAction*>(QString::fromUtf8(name))->trigger();
-        QCOMPARE(f->turnier().spielerAnzahl, 1);
-        QCOMPARE(f->gridSpieler()->zeilen(), 2);
-        QVERIFY(dialoge_.aufrufe.isEmpty());
     }
 
     void gridMenueNurAlsPopup() {
