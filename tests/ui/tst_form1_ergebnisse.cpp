@@ -2,14 +2,20 @@
 // round grid's result cells, and what both leave in the round grid and the player grid.
 
 #include "core/uhr.h"
+#include "core/zufall.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -315,6 +321,137 @@ private slots:
         QCOMPARE(zellText(3, 1), QStringLiteral("Anna"));
         for (const QStringList& tisch : TISCHE)
             for (const QString& name : tisch) QCOMPARE(punkte(name), 0);
+    }
+
+    // A whole tournament in the window: 43 players at tables of 4 adjusted automatically,
+    // 5 Swiss rounds and the elimination list "2;2;1", every round entered as result strings and
+    // confirmed up to the final standings.
+    void ganzesTurnier() {
+        for (const char* name : {"bonus", "platz", "quotienten"})
+            QVERIFY(QFile::copy(QStringLiteral(KABRI_DATA "/%1_default.pks").arg(name),
+                                ordner_->filePath(QStringLiteral("%1_default.pks").arg(name))));
+        f_.reset();
+        f_ = std::make_unique<Form1>(Programmordner(ordner_->path()), QStringLiteral("kabri"),
+                                     dialoge_.get());
+        f_->show();
+        zufallSaeen(4711);
+
+        QStringList namen;
+        for (int i = 1; i <= 43; ++i)
+            namen << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+        auto* txtAddSpieler = f_->findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
+        QTest::keyClicks(txtAddSpieler, namen.join(QLatin1Char(' ')));
+        QTest::keyClick(txtAddSpieler, Qt::Key_Return);
+        QCOMPARE(t().spielerAnzahl, 43);
+
+        Form2* optionen = f_->form2();
+        auto waehle = [&](const char* name) {
+            auto* knopf = optionen->findChild<QRadioButton*>(QString::fromUtf8(name));
+            QVERIFY(knopf);
+            knopf->click();
+        };
+        auto tippe = [&](const char* name, const QString& text) {
+            auto* feld = optionen->findChild<QLineEdit*>(QString::fromUtf8(name));
+            QVERIFY(feld);
+            feld->clear();
+            QTest::keyClicks(feld, text);
+        };
+        waehle("optSpielerzahl(4)");
+        waehle("optUnpassendeSpielerzahl(4)");
+        waehle("optSpielplan(2)");
+        waehle("optModus(3)");  // places first: game points decide ties of the mode points
+        tippe("txtRundenzahl", QStringLiteral("5"));
+        tippe("txtEliminationsrunden", QStringLiteral("2;2;1"));
+        tippe("txtTischnummeroffset", QStringLiteral("1"));
+
+        auto* start = f_->findChild<QPushButton*>(QStringLiteral("cbnStart"));
+        auto* rundeOk = f_->findChild<QCheckBox*>(QStringLiteral("chkRundeOk"));
+        start->click();
+        QCOMPARE(dialoge_->meldungen(), QStringList());
+        QCOMPARE(t().ersteEliminationsrunde, 6);
+        QVERIFY(t().einstellungen.rundenzahl > 8);  // the list's last value repeats
+
+        const QString losEntscheid = QStringLiteral(
+            "Die Eliminierung war nicht eindeutig und es musste das Los "
+            "entscheiden.\r\nDies eventuell im Spielplaneditor anpassen");
+        int eliminationsrunden = 0;
+        while (start->text() != QStringLiteral("Endstand")) {
+            const int r = t().angezeigteRunde;
+            QCOMPARE(r, t().gespielteRunden);
+            // One line per table, read from the round grid as the director would.
+            QStringList zeilen;
+            for (int tisch = 1; tisch < runde()->zeilen(); ++tisch) {
+                QStringList eintraege;
+                const int sitze = t().tischGroesse[r][tisch];
+                for (int sitz = 1; sitz <= sitze; ++sitz)
+                    eintraege << QStringLiteral("%1.,%2,%3")
+                                     .arg(sitz)
+                                     .arg(zellText(tisch, sitz))
+                                     .arg(10 * (sitze - sitz) + (r + sitz + tisch) % 3);
+                zeilen << QStringLiteral("[Tisch %1]: ").arg(tisch) + eintraege.join("; ");
+            }
+            enter(zeilen.join(QLatin1Char('\n')));
+            QCOMPARE(box()->toPlainText(), QString());
+            for (int tisch = 1; tisch <= t().tischeProRunde[r]; ++tisch)
+                for (int sitz = 1; sitz <= t().tischGroesse[r][tisch]; ++sitz)
+                    QCOMPARE(spielerMitId(t(), t().sitzplan[r][tisch][sitz]).spielpunkte[r],
+                             10 * (t().tischGroesse[r][tisch] - sitz) + (r + sitz + tisch) % 3);
+
+            // The standings as they stand before the next round is drawn.
+            QMap<int, QPair<double, int>> vorher;
+            for (int s = 1; s <= 43; ++s)
+                vorher[t().spieler[s].id] =
+                    qMakePair(t().spieler[s].moduspunkte[0], t().spieler[s].spielpunkte[0]);
+
+            rundeOk->click();
+            start->click();
+            for (const QString& m : dialoge_->meldungen()) QCOMPARE(m, losEntscheid);
+            dialoge_->aufrufe.clear();
+            if (start->text() == QStringLiteral("Endstand")) break;
+            QCOMPARE(rundeOk->isChecked(), false);
+            const int neu = t().gespielteRunden;
+            QCOMPARE(neu, r + 1);
+            if (neu < t().ersteEliminationsrunde) continue;
+
+            // Nobody left out of an elimination round stood above anybody seated in it.
+            QSet<int> gesetzt;
+            for (int tisch = 1; tisch <= t().tischeProRunde[neu]; ++tisch)
+                for (int sitz = 1; sitz <= t().tischGroesse[neu][tisch]; ++sitz)
+                    gesetzt << t().sitzplan[neu][tisch][sitz];
+            QVERIFY(gesetzt.size() < 43);
+            for (auto drin = vorher.cbegin(); drin != vorher.cend(); ++drin)
+                for (auto draussen = vorher.cbegin(); draussen != vorher.cend(); ++draussen)
+                    if (gesetzt.contains(drin.key()) && !gesetzt.contains(draussen.key()))
+                        QVERIFY2(drin.value() >= draussen.value(),
+                                 qPrintable(QStringLiteral("round %1: %2 left out for %3")
+                                                .arg(neu)
+                                                .arg(draussen.key())
+                                                .arg(drin.key())));
+            ++eliminationsrunden;
+        }
+        QCOMPARE(eliminationsrunden, t().einstellungen.rundenzahl - 5);
+        QCOMPARE(t().gespielteRunden, t().einstellungen.rundenzahl);
+
+        // Final standings: mode points, then game points; equal totals share a place.
+        int gleichstaende = 0;
+        for (int s = 1; s <= 43; ++s) {
+            const SpielerDaten& sp = t().spieler[s];
+            QCOMPARE(spielerGrid()->zellText(s, 1), sp.name);
+            QCOMPARE(spielerGrid()->zellText(s, 0), QString::number(sp.platz));
+            if (s == 1) {
+                QCOMPARE(sp.platz, 1);
+                continue;
+            }
+            const SpielerDaten& davor = t().spieler[s - 1];
+            const auto summe = [](const SpielerDaten& x) {
+                return qMakePair(x.moduspunkte[0], x.spielpunkte[0]);
+            };
+            QVERIFY(summe(davor) >= summe(sp));
+            const bool gleich = summe(davor) == summe(sp);
+            gleichstaende += gleich;
+            QCOMPARE(int(sp.platz), gleich ? int(davor.platz) : s);
+        }
+        QVERIFY(gleichstaende > 0);
     }
 };
 
