@@ -1,6 +1,7 @@
 // The controls of the main window, their geometry, the resize handler and the divider.
 
 #include "ui/form1.h"
+#include "ui/form1_ergebnisse.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
@@ -122,6 +123,7 @@ void Form1::erzeugeSteuerelemente() {
 
     txtResultString_ = new QPlainTextEdit(flaeche);
     txtResultString_->setObjectName(QStringLiteral("txtResultString"));
+    new ErgebnisEingabe(turnier_, *dialoge_, txtResultString_, gridSpielplan_, gridSpieler_, this);
 
     wendeRechteSpalteAn();
 

@@ -1,0 +1,85 @@
+#include "ui/form1_ergebnisse.h"
+
+#include "results/ergebniseingabe.h"
+#include "ui/spielergrid.h"
+#include "ui/spielplangrid.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+bool istEnter(int taste) {
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+// The keys that the result cells know; every other key is left to the grid.
+bool istErgebnisTaste(int taste) {
+    return (taste >= Qt::Key_0 && taste <= Qt::Key_9) || taste == Qt::Key_Minus ||
+           taste == Qt::Key_Backspace || taste == Qt::Key_Tab || istEnter(taste);
+}
+
+}  // namespace
+
+ErgebnisEingabe::ErgebnisEingabe(Turnier& turnier, Dialoge& dialoge,
+                                 QPlainTextEdit* txtResultString, SpielplanGrid* gridSpielplan,
+                                 SpielerGrid* gridSpieler, QObject* eltern)
+    : QObject(eltern),
+      turnier_(turnier),
+      dialoge_(dialoge),
+      txtResultString_(txtResultString),
+      gridSpielplan_(gridSpielplan),
+      gridSpieler_(gridSpieler) {
+    txtResultString_->installEventFilter(this);
+    gridSpielplan_->installEventFilter(this);
+}
+
+bool ErgebnisEingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(objekt, ereignis);
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (objekt == txtResultString_ && istEnter(taste->key())) return enterImErgebnisfeld();
+    if (objekt == gridSpielplan_) return tasteImGrid(*taste);
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+bool ErgebnisEingabe::enterImErgebnisfeld() {
+    if (laeuft_ || turnier_.angezeigteRunde < 1) return true;
+    laeuft_ = true;
+    const EnterTaste folge =
+        verarbeiteErgebnisString(turnier_, txtResultString_->toPlainText(), dialoge_, *this);
+    laeuft_ = false;
+    return folge == EnterTaste::Verschlucken;
+}
+
+bool ErgebnisEingabe::tasteImGrid(const QKeyEvent& taste) {
+    if (!istErgebnisTaste(taste.key())) {
+        // Other printable keys would make the grid jump to a matching cell text.
+        return !taste.text().isEmpty() && taste.text().at(0).isPrint();
+    }
+    const GridZelle zelle{gridSpielplan_->aktuelleZeile(), gridSpielplan_->aktuelleSpalte()};
+    QTableWidgetItem* item = gridSpielplan_->zelle(zelle.zeile, zelle.spalte);
+    const GridTastenFolge folge =
+        tasteImSpielplan(turnier_, zelle, item ? item->text() : QString(), taste.key());
+    if (folge.neuerText && item) item->setText(*folge.neuerText);
+    if (folge.neueZelle)
+        gridSpielplan_->setzeAktuelleZelle(folge.neueZelle->zeile, folge.neueZelle->spalte);
+    for (int id : folge.geaenderteSpieler) gridSpieler_->updateGridSpieler(id);
+    return true;
+}
+
+void ErgebnisEingabe::restTextGeaendert(const QString& rest) {
+    txtResultString_->setPlainText(rest);
+}
+
+void ErgebnisEingabe::tischErgebnisseGeaendert(int tisch, int /*runde: always the one shown*/) {
+    gridSpielplan_->zeigeTischErgebnisse(turnier_, tisch);
+}
+
+void ErgebnisEingabe::spielerZeileGeaendert(int id) {
+    gridSpieler_->updateGridSpieler(id);
+}
+
+void ErgebnisEingabe::ereignisseAbarbeiten() {
+    QCoreApplication::processEvents();
+}
