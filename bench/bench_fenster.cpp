@@ -70,10 +70,17 @@ int main(int argc, char** argv) {
     miss(QStringLiteral("Start"), [&] { start->click(); });
     for (int runde = 1; runde <= MAX_RUNDEN; ++runde) {
         const QStringList zeilen = ergebnisZeilen(fenster.turnier());
-        for (const QString& zeile : zeilen) {
-            ergebnisse->setPlainText(zeile);
-            miss(QStringLiteral("Ergebniszeile eines Tisches + Enter"),
+        if (runde % 2) {
+            // A whole round pasted at once is one action, but a long one; reported on its own.
+            ergebnisse->setPlainText(zeilen.join(QLatin1Char('\n')));
+            miss(QStringLiteral("(ganze Runde eingefügt + Enter)"),
                  [&] { QTest::keyClick(ergebnisse, Qt::Key_Return); });
+        } else {
+            for (const QString& zeile : zeilen) {
+                ergebnisse->setPlainText(zeile);
+                miss(QStringLiteral("Ergebniszeile eines Tisches + Enter"),
+                     [&] { QTest::keyClick(ergebnisse, Qt::Key_Return); });
+            }
         }
         rundeOk->setChecked(true);
         miss(runde < MAX_RUNDEN ? QStringLiteral("Nächste Runde") : QStringLiteral("Endstand"),
@@ -90,7 +97,7 @@ int main(int argc, char** argv) {
     bool zuLangsam = false;
     for (auto it = langsamste.cbegin(); it != langsamste.cend(); ++it) {
         aus << QStringLiteral("%1: %2 ms\n").arg(it.key(), -40).arg(it.value() / 1000.0, 0, 'f', 1);
-        zuLangsam = zuLangsam || it.value() >= 100'000;
+        zuLangsam = zuLangsam || (!it.key().startsWith(QLatin1Char('(')) && it.value() >= 100'000);
     }
     return zuLangsam ? 1 : 0;
 }
