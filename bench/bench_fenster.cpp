@@ -38,10 +38,13 @@ QStringList ergebnisZeilen(const Turnier& t) {
         QStringList eintraege;
         for (int sitz = 1; sitz <= t.tischGroesse[r][tisch]; ++sitz) {
             const int id = t.sitzplan[r][tisch][sitz];
-            eintraege << QStringLiteral("%1.,%2,%3").arg(sitz).arg(getSpielername(t, id)).arg(
-                             (id * 37 + r * 11) % 97);
+            eintraege << QStringLiteral("%1.,%2,%3")
+                             .arg(sitz)
+                             .arg(getSpielername(t, id))
+                             .arg((id * 37 + r * 11) % 97);
         }
-        zeilen << QStringLiteral("Tisch %1]: %2").arg(tisch).arg(eintraege.join(QStringLiteral("; ")));
+        zeilen
+            << QStringLiteral("Tisch %1]: %2").arg(tisch).arg(eintraege.join(QStringLiteral("; ")));
     }
     return zeilen;
 }

@@ -12,7 +12,9 @@ public:
         return std::nullopt;
     }
     QString dateiOeffnen(const QString&, const QString&) override { return datei; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return datei; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&) override {
+        return datei;
+    }
 
     QString datei;  // the answer of both file choosers
 };

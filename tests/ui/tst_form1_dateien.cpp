@@ -31,6 +31,43 @@ void vergleicheTurnier(const Turnier& a, const Turnier& b) {
     }
 }
 
+// Results without ties: every player's points differ in every round and in every total.
+std::int32_t punkteOhneGleichstand(int id, int runde) {
+    return id * 1000 + (id * 37 + runde * 11) % 97;
+}
+
+void trageEin(Turnier& t) {
+    const int r = t.angezeigteRunde;
+    for (int tisch = 1; tisch <= t.tischeProRunde[r]; ++tisch)
+        for (int sitz = 1; sitz <= t.tischGroesse[r][tisch]; ++sitz) {
+            const int id = t.sitzplan[r][tisch][sitz];
+            updateSpielpunkte(t, id, punkteOhneGleichstand(id, r));
+        }
+}
+
+// Plays the shown round and every later one up to the final standings.
+void spieleBisZumEndstand(Form1Testfenster& w) {
+    while (w.start()->text() != QStringLiteral("Endstand")) {
+        trageEin(w.turnier());
+        w.bestaetige();
+    }
+}
+
+// Slot order with id, place and both totals: the final standings.
+QStringList endstand(const Turnier& t) {
+    QStringList zeilen;
+    for (int slot = 1; slot <= t.spielerAnzahl; ++slot) {
+        const SpielerDaten& sp = t.spieler[slot];
+        zeilen << QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(sp.platz)
+                      .arg(sp.id)
+                      .arg(sp.name)
+                      .arg(sp.moduspunkte[0])
+                      .arg(sp.spielpunkte[0]);
+    }
+    return zeilen;
+}
+
 }  // namespace
 
 class TestForm1Dateien : public QObject {
@@ -151,6 +188,40 @@ private slots:
         QVERIFY(w.einstellungenFrei());
         // The next tournament scores with the mode's point keys, as after "Neu".
         QVERIFY(w.turnier().einstellungen.punkteTabelle == schluessel);
+    }
+
+    void nachUnterbrechungAusDerAutosicherungGleicherEndstand() {
+        auto vorbereiten = [](Form1Testfenster& w) {
+            w.melde(13);
+            w.stelleEin([](Optionen& o) {
+                o.turnier.rundenzahl = QStringLiteral("5");
+                o.turnier.modus = 2;
+            });
+        };
+        QTemporaryDir ablage;
+        const QString sicherung = ablage.filePath(QStringLiteral("AutosaveRunde3.sav"));
+
+        Form1Testfenster durchgehend;
+        vorbereiten(durchgehend);
+        durchgehend.start()->click();
+        while (durchgehend.turnier().gespielteRunden < 3) {
+            trageEin(durchgehend.turnier());
+            durchgehend.bestaetige();
+        }
+        QVERIFY(QFile::copy(durchgehend.autosave(3), sicherung));
+        spieleBisZumEndstand(durchgehend);
+        const QStringList erwartet = endstand(durchgehend.turnier());
+        for (int slot = 2; slot <= durchgehend.turnier().spielerAnzahl; ++slot)
+            QVERIFY2(durchgehend.turnier().spieler[slot].platz == slot, "the results must not tie");
+
+        // The program closed after round 3 was drawn and started again: on from the autosave.
+        Form1Testfenster fortgesetzt;
+        fortgesetzt.dialoge.dateien.enqueue(sicherung);
+        fortgesetzt.menue("M_Öffnen");
+        QCOMPARE(fortgesetzt.txtRunde(), QStringLiteral("3"));
+        spieleBisZumEndstand(fortgesetzt);
+        QCOMPARE(endstand(fortgesetzt.turnier()), erwartet);
+        QCOMPARE(fortgesetzt.dialoge.meldungen(), QStringList());
     }
 
     void platzierungenExportieren() {
