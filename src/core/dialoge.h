@@ -30,4 +30,6 @@ public:
 };
 
 // The application's title, shown by message boxes without a title of their own.
-inline QString anwendungsTitel() { return QStringLiteral("Kabri"); }
+inline QString anwendungsTitel() {
+    return QStringLiteral("Kabri");
+}

@@ -22,12 +22,13 @@ struct SpielerDaten {
     std::array<std::int16_t, MAX_RUNDEN + 1> reserviert{};   // [1..15], only kept in the save file
     bool aktiv = false;
     std::int16_t platz = 0;
-    std::array<double, 5> sortWert{};        // [1..4]
-    std::array<std::int16_t, 5> sortArt{};   // [1..4]: 1 ascending, 2 descending
+    std::array<double, 5> sortWert{};       // [1..4]
+    std::array<std::int16_t, 5> sortArt{};  // [1..4]: 1 ascending, 2 descending
 };
 
 // [table size 2..7][place 1..7]
-using PunkteTabelle = std::array<std::array<double, MAX_SITZE + 1>, MAX_TISCHGROESSE_SCHLUESSEL + 1>;
+using PunkteTabelle =
+    std::array<std::array<double, MAX_SITZE + 1>, MAX_TISCHGROESSE_SCHLUESSEL + 1>;
 
 struct TurnierEinstellungen {
     std::int16_t rundenzahl = 0;
@@ -40,8 +41,8 @@ struct TurnierEinstellungen {
     double quotientenBonus = 0;
 };
 
-using Sitzplan = std::array<std::array<std::array<std::int16_t, MAX_SITZE + 1>, MAX_TISCHE + 1>,
-                            MAX_RUNDEN + 1>;
+using Sitzplan =
+    std::array<std::array<std::array<std::int16_t, MAX_SITZE + 1>, MAX_TISCHE + 1>, MAX_RUNDEN + 1>;
 
 struct Turnier {
     Turnier();

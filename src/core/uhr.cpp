@@ -7,6 +7,10 @@ QDateTime& festeZeit() {
 }
 }  // namespace
 
-QDateTime jetzt() { return festeZeit().isValid() ? festeZeit() : QDateTime::currentDateTime(); }
+QDateTime jetzt() {
+    return festeZeit().isValid() ? festeZeit() : QDateTime::currentDateTime();
+}
 
-void uhrFestlegen(const QDateTime& zeitpunkt) { festeZeit() = zeitpunkt; }
+void uhrFestlegen(const QDateTime& zeitpunkt) {
+    festeZeit() = zeitpunkt;
+}

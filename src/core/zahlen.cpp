@@ -5,7 +5,8 @@
 
 namespace {
 
-// Conditions shared by all three checks: the locale parser takes it, no letter range "A".."z", no ".".
+// Conditions shared by all three checks: the locale parser takes it, no letter range "A".."z", no
+// ".".
 std::optional<double> pruefeGrundform(const QString& text) {
     for (const QChar c : text) {
         if (c >= QLatin1Char('A') && c <= QLatin1Char('z')) return std::nullopt;
@@ -18,7 +19,8 @@ bool imBereich(double wert, double untergrenze, double obergrenze) {
     return untergrenze == obergrenze || (untergrenze <= wert && wert <= obergrenze);
 }
 
-bool istGanzzahl(const QString& text, double untergrenze, double obergrenze, double min, double max) {
+bool istGanzzahl(const QString& text, double untergrenze, double obergrenze, double min,
+                 double max) {
     const auto wert = pruefeGrundform(text);
     if (!wert || *wert < min || *wert > max) return false;
     return imBereich(*wert, untergrenze, obergrenze) && std::trunc(*wert) == *wert;

@@ -10,7 +10,9 @@ std::mt19937_64& generator() {
 }
 }  // namespace
 
-void zufallSaeen(std::uint64_t saat) { generator().seed(saat); }
+void zufallSaeen(std::uint64_t saat) {
+    generator().seed(saat);
+}
 
 void zufallAusUhrSaeen() {
     zufallSaeen(static_cast<std::uint64_t>(

@@ -35,7 +35,8 @@ QString ausWindows1252(const QByteArray& bytes) {
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
         // Undefined bytes map to the C1 control of the same value, as Windows does.
-        const char16_t zeichen = (u >= 0x80 && u < 0xA0 && kBereich80[u - 0x80]) ? kBereich80[u - 0x80] : u;
+        const char16_t zeichen =
+            (u >= 0x80 && u < 0xA0 && kBereich80[u - 0x80]) ? kBereich80[u - 0x80] : u;
         text.append(QChar(zeichen));
     }
     return text;
@@ -58,7 +59,8 @@ std::optional<QStringList> leseTextdatei(const QString& pfad) {
     QByteArray inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError) return std::nullopt;
     QStringList zeilen = ausWindows1252(inhalt).split(QLatin1Char('\n'));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();  // after the last line end
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();  // after the last line end
     for (QString& zeile : zeilen)
         if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
     return zeilen;

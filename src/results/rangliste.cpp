@@ -7,7 +7,9 @@
 
 namespace {
 
-double zufallsZahl() { return std::floor(10000.0 * zufall() + 1.0); }
+double zufallsZahl() {
+    return std::floor(10000.0 * zufall() + 1.0);
+}
 
 double klasse(const SpielerDaten& s) {
     if (!s.belegt) return 1;
@@ -72,4 +74,6 @@ void sortSpieler(Turnier& t, bool mitPlaetzen) {
     }
 }
 
-void swapSort(Turnier& t, int slotA, int slotB) { std::swap(t.spieler[slotA], t.spieler[slotB]); }
+void swapSort(Turnier& t, int slotA, int slotB) {
+    std::swap(t.spieler[slotA], t.spieler[slotB]);
+}

@@ -9,11 +9,16 @@ namespace {
 
 QMessageBox::Icon qtSymbol(Symbol symbol) {
     switch (symbol) {
-        case Symbol::Information: return QMessageBox::Information;
-        case Symbol::Warnung: return QMessageBox::Warning;
-        case Symbol::Fehler: return QMessageBox::Critical;
-        case Symbol::Frage: return QMessageBox::Question;
-        case Symbol::Keines: break;
+        case Symbol::Information:
+            return QMessageBox::Information;
+        case Symbol::Warnung:
+            return QMessageBox::Warning;
+        case Symbol::Fehler:
+            return QMessageBox::Critical;
+        case Symbol::Frage:
+            return QMessageBox::Question;
+        case Symbol::Keines:
+            break;
     }
     return QMessageBox::NoIcon;
 }

@@ -19,9 +19,12 @@ private slots:
         QTest::addColumn<bool>("zahl");
 
         const QString de = QStringLiteral("de_DE"), c = QStringLiteral("C");
-        QTest::newRow("de 7 with blanks in 1..15") << de << " 7 " << 1.0 << 15.0 << true << true << true;
-        QTest::newRow("de 16 outside 1..15") << de << "16" << 1.0 << 15.0 << false << false << false;
-        QTest::newRow("de 16 with equal bounds") << de << "16" << 5.0 << 5.0 << true << true << true;
+        QTest::newRow("de 7 with blanks in 1..15")
+            << de << " 7 " << 1.0 << 15.0 << true << true << true;
+        QTest::newRow("de 16 outside 1..15")
+            << de << "16" << 1.0 << 15.0 << false << false << false;
+        QTest::newRow("de 16 with equal bounds")
+            << de << "16" << 5.0 << 5.0 << true << true << true;
         QTest::newRow("de 7.0") << de << "7.0" << 0.0 << 0.0 << false << false << false;
         QTest::newRow("de 1e3") << de << "1e3" << 0.0 << 0.0 << false << false << false;
         QTest::newRow("de 40000") << de << "40000" << 0.0 << 0.0 << false << true << true;
@@ -36,9 +39,12 @@ private slots:
         QTest::newRow("de caret") << de << "5^" << 0.0 << 0.0 << false << false << false;
         QTest::newRow("de -32768") << de << "-32768" << 0.0 << 0.0 << true << true << true;
         QTest::newRow("de 32768") << de << "32768" << 0.0 << 0.0 << false << true << true;
-        QTest::newRow("de 2147483648") << de << "2147483648" << 0.0 << 0.0 << false << false << true;
-        QTest::newRow("de 0,5 in 0..1000") << de << "0,5" << 0.0 << 1000.0 << false << false << true;
-        QTest::newRow("de 1000,5 above 1000") << de << "1000,5" << 0.0 << 1000.0 << false << false << false;
+        QTest::newRow("de 2147483648")
+            << de << "2147483648" << 0.0 << 0.0 << false << false << true;
+        QTest::newRow("de 0,5 in 0..1000")
+            << de << "0,5" << 0.0 << 1000.0 << false << false << true;
+        QTest::newRow("de 1000,5 above 1000")
+            << de << "1000,5" << 0.0 << 1000.0 << false << false << false;
         QTest::newRow("C 2.5 has a dot") << c << "2.5" << 0.0 << 0.0 << false << false << false;
         QTest::newRow("C 2,5 is no number") << c << "2,5" << 0.0 << 0.0 << false << false << false;
         QTest::newRow("C 12") << c << "12" << 1.0 << 15.0 << true << true << true;
