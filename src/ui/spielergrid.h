@@ -1,5 +1,5 @@
 #pragma once
-// The player grid `gridSpieler` (Parts 1.3 and 3.3): four registry columns, the points and round
+// The player grid `gridSpieler`: four registry columns, the points and round
 // columns, refresh and rebuild from the player table, and the display sort on double click.
 //
 // Rows are numbered as in the rules: row 0 is the header row (Qt's horizontal header), rows

@@ -5,18 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/dateihilfen.h"
+
 namespace {
-
-QByteArray inhaltVon(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibeBytes(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Every value of the records as one list of texts, so that whole records can be compared.
 QStringList alsTexte(const Optionen& o) {
@@ -93,7 +84,7 @@ private slots:
 
     void neueDateiHatJedenSchluesselInReihenfolge() {
         QVERIFY(saveEinstellungen(pfad, einstellungen(), dialog()));
-        const QByteArray bytes = inhaltVon(pfad);
+        const QByteArray bytes = dateiInhalt(pfad);
         const int passwort = bytes.indexOf("Passwort=");
         QCOMPARE(
             bytes.left(passwort),
@@ -123,7 +114,7 @@ private slots:
     }
 
     void nichtGeschriebeneSchluesselBleiben() {
-        schreibeBytes(pfad,
+        schreibeDatei(pfad,
                       "; von Hand\r\n[Optionen]\r\nEliminationsrunden=1;1\r\nQuotientenbonus=7\r\n"
                       "\r\n[Eigenes]\r\nx=y\r\n");
         Optionen o = dialog();
@@ -131,7 +122,7 @@ private slots:
         o.turnier.modus = 1;
         o.ftp.passwortSpeichern = false;
         QVERIFY(saveEinstellungen(pfad, einstellungen(), o));
-        const QByteArray bytes = inhaltVon(pfad);
+        const QByteArray bytes = dateiInhalt(pfad);
         QVERIFY(
             bytes.startsWith("; von "
                              "Hand\r\n[Optionen]\r\nEliminationsrunden=1;1\r\nQuotientenbonus="
@@ -177,7 +168,7 @@ private slots:
         QFETCH(QByteArray, datei);
         QFETCH(int, feld);
         QFETCH(QString, erwartet);
-        schreibeBytes(pfad, datei + "\r\n");
+        schreibeDatei(pfad, datei + "\r\n");
         QCOMPARE(alsTexte(ladeEinstellungen(pfad)).at(feld), erwartet);
     }
 

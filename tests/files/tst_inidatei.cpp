@@ -5,18 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/dateihilfen.h"
+
 namespace {
-
-QByteArray inhaltVon(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibeBytes(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A hand-edited file: comments, blank lines, odd spacing and case, bytes beyond ASCII.
 const QByteArray kHandgeschrieben =
@@ -82,7 +73,7 @@ private slots:
         QFETCH(QString, abschnitt);
         QFETCH(QString, schluessel);
         QFETCH(QString, erwartet);
-        schreibeBytes(pfad, kHandgeschrieben);
+        schreibeDatei(pfad, kHandgeschrieben);
         QCOMPARE(iniLesen(abschnitt, schluessel, QStringLiteral("vorgabe"), pfad), erwartet);
     }
 
@@ -143,9 +134,9 @@ private slots:
         QFETCH(QString, abschnitt);
         QFETCH(QString, schluessel);
         QFETCH(QByteArray, erwartet);
-        schreibeBytes(pfad, kHandgeschrieben);
+        schreibeDatei(pfad, kHandgeschrieben);
         QVERIFY(iniSchreiben(abschnitt, schluessel, QStringLiteral("x y"), pfad));
-        QCOMPARE(inhaltVon(pfad), erwartet);
+        QCOMPARE(dateiInhalt(pfad), erwartet);
         QCOMPARE(iniLesen(abschnitt, schluessel, "", pfad), QStringLiteral("x y"));
     }
 
@@ -154,7 +145,7 @@ private slots:
         QVERIFY(iniSchreiben("Optionen", "Modus", "", pfad));
         QVERIFY(iniSchreiben("HTML", "Tischbezeichnung", QStringLiteral("Tür"), pfad));
         QCOMPARE(
-            inhaltVon(pfad),
+            dateiInhalt(pfad),
             QByteArray(
                 "[Optionen]\r\nSpielplan=1\r\nModus=\r\n[HTML]\r\nTischbezeichnung=T\xFCr\r\n"));
     }

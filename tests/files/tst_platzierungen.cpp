@@ -4,14 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/dateihilfen.h"
 #include "support/fakedialoge.h"
-
-namespace {
-QByteArray inhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 class TestPlatzierungen : public QObject {
     Q_OBJECT
@@ -53,7 +47,7 @@ private slots:
 
         FakeDialoge dialoge;
         QVERIFY(PlatzierungenExportieren(t, Programmordner(dir.path()), dialoge));
-        QCOMPARE(inhalt(pfad), bytes);
+        QCOMPARE(dateiInhalt(pfad), bytes);
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 

@@ -6,21 +6,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/dateihilfen.h"
+
 namespace {
 
 const QString kKeinSchluessel = QStringLiteral("Keinen gültigen Punkteschlüssel gefunden");
 const QString kUngueltig = QStringLiteral("Ungültiger oder veralteter Punkteschlüssel");
-
-QByteArray inhaltVon(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibeBytes(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 PunkteTabelle gefuellt(double wert) {
     PunkteTabelle t{};
@@ -89,7 +80,7 @@ private slots:
         QVERIFY(speicherePunkteSchlüssel(*ordner, 2, t, dialoge));
         QVERIFY(!QFile::exists(datei("bonus_default.pks")));
 
-        const QList<QByteArray> zeilen = inhaltVon(datei("bonus.pks")).split('\n');
+        const QList<QByteArray> zeilen = dateiInhalt(datei("bonus.pks")).split('\n');
         QCOMPARE(zeilen.size(), 44);  // 43 lines, each ended by CR LF
         QVERIFY(zeilen.last().isEmpty());
         QCOMPARE(zeilen.at(0), QByteArray("Punkteschl\xFCsseldatei\r"));
@@ -125,8 +116,8 @@ private slots:
         QFETCH(bool, vorgabe);
         QFETCH(bool, useDefault);
         QFETCH(double, erwartet);
-        if (eigene) schreibeBytes(datei("platz.pks"), dateiMitWerten(" 1 "));
-        if (vorgabe) schreibeBytes(datei("platz_default.pks"), dateiMitWerten(" 2 "));
+        if (eigene) schreibeDatei(datei("platz.pks"), dateiMitWerten(" 1 "));
+        if (vorgabe) schreibeDatei(datei("platz_default.pks"), dateiMitWerten(" 2 "));
         const auto tabelle = loadPunkteSchlüssel(*ordner, 3, useDefault, dialoge);
         if (erwartet == 0) {
             QVERIFY(!tabelle);
@@ -140,7 +131,7 @@ private slots:
 
     void ordnerStattDateiZaehltNicht() {
         QVERIFY(QDir(dir->path()).mkdir("quotienten.pks"));
-        schreibeBytes(datei("quotienten_default.pks"), dateiMitWerten("3"));
+        schreibeDatei(datei("quotienten_default.pks"), dateiMitWerten("3"));
         const auto tabelle = loadPunkteSchlüssel(*ordner, 4, false, dialoge);
         QVERIFY(tabelle);
         QCOMPARE(*tabelle, gefuellt(3));
@@ -162,8 +153,8 @@ private slots:
     // A bad own file is not replaced by the default, and the caller's table stays as it was.
     void ungueltigeDatei() {
         QFETCH(QByteArray, inhalt);
-        schreibeBytes(datei("bonus.pks"), inhalt);
-        schreibeBytes(datei("bonus_default.pks"), dateiMitWerten(" 2 "));
+        schreibeDatei(datei("bonus.pks"), inhalt);
+        schreibeDatei(datei("bonus_default.pks"), dateiMitWerten(" 2 "));
         QVERIFY(!loadPunkteSchlüssel(*ordner, 2, false, dialoge));
         pruefeEineMeldung(kUngueltig);
     }
@@ -183,7 +174,7 @@ private slots:
 
     void gueltigeSchreibweisen() {
         QFETCH(QByteArray, inhalt);
-        schreibeBytes(datei("bonus.pks"), inhalt);
+        schreibeDatei(datei("bonus.pks"), inhalt);
         const auto tabelle = loadPunkteSchlüssel(*ordner, 2, false, dialoge);
         QVERIFY(tabelle);
         QCOMPARE(*tabelle, gefuellt(1));
@@ -237,7 +228,7 @@ private slots:
         for (int platz = 1; platz <= groesse; ++platz)
             QCOMPARE((*tabelle)[groesse][platz], werte.at(platz - 1));
         QVERIFY(speicherePunkteSchlüssel(*ordner, modus, *tabelle, dialoge));
-        QCOMPARE(inhaltVon(datei(name + ".pks")), inhaltVon(vorgabe));
+        QCOMPARE(dateiInhalt(datei(name + ".pks")), dateiInhalt(vorgabe));
     }
 };
 

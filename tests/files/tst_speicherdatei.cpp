@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/dateihilfen.h"
+
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 
@@ -82,17 +84,6 @@ const QByteArray kKleinesTurnierDatei =
     "#FALSE#\r\n#FALSE#\r\n2\r\n\"Ben\"\r\n4\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
     "#TRUE#\r\n#TRUE#\r\n4\r\n\"Zo\xEB\"\r\n4\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
 
-QByteArray inhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // Empty as after a full reset: reset players and plan, counters 0, settings cleared.
 void pruefeLeer(const Turnier& t) {
     const Turnier leer;
@@ -128,7 +119,7 @@ private slots:
         const QString pfad = dir.filePath(QStringLiteral("t.sav"));
         FakeDialoge dialoge;
         QVERIFY(DatenSpeichern(kleinesTurnier(), pfad, dialoge));
-        QCOMPARE(inhalt(pfad), kKleinesTurnierDatei);
+        QCOMPARE(dateiInhalt(pfad), kKleinesTurnierDatei);
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 
@@ -167,7 +158,7 @@ private slots:
         QVERIFY(DatenSpeichern(t, pfad, dialoge));
         const int erwartet =
             55 + 2 * runden + summeTische + summeSitze + 1 + spieler * (3 * gespielt + 7);
-        QCOMPARE(inhalt(pfad).count("\r\n"), erwartet);
+        QCOMPARE(dateiInhalt(pfad).count("\r\n"), erwartet);
     }
 
     void speichernLadenSpeichern() {
@@ -208,7 +199,7 @@ private slots:
         QCOMPARE(t.sortRichtung, 1);
 
         QVERIFY(DatenSpeichern(t, zweite, dialoge));
-        QCOMPARE(inhalt(zweite), inhalt(erste));
+        QCOMPARE(dateiInhalt(zweite), dateiInhalt(erste));
     }
 
     void fehlerhafteDatei_data() {
@@ -244,7 +235,7 @@ private slots:
         QFETCH(QString, meldung);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("t.sav"));
-        schreibe(pfad, bytes);
+        schreibeDatei(pfad, bytes);
         Turnier t = kleinesTurnier();
         FakeDialoge dialoge;
         QVERIFY(!DatenLaden(t, pfad, dialoge));
@@ -269,14 +260,14 @@ private slots:
     void nichtSchreibbar() {
         QTemporaryDir dir;
         const QString keinOrdner = dir.filePath(QStringLiteral("datei"));
-        schreibe(keinOrdner, "alt");
+        schreibeDatei(keinOrdner, "alt");
         const QString pfad = keinOrdner + QStringLiteral("/t.sav");
         FakeDialoge dialoge;
         QVERIFY(!DatenSpeichern(kleinesTurnier(), pfad, dialoge));
         QCOMPARE(dialoge.meldungen(),
                  QStringList{QStringLiteral("Das Turnier konnte nicht gespeichert werden:\n") +
                              QDir::toNativeSeparators(pfad)});
-        QCOMPARE(inhalt(keinOrdner), QByteArray("alt"));
+        QCOMPARE(dateiInhalt(keinOrdner), QByteArray("alt"));
     }
 
     void autoSave() {
@@ -286,20 +277,20 @@ private slots:
         Turnier t = kleinesTurnier();
         FakeDialoge dialoge;
         QVERIFY(AutoSave(t, ordner, dialoge));
-        QCOMPARE(inhalt(dir.filePath(QStringLiteral("Data/AutosaveRunde1.sav"))),
+        QCOMPARE(dateiInhalt(dir.filePath(QStringLiteral("Data/AutosaveRunde1.sav"))),
                  kKleinesTurnierDatei);
 
         // A later save of the same round replaces the file.
         t.spieler[1].spielpunkte[1] = 99;
         QVERIFY(AutoSave(t, ordner, dialoge));
-        QVERIFY(
-            inhalt(dir.filePath(QStringLiteral("Data/AutosaveRunde1.sav"))).contains("\r\n99\r\n"));
+        QVERIFY(dateiInhalt(dir.filePath(QStringLiteral("Data/AutosaveRunde1.sav")))
+                    .contains("\r\n99\r\n"));
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 
     void autoSaveOhneDataOrdner() {
         QTemporaryDir dir;
-        schreibe(dir.filePath(QStringLiteral("Data")), "keine Ordner");
+        schreibeDatei(dir.filePath(QStringLiteral("Data")), "keine Ordner");
         FakeDialoge dialoge;
         QVERIFY(!AutoSave(kleinesTurnier(), Programmordner(dir.path()), dialoge));
         QCOMPARE(dialoge.meldungen(),

@@ -1,4 +1,4 @@
-// Parts 1.3 and 3.3: the player grid widget.
+// The player grid widget.
 
 #include "core/spielerregister.h"
 #include "support/deutsch.h"
