@@ -7,6 +7,7 @@
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
 #include "ui/form1.h"
+#include "ui/form1testfenster.h"
 #include "ui/form2.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -44,9 +44,9 @@ class TestForm1Ergebnisse : public QObject {
 
 private:
     DeutschesGebietsschema deutsch_;
-    std::unique_ptr<QTemporaryDir> ordner_;
-    std::unique_ptr<FakeDialoge> dialoge_;
-    std::unique_ptr<Form1> f_;
+    std::unique_ptr<Form1Testfenster> w_;
+    Form1* f_ = nullptr;
+    FakeDialoge* dialoge_ = nullptr;
 
     Turnier& t() { return f_->turnier(); }
     QPlainTextEdit* box() {
@@ -108,17 +108,15 @@ private:
 
 private slots:
     void init() {
-        ordner_ = std::make_unique<QTemporaryDir>();
-        dialoge_ = std::make_unique<FakeDialoge>();
-        f_ = std::make_unique<Form1>(Programmordner(ordner_->path()), QStringLiteral("kabri"),
-                                     dialoge_.get());
+        w_ = std::make_unique<Form1Testfenster>();
+        f_ = w_->fenster.get();
+        dialoge_ = &w_->dialoge;
         f_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f_));
     }
     void cleanup() {
-        f_.reset();
+        w_.reset();
         uhrFestlegen(QDateTime());
-        QDir::setCurrent(QDir::tempPath());
     }
 
     void ergebnisString_data() {
@@ -327,13 +325,6 @@ private slots:
     // 5 Swiss rounds and the elimination list "2;2;1", every round entered as result strings and
     // confirmed up to the final standings.
     void ganzesTurnier() {
-        for (const char* name : {"bonus", "platz", "quotienten"})
-            QVERIFY(QFile::copy(QStringLiteral(KABRI_DATA "/%1_default.pks").arg(name),
-                                ordner_->filePath(QStringLiteral("%1_default.pks").arg(name))));
-        f_.reset();
-        f_ = std::make_unique<Form1>(Programmordner(ordner_->path()), QStringLiteral("kabri"),
-                                     dialoge_.get());
-        f_->show();
         zufallSaeen(4711);
 
         QStringList namen;

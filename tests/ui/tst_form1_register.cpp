@@ -5,6 +5,7 @@
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "ui/form1.h"
+#include "ui/form1testfenster.h"
 #include "ui/spielergrid.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -23,9 +23,9 @@ class TestForm1Register : public QObject {
 
 private:
     DeutschesGebietsschema deutsch_;
-    std::unique_ptr<QTemporaryDir> ordner_;
-    std::unique_ptr<FakeDialoge> dialoge_;
-    std::unique_ptr<Form1> f_;
+    std::unique_ptr<Form1Testfenster> w_;
+    Form1* f_ = nullptr;
+    FakeDialoge* dialoge_ = nullptr;
 
     QLineEdit* feld() { return f_->findChild<QLineEdit*>(QStringLiteral("txtAddSpieler")); }
     QString anzahl() {
@@ -55,17 +55,15 @@ private:
 
 private slots:
     void init() {
-        ordner_ = std::make_unique<QTemporaryDir>();
-        dialoge_ = std::make_unique<FakeDialoge>();
-        f_ = std::make_unique<Form1>(Programmordner(ordner_->path()), QStringLiteral("kabri"),
-                                     dialoge_.get());
+        w_ = std::make_unique<Form1Testfenster>();
+        f_ = w_->fenster.get();
+        dialoge_ = &w_->dialoge;
         f_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f_));
     }
     void cleanup() {
-        f_.reset();
+        w_.reset();
         uhrFestlegen(QDateTime());
-        QDir::setCurrent(QDir::tempPath());
     }
 
     void dreiNamenMitEnter() {
