@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,12 @@ public:
     QTemporaryDir ordner;
     FakeDialoge dialoge;
     std::unique_ptr<Form1> fenster;
+
+    // Shows the window, for tests that point and click into it.
+    bool zeige() {
+        fenster->show();
+        return QTest::qWaitForWindowExposed(fenster.get());
+    }
 
     Turnier& turnier() { return fenster->turnier(); }
     Form2& optionen() { return *fenster->form2(); }

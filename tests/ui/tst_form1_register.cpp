@@ -58,8 +58,7 @@ private slots:
         w_ = std::make_unique<Form1Testfenster>();
         f_ = w_->fenster.get();
         dialoge_ = &w_->dialoge;
-        f_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f_));
+        QVERIFY(w_->zeige());
     }
     void cleanup() {
         w_.reset();
