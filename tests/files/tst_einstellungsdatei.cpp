@@ -74,6 +74,15 @@ class TestEinstellungsdatei : public QObject {
         return o;
     }
 
+    // Shared body of the tables that read one value from a small file.
+    void liesEinenWert() {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, feld);
+        QFETCH(QString, erwartet);
+        schreibeDatei(pfad, datei + "\r\n");
+        QCOMPARE(alsTexte(ladeEinstellungen(pfad)).at(feld), erwartet);
+    }
+
 private slots:
     void init() {
         pfad = dir.filePath(QStringLiteral("Kabri.ini"));
@@ -164,13 +173,42 @@ private slots:
             << QByteArray("[ftp]\r\nftpverwenden=1") << 15 << "1";
     }
 
-    void einzelneWerte() {
-        QFETCH(QByteArray, datei);
-        QFETCH(int, feld);
-        QFETCH(QString, erwartet);
-        schreibeDatei(pfad, datei + "\r\n");
-        QCOMPARE(alsTexte(ladeEinstellungen(pfad)).at(feld), erwartet);
+    // Every key read as a whole number, at each end of its range and one past it.
+    void grenzen_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("feld");  // index in alsTexte
+        QTest::addColumn<QString>("erwartet");
+        struct Grenze {
+            const char* abschnitt;
+            const char* schluessel;
+            int feld;
+            int min;
+            int max;
+        };
+        const Grenze grenzen[] = {
+            {"Optionen", "Spielplan", 0, 1, 3},       {"Optionen", "Modus", 1, 1, 4},
+            {"Optionen", "Spielerzahl", 2, 2, 6},     {"Optionen", "Unpassende_Spielerzahl", 3, 1, 4},
+            {"Optionen", "Runden", 4, 1, 15},         {"Optionen", "Quotientenbonus", 6, 0, 1000},
+            {"HTML", "Tischnr", 7, 1, 10000},         {"FTP", "FTPVerwenden", 15, 0, 1},
+            {"FTP", "PasswortSpeichern", 16, 0, 1},
+        };
+        for (const Grenze& g : grenzen) {
+            const QString vorgabe = kStandard.at(g.feld);
+            const std::pair<int, QString> faelle[] = {{g.min - 1, vorgabe},
+                                                      {g.min, QString::number(g.min)},
+                                                      {g.max, QString::number(g.max)},
+                                                      {g.max + 1, vorgabe}};
+            for (const auto& [wert, erwartet] : faelle) {
+                const QByteArray datei = QByteArray("[") + g.abschnitt + "]\r\n" + g.schluessel +
+                                         "=" + QByteArray::number(wert);
+                QTest::addRow("%s=%d", g.schluessel, wert) << datei << g.feld << erwartet;
+            }
+        }
     }
+
+    void grenzen() { liesEinenWert(); }
+
+    void einzelneWerte() { liesEinenWert(); }
 
     void nichtSchreibbar() {
         QVERIFY(!saveEinstellungen(dir.filePath("fehlt/Kabri.ini"), einstellungen(), dialog()));

@@ -157,6 +157,12 @@ private slots:
             << MIT_ELIMINATION << QList<double>{10, 20, 30, 40, 50, 60, 80, 80} << false;
         QTest::newRow("tie among the eliminated")
             << MIT_ELIMINATION << QList<double>{10, 10, 30, 40, 50, 60, 70, 80} << false;
+        // The first player left out ties with the last one seated, but not with the next one.
+        QTest::newRow("tie exactly at the cut")
+            << MIT_ELIMINATION << QList<double>{10, 20, 30, 50, 50, 60, 70, 80} << true;
+        // Only the first two players left out tie; the last one seated is ahead of them.
+        QTest::newRow("tie of the first two eliminated")
+            << MIT_ELIMINATION << QList<double>{10, 20, 30, 30, 50, 60, 70, 80} << false;
         QTest::newRow("swiss never reports") << SCHWEIZER << gleichAmSchnitt << false;
         QTest::newRow("random never reports") << 3 << gleichAmSchnitt << false;
     }
