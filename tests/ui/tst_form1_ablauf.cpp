@@ -1,6 +1,7 @@
 // The tournament's course in the main window: start, rounds, final standings, redraw, navigation,
 // new tournament, closing, and the commands that wait for a running tournament.
 
+#include "files/speicherdatei.h"
 #include "support/deutsch.h"
 #include "ui/form1testfenster.h"
 
@@ -96,6 +97,38 @@ private slots:
             QVERIFY(w.turnier().spieler[slot].platz <= w.turnier().spieler[slot + 1].platz);
         QCOMPARE(w.fenster->gridSpieler()->zeilenDatum(1), int(w.turnier().spieler[1].id));
         QVERIFY(w.dialoge.aufrufe.isEmpty());
+    }
+
+    // "Endstand" pressed while round 1 is on screen saves the rounds played, not the round shown.
+    void endstandWaehrendEineFruehereRundeGezeigtWird() {
+        Form1Testfenster w;
+        w.melde(8);
+        w.stelleEin(dreiRunden);
+        w.start()->click();
+        for (int runde = 2; runde <= 3; ++runde) {
+            w.trageErgebnisseEin();
+            w.bestaetige();
+        }
+        w.trageErgebnisseEin();
+        w.klicke("cbnRundeZurück");
+        w.klicke("cbnRundeZurück");
+        QCOMPARE(w.txtRunde(), QStringLiteral("1"));
+        const QStringList runde1 = w.zeilen(w.autosave(1));
+        const QStringList runde3 = w.zeilen(w.autosave(3));
+        QVERIFY(w.start()->isEnabled());
+
+        w.bestaetige();
+
+        QCOMPARE(w.start()->text(), QStringLiteral("Endstand"));
+        QCOMPARE(w.zeilen(w.autosave(1)), runde1);
+        QVERIFY(w.zeilen(w.autosave(3)) != runde3);
+        Turnier geladen;
+        FakeDialoge stumm;
+        QVERIFY(DatenLaden(geladen, w.autosave(3), stumm));
+        QCOMPARE(geladen.gespielteRunden, 3);
+        const int id = w.turnier().sitzplan[3][1][1];
+        QCOMPARE(geladen.spieler[getSpielerPos(geladen, id)].spielpunkte[3],
+                 Form1Testfenster::punkteFuer(id, 3));
     }
 
     void abgelehnterStartLaesstSichWiederholen_data() {
