@@ -8,6 +8,10 @@
 
 #include <QByteArray>
 
+// Beside the executable: the certificates a director trusts for a server with a private
+// certificate.
+inline const QString kFtpZertifikatDatei = QStringLiteral("FTP-Zertifikat.pem");
+
 struct FtpZeitlimits {
     int verbindenSekunden = 15;   // connect, TLS handshake and login
     int stillstandSekunden = 30;  // a reply or a transfer that makes no progress for this long
