@@ -98,6 +98,30 @@ private slots:
         QVERIFY(!QFile::exists(w.datei("Kabri.ini")));  // the test writes no settings
     }
 
+    // A server with a private certificate is refused until the director puts its certificate
+    // beside the program as "FTP-Zertifikat.pem".
+    void privatesZertifikatBeimProgramm() {
+        FtpTestServer server;
+        QVERIFY(server.starte(QString(), true));
+        Form1Testfenster w;
+        stelleFtpEin(w, server, false);
+        auto* pruefen =
+            w.optionen().findChild<QPushButton*>(QStringLiteral("cbnFTPVerbindungPrüfen"));
+
+        pruefen->click();
+        QStringList gezeigt = meldungen(w.dialoge);
+        QCOMPARE(gezeigt.size(), 2);
+        QCOMPARE(gezeigt[0], kBestaetigung);
+        QVERIFY2(gezeigt[1].startsWith(
+                     "60 - Das Zertifikat des Servers ist nicht vertrauenswürdig (SSL certificate"),
+                 qPrintable(gezeigt[1]));
+
+        QVERIFY(QFile::copy(server.zertifikat(), w.datei("FTP-Zertifikat.pem")));
+        w.dialoge.aufrufe.clear();
+        pruefen->click();
+        QCOMPARE(meldungen(w.dialoge), (QStringList{kBestaetigung, "Verbindung erfolgreich!"}));
+    }
+
     // With "FTP verwenden" the page is on the server after every round, byte for byte.
     void seiteNachJederRunde_data() {
         QTest::addColumn<QString>("verzeichnis");
