@@ -110,6 +110,8 @@ void Form1::generiereHTML() {
     const HtmlErgebnis ergebnis =
         ::generiereHTML(turnier_, form2_->optionen().html, ordner_, *dialoge_);
     if (ergebnis.ziel.dateinameLeeren) form2_->leereHtmlDateiname();
+    // A page that could not be written is not sent: the server keeps the last good one.
+    if (ergebnis.geschrieben && form2_->optionen().ftp.verwenden) form2_->ftpUpload(true);
 }
 
 void Form1::M_LetzteRundeNeuClick() {

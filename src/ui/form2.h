@@ -44,6 +44,9 @@ public:
     void setOptionen(const Optionen& werte);
     // Empties the page file name (the page writer's fallback when its folder is missing).
     void leereHtmlDateiname();
+    // Uploads the page (upload true) or tests the connection (false) with the FTP page's
+    // current values; a busy indicator stands over the windows while the server works.
+    void ftpUpload(bool upload);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -59,6 +62,7 @@ private:
     void cbnEliminationsinfoClick();
     void cbnDateiAuswählenClick();
     void cbnPunkteSchlüsselSpeichernClick();
+    void cbnFTPVerbindungPrüfenClick();
 
     Turnier& turnier_;
     Programmordner ordner_;

@@ -276,10 +276,11 @@ QWidget* Form2::baueFtpSeite() {
     chkFTPPasswortSpeichern_ = new QCheckBox(QStringLiteral("Passwort speichern"), seite);
     chkFTPPasswortSpeichern_->setObjectName(QStringLiteral("chkFTPPasswortSpeichern"));
     layout->addWidget(chkFTPPasswortSpeichern_, layout->rowCount(), 1);
-    // The connection test is wired by the upload's owner.
-    layout->addWidget(
-        knopf(QStringLiteral("cbnFTPVerbindungPrüfen"), QStringLiteral("Verbindung prüfen"), seite),
-        layout->rowCount(), 1, Qt::AlignLeft);
+    auto* cbnFTPVerbindungPrüfen =
+        knopf(QStringLiteral("cbnFTPVerbindungPrüfen"), QStringLiteral("Verbindung prüfen"), seite);
+    connect(cbnFTPVerbindungPrüfen, &QPushButton::clicked, this,
+            &Form2::cbnFTPVerbindungPrüfenClick);
+    layout->addWidget(cbnFTPVerbindungPrüfen, layout->rowCount(), 1, Qt::AlignLeft);
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
     return seite;

@@ -1,0 +1,53 @@
+#pragma once
+// The FTP connection over libcurl: one control connection for the life of the object, closed by
+// beenden(). Asks for TLS on the control and data connection (explicit FTPS) and speaks plain
+// FTP only with a server that does not offer it; the server's certificate is verified.
+// Every call blocks until the server has answered or a time limit has passed.
+
+#include "publication/ftpverbindung.h"
+
+#include <QByteArray>
+
+// Beside the executable: the certificates a director trusts for a server with a private
+// certificate.
+inline const QString kFtpZertifikatDatei = QStringLiteral("FTP-Zertifikat.pem");
+
+struct FtpZeitlimits {
+    int verbindenSekunden = 15;   // connect, TLS handshake and login
+    int stillstandSekunden = 30;  // a reply or a transfer that makes no progress for this long
+};
+
+class CurlFtpVerbindung : public FtpVerbindung {
+public:
+    // zertifikate: a PEM file whose certificates are trusted instead of the system's, for a
+    // server with a private certificate; ignored when there is no such file.
+    explicit CurlFtpVerbindung(FtpZeitlimits limits = {}, QString zertifikate = QString());
+    ~CurlFtpVerbindung() override;
+    CurlFtpVerbindung(const CurlFtpVerbindung&) = delete;
+    CurlFtpVerbindung& operator=(const CurlFtpVerbindung&) = delete;
+
+    bool verbinden(const FtpZugang& zugang) override;
+    int statusCode() const override { return statusCode_; }
+    QString statusText() const override { return statusText_; }
+    int wechsleVerzeichnis(const QString& ordner) override;
+    int ladeHoch(const QString& serverDatei, const QString& lokalerPfad) override;
+    void beenden() override;
+
+private:
+    // Runs the transfer set up on the handle for `url`: 1 on success, else the failure code,
+    // with statusCode and statusText set.
+    int fuehreAus(const QByteArray& url);
+
+    FtpZeitlimits limits_;
+    QString zertifikate_;
+    void* curl_ = nullptr;  // CURL*, kept out of this header
+    QByteArray basis_;      // "ftp://host:port"
+    QByteArray ordner_;     // URL path of the folder the connection stands in; empty: login folder
+    QByteArray fehlerPuffer_;
+    QByteArray letzteAntwort_;  // the server's last reply line since the last command sent
+    // The connection broke (no server refusal, e.g. a time-out): later steps fail at once with
+    // this code instead of connecting anew.
+    int abgebrochen_ = 0;
+    int statusCode_ = 0;
+    QString statusText_;
+};

@@ -1,0 +1,213 @@
+// The upload and the connection test over libcurl against a real FTP server on 127.0.0.1.
+
+#include "publication/curlftp.h"
+#include "publication/ftpupload.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/dateihilfen.h"
+#include "support/fakedialoge.h"
+#include "support/ftptestserver.h"
+
+namespace {
+
+// A page with Windows-1252 bytes and CR LF, which a text-mode transfer would change.
+const QByteArray kSeite = "<html>\r\n<title>K\xf6ln \x80</title>\r\n</html>\r\n";
+
+// Short limits, so that a stalled server ends a test within seconds.
+constexpr FtpZeitlimits kKurz{2, 2};
+
+}  // namespace
+
+class TestFtpUpload : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programm;
+
+    Optionen zugang(const FtpTestServer& server) {
+        Optionen o;
+        o.ftp.verwenden = true;
+        o.ftp.server = server.adresse();
+        o.ftp.user = FtpTestServer::user();
+        o.ftp.passwort = FtpTestServer::passwort();
+        return o;
+    }
+    QStringList lauf(bool upload, const Optionen& o, const QString& zertifikate = QString(),
+                     FtpZeitlimits limits = {}) {
+        FakeDialoge dialoge;
+        CurlFtpVerbindung verbindung(limits, zertifikate);
+        ftpUpload(upload, o, Programmordner(programm.path()), verbindung, dialoge);
+        // Every message has an OK button, no icon and the application's title; anything else
+        // shows up marked and fails the comparison.
+        QStringList texte;
+        for (const DialogAufruf& a : dialoge.aufrufe) {
+            const bool schlicht =
+                a.art == DialogAufruf::Meldung && a.symbol == Symbol::Keines && a.titel.isEmpty();
+            texte << (schlicht ? a.text : QStringLiteral("<anders> ") + a.text);
+        }
+        return texte;
+    }
+
+private slots:
+    void init() { schreibeDatei(programm.filePath(QStringLiteral("Turnier.html")), kSeite); }
+
+    void hochladen_data() {
+        QTest::addColumn<QString>("verzeichnis");
+        QTest::addColumn<QString>("serverDatei");
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("Vorgaben") << ""
+                                  << ""
+                                  << "Turnier.html" << QStringList();
+        QTest::newRow("Ordner und Name") << "web/2024"
+                                         << "cup.html"
+                                         << "web/2024/cup.html" << QStringList();
+        QTest::newRow("Ordner ab Wurzel") << "/web/"
+                                          << ""
+                                          << "web/Turnier.html" << QStringList();
+        QTest::newRow("Name mit Umlaut und Blank") << "web"
+                                                   << "Köln Cup.html"
+                                                   << "web/Köln Cup.html" << QStringList();
+        QTest::newRow("Ordner fehlt: Datei im Login-Ordner")
+            << "fehlt"
+            << ""
+            << "Turnier.html" << QStringList{"Verzeichnis ungültig! (550)"};
+    }
+    void hochladen() {
+        QFETCH(QString, verzeichnis);
+        QFETCH(QString, serverDatei);
+        QFETCH(QString, ablage);
+        QFETCH(QStringList, meldungen);
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        QVERIFY(QDir(server.login.path()).mkpath(QStringLiteral("web/2024")));
+        Optionen o = zugang(server);
+        o.ftp.verzeichnis = verzeichnis;
+        o.ftp.dateiname = serverDatei;
+
+        QCOMPARE(lauf(true, o), meldungen);
+        QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
+        QCOMPARE(server.verbindungen(), 1);
+    }
+
+    // The page file of txtDateiname, a path relative to the program folder.
+    void eigeneSeitendatei() {
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        QVERIFY(QDir(programm.path()).mkpath(QStringLiteral("seiten")));
+        schreibeDatei(programm.filePath(QStringLiteral("seiten/cup.html")), "eigene Seite\r\n");
+        Optionen o = zugang(server);
+        o.html.dateiname = QStringLiteral("seiten/cup.html");
+        QCOMPARE(lauf(true, o), QStringList());
+        QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))),
+                 QByteArray("eigene Seite\r\n"));
+    }
+
+    void verbindungstest_data() {
+        QTest::addColumn<QString>("verzeichnis");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("Login-Ordner") << "" << QStringList{"Verbindung erfolgreich!"};
+        QTest::newRow("Unterordner") << "web" << QStringList{"Verbindung erfolgreich!"};
+        QTest::newRow("Ordner fehlt") << "fehlt" << QStringList{"Verzeichnis ungültig! (550)"};
+    }
+    void verbindungstest() {
+        QFETCH(QString, verzeichnis);
+        QFETCH(QStringList, meldungen);
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        QVERIFY(QDir(server.login.path()).mkdir(QStringLiteral("web")));
+        Optionen o = zugang(server);
+        o.ftp.verzeichnis = verzeichnis;
+        QCOMPARE(lauf(false, o), meldungen);
+        QVERIFY(QDir(server.login.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // A failed connect shows its status alone, without the password; nothing is stored.
+    void verbindungScheitert_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("passwort");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("falsches Passwort") << ""
+                                           << "falsch"
+                                           << "530 - Authentication failed.";
+        QTest::newRow("kein Server am Port") << "127.0.0.1:1"
+                                             << ""
+                                             << "7 - Der Server nimmt keine Verbindung an (";
+        QTest::newRow("Servername mit Pfad")
+            << "127.0.0.1/web"
+            << ""
+            << "3 - Der Servername ist ungültig (\"127.0.0.1/web\")";
+    }
+    void verbindungScheitert() {
+        QFETCH(QString, server);
+        QFETCH(QString, passwort);
+        QFETCH(QString, anfang);
+        FtpTestServer ftp;
+        QVERIFY(ftp.starte());
+        Optionen o = zugang(ftp);
+        if (!server.isEmpty()) o.ftp.server = server;
+        if (!passwort.isEmpty()) o.ftp.passwort = passwort;
+        for (bool upload : {false, true}) {
+            const QStringList meldungen = lauf(upload, o);
+            QCOMPARE(meldungen.size(), 1);
+            QVERIFY2(meldungen[0].startsWith(anfang), qPrintable(meldungen[0]));
+            QVERIFY(!meldungen[0].contains(o.ftp.passwort));
+        }
+        QVERIFY(!QFile::exists(ftp.datei(QStringLiteral("Turnier.html"))));
+    }
+
+    // A server that stops answering ends the step it stopped at within the limits, with that
+    // step's message; the steps after it fail at once on the broken connection.
+    void stillstand_data() {
+        QTest::addColumn<QString>("stumm");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("Begrüßung") << "GRUSS" << QStringList{"28 - "};
+        QTest::newRow("Anmeldung") << "PASS" << QStringList{"28 - "};
+        QTest::newRow("Ordnerwechsel")
+            << "CWD" << QStringList{"Verzeichnis ungültig! (28)", "Upload fehlgeschlagen! (28)"};
+        QTest::newRow("Speichern") << "STOR" << QStringList{"Upload fehlgeschlagen! (28)"};
+    }
+    void stillstand() {
+        QFETCH(QString, stumm);
+        QFETCH(QStringList, meldungen);
+        FtpTestServer server;
+        QVERIFY(server.starte(stumm));
+        Optionen o = zugang(server);
+        o.ftp.verzeichnis = QStringLiteral("web");
+        QVERIFY(QDir(server.login.path()).mkdir(QStringLiteral("web")));
+        QElapsedTimer uhr;
+        uhr.start();
+        const QStringList gezeigt = lauf(true, o, QString(), kKurz);
+        QVERIFY2(uhr.elapsed() < 12000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(gezeigt.size(), meldungen.size());
+        for (int i = 0; i < gezeigt.size(); ++i)
+            QVERIFY2(gezeigt[i].startsWith(meldungen[i]), qPrintable(gezeigt[i]));
+        QCOMPARE(server.verbindungen(), 1);
+    }
+
+    // Explicit TLS on control and data connection, against a server that refuses plain FTP.
+    void tlsMitVertrautemZertifikat() {
+        FtpTestServer server;
+        QVERIFY(server.starte(QString(), true));
+        QCOMPARE(lauf(true, zugang(server), server.zertifikat()), QStringList());
+        QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))), kSeite);
+        QCOMPARE(lauf(false, zugang(server), server.zertifikat()),
+                 QStringList{"Verbindung erfolgreich!"});
+    }
+
+    void tlsUnvertrautesZertifikatAbgelehnt() {
+        FtpTestServer server;
+        QVERIFY(server.starte(QString(), true));
+        const QStringList meldungen = lauf(true, zugang(server));
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen[0].startsWith(
+                     "60 - Das Zertifikat des Servers ist nicht vertrauenswürdig (SSL certificate"),
+                 qPrintable(meldungen[0]));
+        QVERIFY(!QFile::exists(server.datei(QStringLiteral("Turnier.html"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFtpUpload)
+#include "tst_ftpupload.moc"

@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""A local FTP server for the upload tests.
+
+Serves one user with a password on 127.0.0.1, on a free port, with the given folder as the
+user's login folder. Prints "PORT <n>" once it listens and "VERBINDUNG" for every connection it
+accepts, so that a test can tell whether the program connected at all.
+
+  --tls DIR        explicit FTPS, required on control and data connection; the server writes a
+                   fresh self-signed certificate for 127.0.0.1 to DIR/zertifikat.pem
+  --stumm BEFEHL   never answers this command ("GRUSS" for the greeting after the connect)
+"""
+
+import argparse
+import datetime
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def schreibe_zertifikat(ordner):
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import rsa
+    from cryptography.x509.oid import NameOID
+    import ipaddress
+
+    schluessel = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
+    jetzt = datetime.datetime.utcnow()
+    zertifikat = (
+        x509.CertificateBuilder()
+        .subject_name(name)
+        .issuer_name(name)
+        .public_key(schluessel.public_key())
+        .serial_number(x509.random_serial_number())
+        .not_valid_before(jetzt - datetime.timedelta(days=1))
+        .not_valid_after(jetzt + datetime.timedelta(days=2))
+        .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+        .add_extension(
+            x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]),
+            critical=False,
+        )
+        .sign(schluessel, hashes.SHA256())
+    )
+    zertifikat_pfad = os.path.join(ordner, "zertifikat.pem")
+    schluessel_pfad = os.path.join(ordner, "schluessel.pem")
+    with open(zertifikat_pfad, "wb") as f:
+        f.write(zertifikat.public_bytes(serialization.Encoding.PEM))
+    with open(schluessel_pfad, "wb") as f:
+        f.write(
+            schluessel.private_bytes(
+                serialization.Encoding.PEM,
+                serialization.PrivateFormat.TraditionalOpenSSL,
+                serialization.NoEncryption(),
+            )
+        )
+    return zertifikat_pfad, schluessel_pfad
+
+
+def main():
+    argumente = argparse.ArgumentParser()
+    argumente.add_argument("--ordner", required=True)
+    argumente.add_argument("--user", required=True)
+    argumente.add_argument("--passwort", required=True)
+    argumente.add_argument("--tls")
+    argumente.add_argument("--stumm", default="")
+    a = argumente.parse_args()
+
+    basis = TLS_FTPHandler if a.tls else FTPHandler
+    stumm = a.stumm.upper()
+
+    class Handler(basis):
+        def on_connect(self):
+            print("VERBINDUNG", flush=True)
+
+        def handle(self):
+            if stumm == "GRUSS":
+                self.on_connect()
+                return  # accepted, but the greeting never comes
+            super().handle()
+
+        def pre_process_command(self, line, cmd, arg):
+            if cmd == stumm:
+                return  # this command is never answered
+            super().pre_process_command(line, cmd, arg)
+
+    if a.tls:
+
+        class DatenHandler(TLS_DTPHandler):
+            # libcurl starts the data connection's TLS handshake before it sends STOR; the
+            # library's handler would take that early data for a closed connection.
+            def readable(self):
+                return self._ssl_accepting or super().readable()
+
+        Handler.dtp_handler = DatenHandler
+        Handler.certfile, Handler.keyfile = schreibe_zertifikat(a.tls)
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
+        # Clients resume the control connection's TLS session on the data connection (servers
+        # commonly require it); OpenSSL resumes only with a session id context.
+        Handler.get_ssl_context().set_session_id(b"kabri-test")
+
+    berechtigung = DummyAuthorizer()
+    berechtigung.add_user(a.user, a.passwort, a.ordner, perm="elradfmw")
+    Handler.authorizer = berechtigung
+    Handler.passive_ports = None
+
+    server = FTPServer(("127.0.0.1", 0), Handler)
+    print("PORT", server.address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    import logging
+
+    logging.disable(logging.CRITICAL)
+    sys.exit(main())
