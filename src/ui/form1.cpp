@@ -135,6 +135,5 @@ void Form1::M_PreisgeldClick() {
     if (!turnierLaeuft(turnier_)) return;
     form4_->show();
     form4_->init();
-    form4_->raise();
     form4_->activateWindow();
 }
