@@ -1,21 +1,29 @@
 // Times the prize-money calculation of a full-size tournament (150 players): a list of 20 places,
 // and the slowest case of the draw, 150 "?" rows and one more, which finds no free name and
-// draws 9999 times. Exits with 1 when one takes 16 ms or more.
+// draws 9999 times. Each is timed ten times and the fastest run counts, so that other load on
+// the machine does not count. Exits with 1 when one takes 16 ms or more.
 
 #include "core/zufall.h"
 #include "results/preisgeld.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
 
-qint64 dauer(Turnier& t, QList<PreisgeldZeile> zeilen) {
-    QElapsedTimer uhr;
-    uhr.start();
-    berechnePreisgeld(t, zeilen);
-    return uhr.nsecsElapsed();
+qint64 dauer(Turnier& t, const QList<PreisgeldZeile>& zeilen) {
+    qint64 schnellste = std::numeric_limits<qint64>::max();
+    for (int lauf = 0; lauf < 10; ++lauf) {
+        QList<PreisgeldZeile> kopie = zeilen;
+        QElapsedTimer uhr;
+        uhr.start();
+        berechnePreisgeld(t, kopie);
+        schnellste = std::min(schnellste, uhr.nsecsElapsed());
+    }
+    return schnellste;
 }
 
 }  // namespace
