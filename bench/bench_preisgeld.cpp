@@ -1,7 +1,7 @@
 // Times the prize-money calculation of a full-size tournament (150 players): a list of 20 places,
-// and the slowest case of the draw, 150 "?" rows and one more, which finds no free name and
-// draws 9999 times. Each is timed ten times and the fastest run counts, so that other load on
-// the machine does not count. Exits with 1 when one takes 16 ms or more.
+// and 150 "?" rows and one more, which finds no free name. Each is timed ten times
+// and the fastest run counts, so that other load on the machine does not count. Exits with 1 when
+// one takes 16 ms or more.
 
 #include "core/zufall.h"
 #include "results/preisgeld.h"
@@ -43,7 +43,8 @@ int main() {
     QList<PreisgeldZeile> plaetze;
     for (int platz = 1; platz <= 20; ++platz)
         plaetze.append({QString::number(platz), QStringLiteral("5"), {}, {}});
-    QList<PreisgeldZeile> lose(MAX_SPIELER + 1, {QStringLiteral("?"), QStringLiteral("1"), {}, {}});
+    const PreisgeldZeile los{QStringLiteral("?"), QStringLiteral("1"), {}, {}};
+    const QList<PreisgeldZeile> lose(MAX_SPIELER + 1, los);
 
     QTextStream aus(stdout);
     qint64 langsamste = 0;
