@@ -63,10 +63,6 @@ QString nameFuer(const Turnier& t, const QString& platz, const GezeigteNamen& ve
 
 }  // namespace
 
-QString talerText(double betrag) {
-    return formatDezimal(betrag);
-}
-
 PreisgeldSummen berechnePreisgeld(Turnier& t, QList<PreisgeldZeile>& zeilen) {
     setSortValue(t, SortArt::Tabelle);
     const double topf = double(t.spielerAnzahl) * TALER_PRO_SPIELER;
@@ -77,7 +73,7 @@ PreisgeldSummen berechnePreisgeld(Turnier& t, QList<PreisgeldZeile>& zeilen) {
         vergeben.dazu(zeile.name);
         if (!istGanzzahl16(zeile.prozent, 1, 100)) continue;
         const int prozent = int(*leseZahl(zeile.prozent));
-        zeile.taler = talerText(topf * (prozent / 100.0));
+        zeile.taler = formatDezimal(topf * (prozent / 100.0));
         const QString name = nameFuer(t, zeile.platz, vergeben);
         vergeben.weg(zeile.name);
         vergeben.dazu(name);
@@ -85,7 +81,7 @@ PreisgeldSummen berechnePreisgeld(Turnier& t, QList<PreisgeldZeile>& zeilen) {
         prozentSumme += prozent;
         talerSumme += leseZahl(zeile.taler).value_or(0);
     }
-    return {QString::number(prozentSumme), talerText(talerSumme)};
+    return {QString::number(prozentSumme), formatDezimal(talerSumme)};
 }
 
 std::optional<QString> tippePreisgeld(int spalte, const QString& zellText, QChar zeichen) {

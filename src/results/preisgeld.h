@@ -30,13 +30,11 @@ struct PreisgeldSummen {
 };
 
 // Puts the players into standings order, then gives every row with a whole-number percentage of
-// 1..100 its amount and name; other rows keep their amount and name and count in no sum.
-// A place 1..150 names the player in that slot, "?" one drawn by lot that differs from the names
-// of this row and every row above it ("Error" after 9999 draws without one).
+// 1..100 its amount and name; other rows keep their amount and name and count in no sum. Amounts
+// are written as the locale writes them, with up to 15 significant digits and no trailing zeros
+// ("52,5"). A place 1..150 names the player in that slot, "?" one drawn by lot that differs from
+// the names of this row and every row above it ("Error" after 9999 draws without one).
 PreisgeldSummen berechnePreisgeld(Turnier& t, QList<PreisgeldZeile>& zeilen);
-
-// An amount as the locale writes it: up to 15 significant digits, no trailing zeros ("52,5").
-QString talerText(double betrag);
 
 // The new text of a winner-row cell of column `spalte` showing `zellText` after the key
 // `zeichen` ('\b' for Backspace); nullopt when the key changes nothing.
