@@ -3,6 +3,7 @@
 #include "core/dateien.h"
 #include "core/zahlen.h"
 #include "files/textdatei.h"
+#include "files/zeilendatei.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ std::optional<QString> basisname(int modus) {
         default:
             return std::nullopt;
     }
-}
-
-// The first field of a line as a sequential-file reader takes it: leading blanks skipped, a quoted
-// field runs to the closing quote, any other field to the first comma.
-QString ersterFeldwert(const QString& zeile) {
-    int anfang = 0;
-    while (anfang < zeile.size() && zeile.at(anfang) == QLatin1Char(' ')) ++anfang;
-    if (zeile.mid(anfang).startsWith(QLatin1Char('"'))) {
-        const int schluss = zeile.indexOf(QLatin1Char('"'), anfang + 1);
-        return zeile.mid(anfang + 1, schluss < 0 ? -1 : schluss - anfang - 1);
-    }
-    const int komma = zeile.indexOf(QLatin1Char(','), anfang);
-    return zeile.mid(anfang, komma < 0 ? -1 : komma - anfang);
 }
 
 QStringList punkteSchlüsselZeilen(const PunkteTabelle& tabelle) {

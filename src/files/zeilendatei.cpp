@@ -105,3 +105,14 @@ bool ZeilenLeser::flag() {
     if (wert != kWahr && wert != kFalsch) fehler();
     return ok_ && wert == kWahr;
 }
+
+QString ersterFeldwert(const QString& zeile) {
+    int anfang = 0;
+    while (anfang < zeile.size() && zeile.at(anfang) == QLatin1Char(' ')) ++anfang;
+    if (zeile.mid(anfang).startsWith(QLatin1Char('"'))) {
+        const int schluss = zeile.indexOf(QLatin1Char('"'), anfang + 1);
+        return zeile.mid(anfang + 1, schluss < 0 ? -1 : schluss - anfang - 1);
+    }
+    const int komma = zeile.indexOf(QLatin1Char(','), anfang);
+    return zeile.mid(anfang, komma < 0 ? -1 : komma - anfang);
+}

@@ -53,3 +53,7 @@ private:
 // The written form of a double: "." as decimal point, no grouping, no exponent, at most 15
 // significant digits, no point for a whole value.
 QString zahlText(double wert);
+
+// The first field of a line as a sequential-file reader takes it: leading blanks skipped, a quoted
+// field runs to the closing quote, any other field to the first comma or the line end.
+QString ersterFeldwert(const QString& zeile);

@@ -1,8 +1,10 @@
 #include "ui/form1.h"
 
 #include "core/dateien.h"
+#include "core/turnierablauf.h"
 #include "results/rangliste.h"
 #include "ui/form2.h"
+#include "ui/form4.h"
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
@@ -66,6 +68,8 @@ void Form1::resetTurnier() {
     if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
     form2_->initOptionen();
     form2_->loadPunkteSchlüssel(false);
+    if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
+    form4_->hide();
     turnier_.spielerAnzahl = 0;
     turnier_.angezeigteRunde = 0;
     txtSpieleranzahl_->setText(QStringLiteral("0"));
@@ -112,6 +116,7 @@ void Form1::erzeugeMenues() {
     QMenu* tools = menue("M_Tools", "Tools");
     mSpielplaneditor_ = eintrag(tools, "M_Spielplaneditor", "Spielplaneditor");
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
+    connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);
@@ -124,4 +129,11 @@ void Form1::erzeugeMenues() {
 void Form1::tabelleNeuBerechnen() {
     setSortValue(turnier_, SortArt::Tabelle);
     gridSpieler_->redrawGridSpieler();
+}
+
+void Form1::M_PreisgeldClick() {
+    if (!turnierLaeuft(turnier_)) return;
+    form4_->show();
+    form4_->init();
+    form4_->activateWindow();
 }

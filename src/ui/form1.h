@@ -17,6 +17,7 @@
 #include <memory>
 
 class Form2;
+class Form4;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -45,6 +46,8 @@ public:
     SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
     // The options dialog, created hidden by the first reset.
     Form2* form2() const { return form2_; }
+    // The prize-money window, created hidden by the first reset.
+    Form4* form4() const { return form4_; }
 
     // The full reset: players, settings record and point keys, counters, start button, both grids.
     void resetTurnier();
@@ -71,6 +74,8 @@ public:
 
     // Menu "Tabelle neu berechnen".
     void tabelleNeuBerechnen();
+    // Menu "Preisgeld": while a round is shown, shows the prize-money window and prepares it.
+    void M_PreisgeldClick();
 
     // The tournament's course (form1_ablauf.cpp).
     // cbnStart: tag "1" starts the tournament; tag "2" draws the next round or, once every
@@ -133,6 +138,7 @@ private:
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
     Form2* form2_ = nullptr;
+    Form4* form4_ = nullptr;
     RechteSpalte rechteSpalte_;
 
     // Left column.

@@ -20,3 +20,8 @@ int twipsZuPixel(int twips, const QWidget* widget) {
 int pixelZuTwips(int pixel, const QWidget* widget) {
     return static_cast<int>(std::lround(pixel * 1440.0 / punkteProZoll(widget)));
 }
+
+void setzeGeometrieTwips(QWidget* widget, int links, int oben, int breite, int hoehe) {
+    widget->setGeometry(twipsZuPixel(links, widget), twipsZuPixel(oben, widget),
+                        twipsZuPixel(breite, widget), twipsZuPixel(hoehe, widget));
+}

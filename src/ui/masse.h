@@ -8,3 +8,5 @@ class QWidget;
 int twipsZuPixel(int twips, const QWidget* widget = nullptr);
 // Twips for a length in pixels; the inverse of twipsZuPixel up to rounding.
 int pixelZuTwips(int pixel, const QWidget* widget = nullptr);
+// Places a widget at a position and size given in twips.
+void setzeGeometrieTwips(QWidget* widget, int links, int oben, int breite, int hoehe);
