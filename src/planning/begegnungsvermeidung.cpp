@@ -139,7 +139,11 @@ private:
                     for (int q : tische_[b]) {
                         if (!aktiv_[q]) continue;
                         const std::int64_t wert = aenderung(p, q);
-                        if (wert < beste) {
+                        // Of equal swaps the one of players nearest in the standings keeps the
+                        // tables closest to the drawn order.
+                        const bool gleichNaeher = wert == beste && besterP >= 0 &&
+                                                  std::abs(q - p) < std::abs(besterQ - besterP);
+                        if (wert < beste || gleichNaeher) {
                             beste = wert;
                             besterP = p;
                             besterQ = q;
