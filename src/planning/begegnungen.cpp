@@ -87,3 +87,8 @@ QString begegnungsText(const Turnier& t, const QList<FruehereBegegnung>& begegnu
     }
     return QStringLiteral("Schon getroffen: ") + teile.join(QStringLiteral(", "));
 }
+
+QString wiederholungsStatus(int runde, int anzahl) {
+    if (runde < 1) return QString();
+    return QStringLiteral("Wiederholte Begegnungen in Runde %1: %2").arg(runde).arg(anzahl);
+}

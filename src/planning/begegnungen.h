@@ -41,5 +41,8 @@ struct FruehereBegegnung {
 QList<FruehereBegegnung> fruehereBegegnungen(const Begegnungen& vorher, const QList<int>& tisch,
                                              int id);
 
+// "Wiederholte Begegnungen in Runde 3: 4"; empty for round 0.
+QString wiederholungsStatus(int runde, int anzahl);
+
 // "Schon getroffen: Bob (Runde 2), Carl (Runde 2, 4)"; empty without earlier meetings.
 QString begegnungsText(const Turnier& t, const QList<FruehereBegegnung>& begegnungen);
