@@ -56,22 +56,14 @@ public:
             for (int b = 0; b < n; ++b)
                 getroffen_[std::size_t(a) * n + b] =
                     aktiv_[a] && aktiv_[b] && vorher.getroffen(ids_[a], ids_[b]);
-        for (const auto& tisch : tische_)
-            for (std::size_t i = 0; i < tisch.size(); ++i)
-                for (std::size_t j = i + 1; j < tisch.size(); ++j)
-                    wiederholungen_ += getroffen(tisch[i], tisch[j]);
     }
 
+    // Swaps until no swap over any distance lowers the costs; after each swap the neighbouring
+    // tables come first again, so a longer move is made only where no shorter one helps.
     void verbessere() {
         const int weiteste = int(tische_.size()) - 1;
         int weite = 1;
-        while (weite <= weiteste) {
-            if (tauscheBesten(weite)) {
-                weite = 1;
-            } else {
-                ++weite;
-            }
-        }
+        while (weite <= weiteste) weite = tauscheBesten(weite) ? 1 : weite + 1;
     }
 
     // Writes the tables back in the seats of the round, each table in the drawn order.
@@ -158,7 +150,6 @@ private:
     }
 
     void tausche(int p, int q) {
-        wiederholungen_ += wiederholungsAenderung(p, q);
         const int a = tischVon_[p];
         const int b = tischVon_[q];
         *std::find(tische_[a].begin(), tische_[a].end(), p) = q;
@@ -173,7 +164,6 @@ private:
     std::vector<int> tischVon_;
     std::vector<std::vector<int>> tische_;
     std::vector<char> getroffen_;  // both active and met in an earlier round
-    int wiederholungen_ = 0;
 };
 
 }  // namespace
