@@ -25,13 +25,14 @@ void melde(Turnier& t, int n) {
 // A Swiss tournament of n players with its table plan, round 1 seated by hand, and standings that
 // put the players into `reihenfolge` (the first has the most points).
 void richteZweiteRundeEin(Turnier& t, int n, int proTisch, int politik, const Tische& runde1,
-                          const QList<int>& reihenfolge, bool vermeiden) {
+                          const QList<int>& reihenfolge, bool vermeiden, int art = 1) {
     melde(t, n);
     auto& e = t.einstellungen;
     e.spielerProTisch = static_cast<std::int16_t>(proTisch);
     e.rundenzahl = 5;
     e.unpassendeSpielerzahl = static_cast<std::int16_t>(politik);
-    e.spielplanArt = 1;
+    e.spielplanArt = static_cast<std::int16_t>(art);
+    e.eliminationsrunden = QStringLiteral("1");  // for art 2: after the 5 regular rounds
     e.begegnungenVermeiden = vermeiden;
     FakeDialoge dialoge;
     QVERIFY(TischplanErstellen(t, dialoge));
@@ -113,21 +114,24 @@ private slots:
     // 1 with 2 and 13 with 14 again.
     void verbesserteAuslosungVermeidetWiederholung_data() {
         QTest::addColumn<bool>("vermeiden");
+        QTest::addColumn<int>("art");
         QTest::addColumn<Tische>("erwartet");
         QTest::addColumn<int>("wiederholungen");
-        QTest::newRow("aus: die Tabelle")
-            << false << Tische{{1, 2, 5, 9}, {13, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}} << 2;
-        QTest::newRow("an: 2 und 13 tauschen")
-            << true << Tische{{1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}} << 0;
+        const Tische tabelle = {{1, 2, 5, 9}, {13, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
+        const Tische verbessert = {{1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
+        QTest::newRow("aus: die Tabelle") << false << 1 << tabelle << 2;
+        QTest::newRow("an: 2 und 13 tauschen") << true << 1 << verbessert << 0;
+        QTest::newRow("an, reguläre Runde mit Elimination") << true << 2 << verbessert << 0;
     }
     void verbesserteAuslosungVermeidetWiederholung() {
         QFETCH(bool, vermeiden);
+        QFETCH(int, art);
         QFETCH(Tische, erwartet);
         QFETCH(int, wiederholungen);
         auto t = std::make_unique<Turnier>();
-        richteZweiteRundeEin(*t, 16, 4, 1,
-                             {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}},
-                             {1, 2, 5, 9, 13, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}, vermeiden);
+        richteZweiteRundeEin(
+            *t, 16, 4, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}},
+            {1, 2, 5, 9, 13, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}, vermeiden, art);
         FakeDialoge dialoge;
         SpielplanErstellen(*t, TABELLE, dialoge);
         QCOMPARE(gesetzt(*t, 2), erwartet);
