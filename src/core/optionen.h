@@ -13,6 +13,7 @@ struct TurnierOptionen {
     QString rundenzahl = QStringLiteral("5");
     QString eliminationsrunden = QStringLiteral("2;2;1");
     QString quotientBonus = QStringLiteral("1");
+    bool begegnungenVermeiden = false;  // chkBegegnungenVermeiden
 };
 
 // Page "HTML Datei"; never locked, read anew at every use.

@@ -34,6 +34,7 @@ void OptionenÜbernehmen(TurnierEinstellungen& e, const TurnierOptionen& optione
     e.eliminationsrunden = optionen.eliminationsrunden;
     e.quotientenBonus =
         e.modus == MODUS_QUOTIENTEN_BONUS ? leseZahl(optionen.quotientBonus).value_or(0) : 0;
+    e.begegnungenVermeiden = optionen.begegnungenVermeiden;
 }
 
 void initOptionen(TurnierEinstellungen& e) {
@@ -45,4 +46,5 @@ void initOptionen(TurnierEinstellungen& e) {
     e.quotientenBonus = 0;
     e.rundenzahl = 0;
     e.punkteTabelle = PunkteTabelle{};
+    e.begegnungenVermeiden = false;
 }

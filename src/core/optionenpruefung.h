@@ -16,5 +16,6 @@ bool prüfeEinstellungen(const TurnierOptionen& optionen, const QString& tischnu
 // field alone; the point-key table is not touched.
 void OptionenÜbernehmen(TurnierEinstellungen& e, const TurnierOptionen& optionen);
 
-// Clears the record: every number 0, the elimination list "", all point-key values 0.
+// Clears the record: every number 0, the elimination list "", all point-key values 0, the
+// avoiding of repeated meetings off.
 void initOptionen(TurnierEinstellungen& e);

@@ -39,6 +39,7 @@ struct TurnierEinstellungen {
     std::int16_t spielplanArt = 0;           // 1 Schweizer, 2 + Elimination, 3 random
     std::int16_t unpassendeSpielerzahl = 0;  // 1..4
     double quotientenBonus = 0;
+    bool begegnungenVermeiden = false;  // improve the Swiss draw against repeated meetings
 };
 
 using Sitzplan =

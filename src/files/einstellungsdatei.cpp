@@ -9,6 +9,7 @@ namespace {
 const QString kOptionen = QStringLiteral("Optionen");
 const QString kHtml = QStringLiteral("HTML");
 const QString kFtp = QStringLiteral("FTP");
+const QString kBegegnungen = QStringLiteral("BegegnungenVermeiden");
 
 QString text(int zahl) {
     return QString::number(zahl);
@@ -31,6 +32,8 @@ Optionen ladeEinstellungen(const QString& pfad) {
     t.rundenzahl = text(ini.lesenZahl(1, 15, kOptionen, "Runden", st.rundenzahl));
     t.eliminationsrunden = ini.lesen(kOptionen, "Eliminationsrunden", st.eliminationsrunden);
     t.quotientBonus = text(ini.lesenZahl(0, 1000, kOptionen, "Quotientenbonus", st.quotientBonus));
+    t.begegnungenVermeiden =
+        ini.lesenZahl(0, 1, kOptionen, kBegegnungen, text(st.begegnungenVermeiden)) == 1;
 
     HtmlOptionen& h = o.html;
     const HtmlOptionen& sh = standard.html;
@@ -72,6 +75,9 @@ bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstell
         ini->schreiben(kOptionen, "Eliminationsrunden", e.eliminationsrunden);
     if (dialog.turnier.modus == 4)
         ini->schreiben(kOptionen, "Quotientenbonus", formatDezimal(e.quotientenBonus));
+    // A file of a director who never ticked the box stays as it always was.
+    if (e.begegnungenVermeiden || ini->enthaelt(kOptionen, kBegegnungen))
+        ini->schreiben(kOptionen, kBegegnungen, text(e.begegnungenVermeiden));
 
     const HtmlOptionen& h = dialog.html;
     ini->schreiben(kHtml, "Tischnr", h.tischnummeroffset);

@@ -13,7 +13,8 @@ Optionen ladeEinstellungen(const QString& pfad);
 
 // Writes every key in one atomic replacement of the file: the tournament options from the settings
 // record, the publication options from the dialog. Eliminationsrunden only with schedule kind 2,
-// Quotientenbonus only with scoring mode 4 (otherwise the file keeps their old values).
+// Quotientenbonus only with scoring mode 4 (otherwise the file keeps their old values),
+// BegegnungenVermeiden (0/1, after them) only when it is ticked or already in the file.
 // False when the file cannot be written; the file is then left as it was.
 bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstellungen,
                        const Optionen& dialog);

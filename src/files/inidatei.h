@@ -25,6 +25,10 @@ public:
     // The value as a whole number when it passes istGanzzahl32 within min..max, else the default's.
     qint32 lesenZahl(qint32 min, qint32 max, const QString& abschnitt, const QString& schluessel,
                      const QString& vorgabe) const;
+    // True when the section holds the key (with any value, also an empty one).
+    bool enthaelt(const QString& abschnitt, const QString& schluessel) const {
+        return finde(abschnitt, schluessel).schluesselZeile >= 0;
+    }
     // Replaces the key's value, or adds the key (and its section) at the end of the section (file).
     void schreiben(const QString& abschnitt, const QString& schluessel, const QString& wert);
 

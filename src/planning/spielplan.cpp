@@ -1,5 +1,6 @@
 #include "planning/spielplan.h"
 
+#include "planning/begegnungsvermeidung.h"
 #include "results/rangliste.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge) {
     if (modus == 1) setSortValue(t, SortArt::Zufall);
     if (modus == 2) setSortValue(t, SortArt::Tabelle);
     SpieltagEintragen(t, dialoge);
+    if (begegnungenVermeidenIn(t, t.gespielteRunden, modus))
+        vermeideWiederholteBegegnungen(t, t.gespielteRunden);
 }
 
 void SpieltagEintragen(Turnier& t, Dialoge& dialoge) {

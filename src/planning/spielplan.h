@@ -5,7 +5,8 @@
 #include "core/turnier.h"
 
 // Opens the next round: counts it, shows it, sorts the players (modus 1 random order, 2 standings)
-// and seats them. Does nothing once 15 rounds are drawn.
+// and seats them. Does nothing once 15 rounds are drawn. With "Wiederholte Begegnungen vermeiden"
+// a Swiss round after the first is then improved against repeated meetings.
 void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge);
 
 // Seats round `gespielteRunden` from the current slot order, table after table, seat after seat.

@@ -5,6 +5,7 @@
 #include "files/platzierungen.h"
 #include "files/speicherdatei.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/spielergrid.h"
 
 #include <QAction>
@@ -35,6 +36,9 @@ void Form1::M_ÖffnenClick() {
         turnier_.einstellungen.punkteTabelle = punkteSchluessel;
         return;
     }
+    // The save file has no place for this option; the loaded tournament goes on as the options
+    // dialog says now.
+    turnier_.einstellungen.begegnungenVermeiden = form2_->optionen().turnier.begegnungenVermeiden;
     zeigeGeladenesTurnier();
 }
 

@@ -1,5 +1,6 @@
 // The controls of the main window, their geometry, the resize handler and the divider.
 
+#include "planning/begegnungen.h"
 #include "ui/form1.h"
 #include "ui/form1_ergebnisse.h"
 #include "ui/masse.h"
@@ -134,6 +135,15 @@ void Form1::erzeugeSteuerelemente() {
     panel1->setObjectName(QStringLiteral("StatusBarPanel1"));
     leiste->addWidget(panel1, 1);
     statusPanels_ << panel1;
+    // The repeated meetings of the round shown, beside the numbered panels (which stay the
+    // registry's).
+    auto* begegnungen = new QLabel(leiste);
+    begegnungen->setObjectName(QStringLiteral("StatusBarBegegnungen"));
+    leiste->addPermanentWidget(begegnungen);
+    connect(gridSpielplan_, &SpielplanGrid::wiederholteBegegnungenGezeigt, begegnungen,
+            [begegnungen](int runde, int anzahl) {
+                begegnungen->setText(wiederholungsStatus(runde, anzahl));
+            });
 }
 
 void Form1::wendeRechteSpalteAn() {

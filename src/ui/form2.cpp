@@ -112,6 +112,7 @@ Optionen Form2::optionen() const {
     o.turnier.rundenzahl = txtRundenzahl_->text();
     o.turnier.eliminationsrunden = txtEliminationsrunden_->text();
     o.turnier.quotientBonus = txtQuotientBonus_->text();
+    o.turnier.begegnungenVermeiden = chkBegegnungenVermeiden_->isChecked();
 
     o.html.tischnummeroffset = txtTischnummeroffset_->text();
     o.html.tischbez = txtTischbez_->text();
@@ -141,6 +142,7 @@ void Form2::setOptionen(const Optionen& werte) {
     txtRundenzahl_->setText(t.rundenzahl);
     txtEliminationsrunden_->setText(t.eliminationsrunden);
     txtQuotientBonus_->setText(t.quotientBonus);
+    chkBegegnungenVermeiden_->setChecked(t.begegnungenVermeiden);
 
     txtTischnummeroffset_->setText(werte.html.tischnummeroffset);
     txtTischbez_->setText(werte.html.tischbez);

@@ -81,6 +81,7 @@ private:
     QLineEdit* txtRundenzahl_ = nullptr;
     QLineEdit* txtEliminationsrunden_ = nullptr;
     QLineEdit* txtQuotientBonus_ = nullptr;
+    QCheckBox* chkBegegnungenVermeiden_ = nullptr;  // in frmSpielplan, so it is locked with it
 
     QLineEdit* txtTischnummeroffset_ = nullptr;
     QLineEdit* txtTischbez_ = nullptr;

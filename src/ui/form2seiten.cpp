@@ -89,6 +89,15 @@ QWidget* Form2::baueTurniermodusSeite() {
          {3, "Zufälliger Spielplan",
           "Spielplan wird zufällig generiert, mehrfach Begnungen möglich"}},
         Qt::Vertical, seite);
+    chkBegegnungenVermeiden_ =
+        new QCheckBox(QStringLiteral("Wiederholte Begegnungen vermeiden"), frmSpielplan);
+    chkBegegnungenVermeiden_->setObjectName(QStringLiteral("chkBegegnungenVermeiden"));
+    chkBegegnungenVermeiden_->setToolTip(
+        QStringLiteral("Schweizer Runden ab der zweiten: wer schon an einem Tisch saß, wird "
+                       "möglichst nicht wieder zusammengesetzt, jeder nahe seinem Tisch"));
+    // Below the option buttons, before the frame's closing stretch.
+    auto* spielplanLayout = static_cast<QBoxLayout*>(frmSpielplan->layout());
+    spielplanLayout->insertWidget(spielplanLayout->count() - 1, chkBegegnungenVermeiden_);
 
     auto* frmModus = optionsRahmen(
         QStringLiteral("frmModus"), QStringLiteral("Spielmodus"), QStringLiteral("optModus"),

@@ -67,6 +67,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     ZeichnenAus aus(this);
     clear();
     const int runde = gezeigteRunde(t);
+    if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
     const int tische = runde ? tischeIn(t, runde) : 1;
     const int m = runde ? spielerSpaltenIn(t, runde) : 0;
     setRowCount(tische);
@@ -111,6 +112,7 @@ void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     const int runde = gezeigteRunde(t);
     if (!runde) return;
     ZeichnenAus aus(this);
+    markiereWiederholteBegegnungen(t, runde);
     const int m = spielerSpaltenIn(t, runde);
     int gesetzt = 0;
     for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {

@@ -38,7 +38,15 @@ public:
     int aktuelleSpalte() const { return currentColumn() + 1; }
     void setzeAktuelleZelle(int zeile, int spalte) { setCurrentCell(zeile - 1, spalte - 1); }
 
+signals:
+    // After the names of a round are shown: its pairs who had met in an earlier round. Round 0
+    // when the grid is emptied.
+    void wiederholteBegegnungenGezeigt(int runde, int anzahl);
+
 private:
     void schreibe(int zeile, int spalte, const QString& text);
     void schreibe(const QList<GridZellText>& zellen);
+    // Marks each name cell of a player who already met someone at the table (tooltip and text
+    // colour) and reports the round's repeated meetings.
+    void markiereWiederholteBegegnungen(const Turnier& t, int runde);
 };

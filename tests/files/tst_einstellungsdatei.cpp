@@ -210,6 +210,51 @@ private slots:
 
     void einzelneWerte() { liesEinenWert(); }
 
+    // The key exists only in the files of directors who ticked the box once.
+    void begegnungenVermeiden_data() {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<bool>("vermeiden");
+        QTest::addColumn<QByteArray>("zeileDanach");  // empty: no such line
+        QTest::newRow("nie angekreuzt") << QByteArray() << false << QByteArray();
+        QTest::newRow("angekreuzt")
+            << QByteArray() << true
+            << QByteArray("Quotientenbonus=1,5\r\nBegegnungenVermeiden=1\r\n");
+        QTest::newRow("wieder abgewählt")
+            << QByteArray("[Optionen]\r\nBegegnungenVermeiden=1\r\n") << false
+            << QByteArray("[Optionen]\r\nBegegnungenVermeiden=0\r\n");
+    }
+    void begegnungenVermeiden() {
+        QFETCH(QByteArray, vorher);
+        QFETCH(bool, vermeiden);
+        QFETCH(QByteArray, zeileDanach);
+        if (!vorher.isEmpty()) schreibeDatei(pfad, vorher);
+        TurnierEinstellungen e = einstellungen();
+        e.begegnungenVermeiden = vermeiden;
+        QVERIFY(saveEinstellungen(pfad, e, dialog()));
+        const QByteArray bytes = dateiInhalt(pfad);
+        if (zeileDanach.isEmpty())
+            QVERIFY(!bytes.contains("BegegnungenVermeiden"));
+        else
+            QVERIFY2(bytes.contains(zeileDanach), bytes.constData());
+        QCOMPARE(ladeEinstellungen(pfad).turnier.begegnungenVermeiden, vermeiden);
+    }
+
+    void begegnungenVermeidenLesen_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<bool>("erwartet");
+        QTest::newRow("1") << QByteArray("BegegnungenVermeiden=1") << true;
+        QTest::newRow("0") << QByteArray("BegegnungenVermeiden=0") << false;
+        QTest::newRow("2 gibt die Vorgabe") << QByteArray("BegegnungenVermeiden=2") << false;
+        QTest::newRow("leer") << QByteArray("BegegnungenVermeiden=") << false;
+        QTest::newRow("klein geschrieben") << QByteArray("begegnungenvermeiden=1") << true;
+    }
+    void begegnungenVermeidenLesen() {
+        QFETCH(QByteArray, zeile);
+        QFETCH(bool, erwartet);
+        schreibeDatei(pfad, "[Optionen]\r\n" + zeile + "\r\n");
+        QCOMPARE(ladeEinstellungen(pfad).turnier.begegnungenVermeiden, erwartet);
+    }
+
     void nichtSchreibbar() {
         QVERIFY(!saveEinstellungen(dir.filePath("fehlt/Kabri.ini"), einstellungen(), dialog()));
         QVERIFY(QDir(dir.path()).mkdir("ordner.ini"));

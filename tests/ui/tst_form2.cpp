@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(form->optionen().turnier.modus, 3);
     }
 
+    void begegnungenVermeidenWirdUebernommenUndGesperrt() {
+        auto* box = finde<QCheckBox>(QStringLiteral("chkBegegnungenVermeiden"));
+        QCOMPARE(box->text(), QStringLiteral("Wiederholte Begegnungen vermeiden"));
+        QCOMPARE(box->parentWidget(), finde(QStringLiteral("frmSpielplan")));
+        QVERIFY(!box->isChecked());
+
+        box->click();
+        form->OptionenÜbernehmen();
+        QVERIFY(turnier->einstellungen.begegnungenVermeiden);
+
+        form->sperreEinstellungen(false);
+        box->click();
+        QVERIFY(box->isChecked());
+        QVERIFY(!box->isEnabled());
+
+        form->initOptionen();
+        QVERIFY(!turnier->einstellungen.begegnungenVermeiden);
+        QVERIFY(box->isEnabled() && box->isChecked());
+        box->click();
+        form->OptionenÜbernehmen();
+        QVERIFY(!turnier->einstellungen.begegnungenVermeiden);
+    }
+
     void initOptionenLeertNurDenDatensatz() {
         form->OptionenÜbernehmen();
         QCOMPARE(turnier->einstellungen.rundenzahl, 5);

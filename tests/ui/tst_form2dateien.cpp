@@ -1,6 +1,7 @@
 // The options dialog together with its files in a temporary program folder: the settings file
 // read at creation and written at a start, the point-key files behind the mode options.
 
+#include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "ui/form2.h"
@@ -135,6 +136,20 @@ private slots:
                  QStringLiteral("Punkteschlüssel - Quotienten"));
         QCOMPARE(zweitesTurnier.einstellungen.punkteTabelle[5][3], erwarteterWert(0.5, 5, 3));
         QCOMPARE(grid(*zweites)->zelle(2, 1)->text(), QStringLiteral("20,6"));
+    }
+
+    void begegnungenVermeidenUeberKabriIni() {
+        auto erstes = neuesForm2(turnier);
+        finde<QCheckBox>(*erstes, QStringLiteral("chkBegegnungenVermeiden"))->click();
+        erstes->OptionenÜbernehmen();
+        QVERIFY(erstes->saveEinstellungen());
+        QVERIFY(dateiInhalt(datei(QStringLiteral("Kabri.ini")))
+                    .contains("\r\nBegegnungenVermeiden=1\r\n[HTML]\r\n"));
+
+        Turnier zweitesTurnier;
+        auto zweites = neuesForm2(zweitesTurnier);
+        QVERIFY(zweites->optionen().turnier.begegnungenVermeiden);
+        QVERIFY(finde<QCheckBox>(*zweites, QStringLiteral("chkBegegnungenVermeiden"))->isChecked());
     }
 
     void einstellungsdateiNichtSchreibbar() {
