@@ -3,6 +3,7 @@
 #include "core/dateien.h"
 #include "results/rangliste.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
@@ -66,6 +67,8 @@ void Form1::resetTurnier() {
     if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
     form2_->initOptionen();
     form2_->loadPunkteSchlüssel(false);
+    if (!form3_) erzeugeSpielplaneditor();
+    form3_->hide();
     turnier_.spielerAnzahl = 0;
     turnier_.angezeigteRunde = 0;
     txtSpieleranzahl_->setText(QStringLiteral("0"));
@@ -111,6 +114,7 @@ void Form1::erzeugeMenues() {
 
     QMenu* tools = menue("M_Tools", "Tools");
     mSpielplaneditor_ = eintrag(tools, "M_Spielplaneditor", "Spielplaneditor");
+    connect(mSpielplaneditor_, &QAction::triggered, this, &Form1::M_SpielplaneditorClick);
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
 
     // The pop-up menu of the player grid; never shown in the menu bar.
