@@ -70,7 +70,8 @@ bool letztenStuhlEntfernen(Turnier& t, int tisch, Dialoge& dialoge) {
     if (!tischDerRunde(t, runde, tisch)) return false;
     const int n = stuehleAn(t, runde, tisch);
     if (n < 1) {
-        dialoge.meldung(QString::fromUtf8("Alle Stühle sind an diesem Tisch bereits entfernt worden"));
+        dialoge.meldung(
+            QString::fromUtf8("Alle Stühle sind an diesem Tisch bereits entfernt worden"));
         return false;
     }
     t.sitzplan[runde][tisch][n] = 0;

@@ -37,6 +37,7 @@ EditorGrid::EditorGrid(const QString& name, QWidget* eltern) : QTableWidget(elte
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setFixedWidth(twipsZuPixel(BREITE_BESCHRIFTUNG, this));
+    verticalHeader()->viewport()->installEventFilter(this);
 }
 
 QTableWidgetItem* EditorGrid::zelle(int tisch, int stuhl) const {
@@ -57,6 +58,7 @@ void EditorGrid::initEditorGrid(const Turnier& t, const QString& tischnummerOffs
     clear();
     setRowCount(0);
     setColumnCount(0);
+    menueZeile_ = 0;
     const int runde = bearbeitungsrunde(t);
     if (runde) {
         ergaenzeSpalten(std::clamp(int(t.maxTischGroesse[runde]), 0, MAX_SITZE));
@@ -69,8 +71,7 @@ void EditorGrid::initEditorGrid(const Turnier& t, const QString& tischnummerOffs
 void EditorGrid::passeAnTischplanAn(const Turnier& t, const QString& tischnummerOffsetText) {
     const int runde = bearbeitungsrunde(t);
     if (!runde) return;
-    setzeZeilenzahl(std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE),
-                    tischnummerOffsetText);
+    setzeZeilenzahl(std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE), tischnummerOffsetText);
     ergaenzeSpalten(breitesterTisch(t, runde));
     colorEditorGrid(t);
 }
@@ -80,9 +81,8 @@ void EditorGrid::setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffse
     while (rowCount() < zeilenzahl) {
         const int qtZeile = rowCount();
         insertRow(qtZeile);
-        setVerticalHeaderItem(qtZeile,
-                              new QTableWidgetItem(editorTischLabel(qtZeile + 1,
-                                                                    tischnummerOffsetText)));
+        setVerticalHeaderItem(
+            qtZeile, new QTableWidgetItem(editorTischLabel(qtZeile + 1, tischnummerOffsetText)));
         for (int qtSpalte = 0; qtSpalte < columnCount(); ++qtSpalte)
             setItem(qtZeile, qtSpalte, neueZelle());
     }
@@ -92,9 +92,8 @@ void EditorGrid::ergaenzeSpalten(int spaltenzahl) {
     while (columnCount() < spaltenzahl) {
         const int qtSpalte = columnCount();
         insertColumn(qtSpalte);
-        setHorizontalHeaderItem(
-            qtSpalte, new QTableWidgetItem(QStringLiteral("Spieler ") +
-                                           QString::number(qtSpalte + 1)));
+        setHorizontalHeaderItem(qtSpalte, new QTableWidgetItem(QStringLiteral("Spieler ") +
+                                                               QString::number(qtSpalte + 1)));
         setColumnWidth(qtSpalte, twipsZuPixel(BREITE_STUHL, this));
         for (int qtZeile = 0; qtZeile < rowCount(); ++qtZeile)
             setItem(qtZeile, qtSpalte, neueZelle());
@@ -121,7 +120,19 @@ void EditorGrid::mousePressEvent(QMouseEvent* ereignis) {
     const QModelIndex index = indexAt(ereignis->position().toPoint());
     setCurrentCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
     ereignis->accept();
-    emit menueGewuenscht(ereignis->globalPosition().toPoint());
+    fordereMenueAn(index.isValid() ? index.row() + 1 : 0, ereignis->globalPosition().toPoint());
+}
+
+// A right click on a row label: the row's first cell becomes current, when the row has cells.
+bool EditorGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != verticalHeader()->viewport() || ereignis->type() != QEvent::MouseButtonPress)
+        return QTableWidget::eventFilter(objekt, ereignis);
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    if (maus->button() != Qt::RightButton) return QTableWidget::eventFilter(objekt, ereignis);
+    const int qtZeile = verticalHeader()->logicalIndexAt(maus->position().toPoint());
+    setCurrentCell(qtZeile, qtZeile >= 0 && columnCount() > 0 ? 0 : -1);
+    fordereMenueAn(qtZeile + 1, maus->globalPosition().toPoint());
+    return true;
 }
 
 void EditorGrid::contextMenuEvent(QContextMenuEvent* ereignis) {
@@ -145,5 +156,10 @@ void EditorGrid::keyPressEvent(QKeyEvent* ereignis) {
 void EditorGrid::fordereMenueAnAktuellerZelle() {
     const QTableWidgetItem* aktuell = currentItem();
     const QPoint ort = aktuell ? visualItemRect(aktuell).center() : QPoint(0, 0);
-    emit menueGewuenscht(viewport()->mapToGlobal(ort));
+    fordereMenueAn(aktuelleZeile(), viewport()->mapToGlobal(ort));
+}
+
+void EditorGrid::fordereMenueAn(int zeile, const QPoint& global) {
+    menueZeile_ = zeile;
+    emit menueGewuenscht(global);
 }

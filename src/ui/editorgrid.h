@@ -38,20 +38,27 @@ public:
     int aktuelleZeile() const { return currentRow() + 1; }
     int aktuelleSpalte() const { return currentColumn() + 1; }
     void setzeAktuelleZelle(int zeile, int spalte) { setCurrentCell(zeile - 1, spalte - 1); }
+    // The table row the context menu was last opened for; 0 when it was opened over no row.
+    int menueZeile() const { return menueZeile_; }
 
 signals:
-    // The context menu is wanted at this global position: right button over the cells (the cell
-    // under the pointer has become current), the context-menu key or Shift+F10.
+    // The context menu is wanted at this global position, for the row in menueZeile(): right
+    // button over a cell (which becomes current) or over a row label (a grid without chair
+    // columns has no cells), the context-menu key or Shift+F10 (the current row).
     void menueGewuenscht(const QPoint& global);
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QTableWidgetItem* zelle(int tisch, int stuhl) const;
     void setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffsetText);
     void ergaenzeSpalten(int spaltenzahl);
     void fordereMenueAnAktuellerZelle();
+    void fordereMenueAn(int zeile, const QPoint& global);
+
+    int menueZeile_ = 0;
 };

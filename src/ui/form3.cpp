@@ -68,8 +68,8 @@ void Form3::erzeugeSteuerelemente() {
     txtBearbeitungsrunde_->setToolTip(QStringLiteral("Zeigt die Eingelesene Runde an"));
     setzeGeometrie(txtBearbeitungsrunde_, 960, 240, 495, 285);
 
-    cbnSpielplanNeuEinlesen_ = knopf(this, "cbnSpielplanNeuEinlesen", "Neu Einlesen",
-                                     "Liest den aktuellen Spielplan ein");
+    cbnSpielplanNeuEinlesen_ =
+        knopf(this, "cbnSpielplanNeuEinlesen", "Neu Einlesen", "Liest den aktuellen Spielplan ein");
     setzeGeometrie(cbnSpielplanNeuEinlesen_, 1680, 120, 1215, 375);
     connect(cbnSpielplanNeuEinlesen_, &QPushButton::clicked, this, &Form3::init);
 
@@ -149,11 +149,11 @@ void Form3::oeffneMenue(const QPoint& global) {
 }
 
 void Form3::M_AddChairClick() {
-    if (stuhlAnhaengen(turnier_, gridID_->aktuelleZeile(), dialoge_)) updateEditorGrids();
+    if (stuhlAnhaengen(turnier_, gridID_->menueZeile(), dialoge_)) updateEditorGrids();
 }
 
 void Form3::M_DelChairClick() {
-    const int tisch = gridID_->aktuelleZeile();
+    const int tisch = gridID_->menueZeile();
     const int letzter = editorStuehle(turnier_, tisch);
     if (!letztenStuhlEntfernen(turnier_, tisch, dialoge_)) return;
     gridID_->setzeText(tisch, letzter, QString());
