@@ -77,10 +77,9 @@ void EditorGrid::passeAnTischplanAn(const Turnier& t, const QString& tischnummer
 }
 
 void EditorGrid::setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffsetText) {
-    if (zeilenzahl < rowCount()) setRowCount(zeilenzahl);
-    while (rowCount() < zeilenzahl) {
-        const int qtZeile = rowCount();
-        insertRow(qtZeile);
+    const int bisher = rowCount();
+    setRowCount(zeilenzahl);
+    for (int qtZeile = bisher; qtZeile < zeilenzahl; ++qtZeile) {
         setVerticalHeaderItem(
             qtZeile, new QTableWidgetItem(editorTischLabel(qtZeile + 1, tischnummerOffsetText)));
         for (int qtSpalte = 0; qtSpalte < columnCount(); ++qtSpalte)
@@ -89,9 +88,10 @@ void EditorGrid::setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffse
 }
 
 void EditorGrid::ergaenzeSpalten(int spaltenzahl) {
-    while (columnCount() < spaltenzahl) {
-        const int qtSpalte = columnCount();
-        insertColumn(qtSpalte);
+    const int bisher = columnCount();
+    if (spaltenzahl <= bisher) return;
+    setColumnCount(spaltenzahl);
+    for (int qtSpalte = bisher; qtSpalte < spaltenzahl; ++qtSpalte) {
         setHorizontalHeaderItem(qtSpalte, new QTableWidgetItem(QStringLiteral("Spieler ") +
                                                                QString::number(qtSpalte + 1)));
         setColumnWidth(qtSpalte, twipsZuPixel(BREITE_STUHL, this));
