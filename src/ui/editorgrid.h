@@ -38,13 +38,14 @@ public:
     int aktuelleZeile() const { return currentRow() + 1; }
     int aktuelleSpalte() const { return currentColumn() + 1; }
     void setzeAktuelleZelle(int zeile, int spalte) { setCurrentCell(zeile - 1, spalte - 1); }
-    // The table row the context menu was last opened for; 0 when it was opened over no row.
-    int menueZeile() const { return menueZeile_; }
+    // The table row the chair commands act on: the current row; in a grid without chair columns,
+    // which has no current cell, the row whose label was right-clicked for the menu.
+    int befehlsZeile() const { return aktuelleZeile() > 0 ? aktuelleZeile() : menueZeile_; }
 
 signals:
-    // The context menu is wanted at this global position, for the row in menueZeile(): right
-    // button over a cell (which becomes current) or over a row label (a grid without chair
-    // columns has no cells), the context-menu key or Shift+F10 (the current row).
+    // The context menu is wanted at this global position: right button over a cell (which
+    // becomes current) or over a row label (its first cell becomes current), the context-menu
+    // key or Shift+F10 (on the current cell).
     void menueGewuenscht(const QPoint& global);
 
 protected:
@@ -60,5 +61,5 @@ private:
     void fordereMenueAnAktuellerZelle();
     void fordereMenueAn(int zeile, const QPoint& global);
 
-    int menueZeile_ = 0;
+    int menueZeile_ = 0;  // the row the menu was last requested for; 0 for none
 };

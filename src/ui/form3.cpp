@@ -149,11 +149,11 @@ void Form3::oeffneMenue(const QPoint& global) {
 }
 
 void Form3::M_AddChairClick() {
-    if (stuhlAnhaengen(turnier_, gridID_->menueZeile(), dialoge_)) updateEditorGrids();
+    if (stuhlAnhaengen(turnier_, gridID_->befehlsZeile(), dialoge_)) updateEditorGrids();
 }
 
 void Form3::M_DelChairClick() {
-    const int tisch = gridID_->menueZeile();
+    const int tisch = gridID_->befehlsZeile();
     const int letzter = editorStuehle(turnier_, tisch);
     if (!letztenStuhlEntfernen(turnier_, tisch, dialoge_)) return;
     gridID_->setzeText(tisch, letzter, QString());

@@ -355,10 +355,12 @@ private slots:
     // The pop-up menu from the right button (the cell becomes current) and from the keyboard
     // (the current cell's table).
     void kontextmenue_data() {
-        QTest::addColumn<int>("weg");  // 0 right click, 1 context-menu key, 2 Shift+F10
+        // 0 right click, 1 context-menu key, 2 Shift+F10, 3 the entry triggered on its own
+        QTest::addColumn<int>("weg");
         QTest::newRow("rechte Maustaste") << 0;
         QTest::newRow("Menütaste") << 1;
         QTest::newRow("Umschalt+F10") << 2;
+        QTest::newRow("Eintrag ohne Öffnen des Menüs") << 3;
     }
     void kontextmenue() {
         QFETCH(int, weg);
@@ -370,9 +372,10 @@ private slots:
         if (weg > 0) w.ids().setzeAktuelleZelle(2, 3);
         if (weg == 1) w.taste(Qt::Key_Menu);
         if (weg == 2) w.taste(Qt::Key_F10, Qt::ShiftModifier);
-        QVERIFY(w.menueGrid().isVisible());
+        QCOMPARE(w.menueGrid().isVisible(), weg < 3);
         QCOMPARE(w.ids().aktuelleZeile(), 2);
         QCOMPARE(w.ids().aktuelleSpalte(), 3);
+        w.menueGrid().show();
         w.waehle("M_AddChair");
         QCOMPARE(w.turnier().tischGroesse[1][2], 5);
         QCOMPARE(w.turnier().tischGroesse[1][1], 4);
