@@ -117,10 +117,14 @@ void EditorGrid::mousePressEvent(QMouseEvent* ereignis) {
         QTableWidget::mousePressEvent(ereignis);
         return;
     }
-    const QModelIndex index = indexAt(ereignis->position().toPoint());
-    setCurrentCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
     ereignis->accept();
-    fordereMenueAn(index.isValid() ? index.row() + 1 : 0, ereignis->globalPosition().toPoint());
+    rechtsklick(ereignis->position().toPoint(), ereignis->globalPosition().toPoint());
+}
+
+void EditorGrid::rechtsklick(const QPoint& imViewport, const QPoint& global) {
+    const QModelIndex index = indexAt(imViewport);
+    setCurrentCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
+    fordereMenueAn(index.isValid() ? index.row() + 1 : 0, global);
 }
 
 // A right click on a row label: the row's first cell becomes current, when the row has cells.
@@ -137,8 +141,11 @@ bool EditorGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void EditorGrid::contextMenuEvent(QContextMenuEvent* ereignis) {
     ereignis->accept();
-    // The mouse has opened the menu on the button press already.
-    if (ereignis->reason() != QContextMenuEvent::Mouse) fordereMenueAnAktuellerZelle();
+    // The button press has usually opened the menu already; the window does not open it twice.
+    if (ereignis->reason() == QContextMenuEvent::Mouse)
+        rechtsklick(ereignis->pos(), ereignis->globalPos());
+    else
+        fordereMenueAnAktuellerZelle();
 }
 
 void EditorGrid::keyPressEvent(QKeyEvent* ereignis) {

@@ -58,6 +58,8 @@ private:
     QTableWidgetItem* zelle(int tisch, int stuhl) const;
     void setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffsetText);
     void ergaenzeSpalten(int spaltenzahl);
+    // The cell under the pointer becomes current (none where there is no cell); menu request.
+    void rechtsklick(const QPoint& imViewport, const QPoint& global);
     void fordereMenueAnAktuellerZelle();
     void fordereMenueAn(int zeile, const QPoint& global);
 

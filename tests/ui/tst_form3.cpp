@@ -355,12 +355,14 @@ private slots:
     // The pop-up menu from the right button (the cell becomes current) and from the keyboard
     // (the current cell's table).
     void kontextmenue_data() {
-        // 0 right click, 1 context-menu key, 2 Shift+F10, 3 the entry triggered on its own
+        // 0 right click, 1 context-menu key, 2 Shift+F10, 3 the entry triggered on its own,
+        // 4 a context-menu event of the mouse without a button press before it
         QTest::addColumn<int>("weg");
         QTest::newRow("rechte Maustaste") << 0;
         QTest::newRow("Menütaste") << 1;
         QTest::newRow("Umschalt+F10") << 2;
         QTest::newRow("Eintrag ohne Öffnen des Menüs") << 3;
+        QTest::newRow("Kontextmenü-Ereignis der Maus") << 4;
     }
     void kontextmenue() {
         QFETCH(int, weg);
@@ -369,10 +371,16 @@ private slots:
         w.oeffneMit(tische({4, 4, 4}));
         w.ids().setzeAktuelleZelle(1, 1);
         if (weg == 0) w.rechtsklick(2, 3);
-        if (weg > 0) w.ids().setzeAktuelleZelle(2, 3);
+        if (weg >= 1 && weg <= 3) w.ids().setzeAktuelleZelle(2, 3);
         if (weg == 1) w.taste(Qt::Key_Menu);
         if (weg == 2) w.taste(Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(w.menueGrid().isVisible(), weg < 3);
+        if (weg == 4) {
+            const QPoint ort = w.ids().visualRect(w.ids().model()->index(1, 2)).center();
+            QContextMenuEvent maus(QContextMenuEvent::Mouse, ort,
+                                   w.ids().viewport()->mapToGlobal(ort));
+            QCoreApplication::sendEvent(w.ids().viewport(), &maus);
+        }
+        QCOMPARE(w.menueGrid().isVisible(), weg != 3);
         QCOMPARE(w.ids().aktuelleZeile(), 2);
         QCOMPARE(w.ids().aktuelleSpalte(), 3);
         w.menueGrid().show();
