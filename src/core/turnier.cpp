@@ -29,8 +29,11 @@ int getTischNrBySpielerID(const Turnier& t, int id, int runde) {
     for (int tisch = 1; tisch <= tische; ++tisch) {
         const int groesse = qBound(0, int(t.tischGroesse[runde][tisch]), MAX_SITZE);
         for (int sitz = 1; sitz <= groesse; ++sitz) {
+            // A chair left empty in the schedule editor counts toward no player.
+            const int sitzId = t.sitzplan[runde][tisch][sitz];
+            if (sitzId == 0) continue;
             if (geprueft++ >= t.spielerAnzahl) return -1;
-            if (t.sitzplan[runde][tisch][sitz] == id) return tisch;
+            if (sitzId == id) return tisch;
         }
     }
     return -1;

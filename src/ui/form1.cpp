@@ -4,6 +4,7 @@
 #include "core/turnierablauf.h"
 #include "results/rangliste.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
@@ -68,6 +69,8 @@ void Form1::resetTurnier() {
     if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
     form2_->initOptionen();
     form2_->loadPunkteSchlüssel(false);
+    if (!form3_) erzeugeSpielplaneditor();
+    form3_->hide();
     if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
     form4_->hide();
     turnier_.spielerAnzahl = 0;
@@ -115,6 +118,7 @@ void Form1::erzeugeMenues() {
 
     QMenu* tools = menue("M_Tools", "Tools");
     mSpielplaneditor_ = eintrag(tools, "M_Spielplaneditor", "Spielplaneditor");
+    connect(mSpielplaneditor_, &QAction::triggered, this, &Form1::M_SpielplaneditorClick);
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
 

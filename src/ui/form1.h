@@ -5,7 +5,8 @@
 // form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
 // form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
 // rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
-// opening, the placement export and rewriting the page.
+// opening, the placement export and rewriting the page; form1_spielplaneditor.cpp: the schedule
+// editor's window.
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 class Form2;
+class Form3;
 class Form4;
 class QAction;
 class QCheckBox;
@@ -48,6 +50,8 @@ public:
     Form2* form2() const { return form2_; }
     // The prize-money window, created hidden by the first reset.
     Form4* form4() const { return form4_; }
+    // The schedule editor, created hidden by the first reset.
+    Form3* form3() const { return form3_; }
 
     // The full reset: players, settings record and point keys, counters, start button, both grids.
     void resetTurnier();
@@ -88,6 +92,8 @@ public:
     void cbnRundeZurückClick();
     void cbnRundeVorClick();
     void cbnShowOptionsClick();
+    // "Spielplaneditor": while a round is shown, opens the editor with the newest round.
+    void M_SpielplaneditorClick();
     // Rebuilds the round grid for `angezeigteRunde` with names and stored points, and txtRunde.
     void zeigeRunde();
     // Writes the results page with the options dialog's current page values.
@@ -118,6 +124,9 @@ protected:
 private:
     void erzeugeSteuerelemente();
     void erzeugeMenues();
+    void erzeugeSpielplaneditor();
+    // An edited seating was applied: the round grid and the page show it.
+    void spielplanUebernommen();
     void startUp();
     void wendeRechteSpalteAn();
     void zeigeSpielerAnzahl();
@@ -138,6 +147,7 @@ private:
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
     Form2* form2_ = nullptr;
+    Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     RechteSpalte rechteSpalte_;
 

@@ -9,6 +9,7 @@
 #include "results/rangliste.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
 
@@ -60,6 +61,7 @@ void Form1::starteTurnier() {
     zeigeNeueRunde();
     sichereRunde();
     setzeLaufendenZustand();
+    form3_->init();
 }
 
 void Form1::setzeLaufendenZustand() {
@@ -79,6 +81,8 @@ void Form1::naechsteRunde() {
     gridSpieler_->redrawGridSpieler();
     sichereRunde();
     chkRundeOk_->setChecked(false);
+    // The editor holds the new round, whether it is shown or not.
+    form3_->init();
 }
 
 // "Runde Ok?" stays ticked, so every further press repeats the final standings.

@@ -117,8 +117,10 @@ void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     int gesetzt = 0;
     for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
         for (int sitz = 1; sitz <= sitzeAn(t, runde, tisch); ++sitz) {
-            if (gesetzt++ >= t.spielerAnzahl) return;
-            schreibe(tisch, sitz, getSpielername(t, t.sitzplan[runde][tisch][sitz]));
+            // A chair left empty in the schedule editor counts toward no player.
+            const int id = t.sitzplan[runde][tisch][sitz];
+            if (id != 0 && gesetzt++ >= t.spielerAnzahl) return;
+            schreibe(tisch, sitz, getSpielername(t, id));
         }
         schreibe(tisch, m + 1, QStringLiteral("="));
     }
@@ -133,10 +135,14 @@ void SpielplanGrid::drawPoints(const Turnier& t) {
     if (!runde) return;
     ZeichnenAus aus(this);
     int uebrig = std::max(0, int(t.spielerAnzahl));
-    for (int tisch = 1; tisch <= tischeIn(t, runde) && uebrig > 0; ++tisch) {
-        const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde).mid(0, uebrig);
-        schreibe(zellen);
-        uebrig -= zellen.size();
+    for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
+        const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde);
+        for (int sitz = 1; sitz <= zellen.size(); ++sitz) {
+            const bool besetzt = t.sitzplan[runde][tisch][sitz] != 0;
+            if (besetzt && uebrig-- == 0) return;
+            const GridZellText& z = zellen[sitz - 1];
+            schreibe(z.zelle.zeile, z.zelle.spalte, z.text);
+        }
     }
 }
 

@@ -49,13 +49,20 @@ private slots:
         QCOMPARE(getTischNrBySpielerID(t, 1, 16), -1);
     }
 
+    // Only seats with a player count toward the limit, so a chair left empty in the schedule
+    // editor does not hide the players behind it.
     void tischSucheStopptNachSpielerAnzahlSitzen() {
         Turnier t;
         t.spielerAnzahl = 2;
-        t.tischeProRunde[1] = 1;
+        t.tischeProRunde[1] = 2;
         t.tischGroesse[1][1] = 3;
+        t.tischGroesse[1][2] = 2;
+        t.sitzplan[1][1][2] = 7;
+        t.sitzplan[1][2][2] = 8;
+        QCOMPARE(getTischNrBySpielerID(t, 8, 1), 2);
         t.sitzplan[1][1][3] = 9;
-        QCOMPARE(getTischNrBySpielerID(t, 9, 1), -1);
+        QCOMPARE(getTischNrBySpielerID(t, 9, 1), 1);
+        QCOMPARE(getTischNrBySpielerID(t, 8, 1), -1);
     }
 
     void resetsLeerenSpielerUndPlan() {
