@@ -108,6 +108,7 @@ protected:
     // While a tournament runs only after "Beenden?"; then the whole program ends.
     void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -134,6 +135,7 @@ private:
     Dialoge* dialoge_ = nullptr;
     Form2* form2_ = nullptr;
     RechteSpalte rechteSpalte_;
+    bool erstmalsGezeigt_ = false;
 
     // Left column.
     QLabel* lblRunde_ = nullptr;
