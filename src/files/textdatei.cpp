@@ -52,6 +52,20 @@ void entferneAbgebrocheneKopien(const QString& pfad) {
         if (istZufallsendung(name.right(6))) ordner.remove(name);
 }
 
+// Reads the first line or the rest in small pieces and stops one byte past the limit, so that
+// neither a huge line nor a device without a size (a pipe, /dev/zero) is read on.
+QByteArray leseBisZurGrenze(QFile& datei, qint64 schonGelesen, bool nurEineZeile) {
+    constexpr qint64 kStueck = 64 * 1024;
+    QByteArray gelesen;
+    while (!datei.atEnd() && schonGelesen + gelesen.size() <= GROESSTE_TEXTDATEI) {
+        const QByteArray stueck = nurEineZeile ? datei.readLine(kStueck) : datei.read(kStueck);
+        if (stueck.isEmpty()) break;
+        gelesen += stueck;
+        if (nurEineZeile && gelesen.endsWith('\n')) break;
+    }
+    return gelesen;
+}
+
 QString ohneZeilenende(QString zeile) {
     if (zeile.endsWith(QLatin1Char('\n'))) zeile.chop(1);
     if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
@@ -105,13 +119,11 @@ std::optional<QStringList> leseTextdatei(const QString& pfad,
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return fehlschlag(Lesefehler::NichtLesbar, fehler);
     if (datei.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
-    // No read goes more than one byte past the limit, so that a device without a size (a pipe,
-    // /dev/zero) is refused too.
-    QByteArray inhalt = datei.readLine(GROESSTE_TEXTDATEI + 1);
+    QByteArray inhalt = leseBisZurGrenze(datei, 0, true);
     if (inhalt.size() > GROESSTE_TEXTDATEI ||
         (ersteZeileGut && !ersteZeileGut(ohneZeilenende(ausWindows1252(inhalt)))))
         return fehlschlag(Lesefehler::FalschesFormat, fehler);
-    inhalt += datei.read(GROESSTE_TEXTDATEI + 1 - inhalt.size());
+    inhalt += leseBisZurGrenze(datei, inhalt.size(), false);
     if (datei.error() != QFileDevice::NoError) return fehlschlag(Lesefehler::NichtLesbar, fehler);
     if (inhalt.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
     QStringList zeilen = ausWindows1252(inhalt).split(QLatin1Char('\n'));
