@@ -48,6 +48,10 @@ bool istZahl(const QString& text, double untergrenze, double obergrenze) {
     return wert && imBereich(*wert, untergrenze, obergrenze);
 }
 
+int ersteTischnummer(const QString& text) {
+    return istGanzzahl16(text, 0, 0) ? static_cast<int>(*leseZahl(text)) : 0;
+}
+
 QString formatModuspunkte(double wert) {
     if (std::trunc(wert) == wert && wert >= -32768.0 && wert <= 32767.0)
         return QString::number(static_cast<int>(wert));

@@ -10,6 +10,11 @@ bool istGanzzahl16(const QString& text, double untergrenze, double obergrenze);
 bool istGanzzahl32(const QString& text, double untergrenze, double obergrenze);
 bool istZahl(const QString& text, double untergrenze, double obergrenze);
 
+// The first table number typed in "TischNr.:": its value when the text passes istGanzzahl16 without
+// bounds, else 0 (a word, a fraction or a number beyond the 16-bit range alike), so that table
+// numbers counted from it always fit an int.
+int ersteTischnummer(const QString& text);
+
 // The value of a text under the locale's rules (blanks around it allowed), if it reads as a number.
 std::optional<double> leseZahl(const QString& text);
 

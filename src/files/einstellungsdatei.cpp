@@ -15,6 +15,10 @@ QString text(int zahl) {
     return QString::number(zahl);
 }
 
+QString gespeichertesPasswort(const QString& passwort) {
+    return passwortFuerDatei(codierePasswort(passwort, passwortSchluessel()));
+}
+
 }  // namespace
 
 Optionen ladeEinstellungen(const QString& pfad) {
@@ -60,6 +64,17 @@ Optionen ladeEinstellungen(const QString& pfad) {
     return o;
 }
 
+bool ftpPasswortPasst(const FtpOptionen& ftp) {
+    return !ftp.passwortSpeichern ||
+           gespeichertesPasswort(ftp.passwort).size() <= INI_WERT_MAX_LAENGE;
+}
+
+QString passwortZuLangMeldung() {
+    return QStringLiteral(
+               "Das FTP-Passwort ist zu lang, um gespeichert zu werden (höchstens %1 Zeichen).")
+        .arg(FTP_PASSWORT_SICHER_MAX);
+}
+
 bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstellungen,
                        const Optionen& dialog) {
     auto ini = ladeIni(pfad);
@@ -97,8 +112,6 @@ bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstell
     ini->schreiben(kFtp, "Dateiname", f.dateiname);
     ini->schreiben(kFtp, "User", f.user);
     ini->schreiben(kFtp, "Passwort",
-                   f.passwortSpeichern
-                       ? passwortFuerDatei(codierePasswort(f.passwort, passwortSchluessel()))
-                       : QString());
+                   f.passwortSpeichern ? gespeichertesPasswort(f.passwort) : QString());
     return speichereIni(pfad, *ini);
 }

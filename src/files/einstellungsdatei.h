@@ -11,6 +11,15 @@
 // default of Optionen. Whole numbers read into text fields come back as decimal text.
 Optionen ladeEinstellungen(const QString& pfad);
 
+// A password up to this length always comes back whole: every character takes at most three
+// characters of the 254 that a settings value holds.
+constexpr int FTP_PASSWORT_SICHER_MAX = 84;
+
+// False when the password is to be stored and its stored form would not fit a settings value, so
+// that it would come back cut; a start refuses such a password with passwortZuLangMeldung().
+bool ftpPasswortPasst(const FtpOptionen& ftp);
+QString passwortZuLangMeldung();
+
 // Writes every key in one atomic replacement of the file: the tournament options from the settings
 // record, the publication options from the dialog. Eliminationsrunden only with schedule kind 2,
 // Quotientenbonus only with scoring mode 4 (otherwise the file keeps their old values),

@@ -74,7 +74,8 @@ std::optional<PunkteTabelle> loadPunkteSchlüssel(const Programmordner& ordner, 
         return std::nullopt;
     }
 
-    const auto zeilen = leseTextdatei(datei);
+    const auto zeilen = leseTextdatei(
+        datei, [](const QString& zeile) { return ersterFeldwert(zeile) == kKopfzeile; });
     auto tabelle = zeilen ? lesePunkteSchlüsselZeilen(*zeilen) : std::nullopt;
     if (!tabelle) dialoge.meldung(QStringLiteral("Ungültiger oder veralteter Punkteschlüssel"));
     return tabelle;

@@ -149,10 +149,17 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge) {
 
 bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge) {
     leeren(t);
-    const auto zeilen = leseTextdatei(pfad);
+    // A file of another kind is refused on its first line, before the rest is read.
+    auto istKopf = [](const QString& zeile) {
+        return ZeilenLeser(QStringList{zeile}).text() == kMarkerKopf;
+    };
+    Lesefehler lesefehler = Lesefehler::NichtLesbar;
+    const auto zeilen = leseTextdatei(pfad, istKopf, &lesefehler);
     if (!zeilen) {
-        dialoge.meldung(QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") +
-                        QDir::toNativeSeparators(pfad));
+        dialoge.meldung(lesefehler == Lesefehler::FalschesFormat
+                            ? kFormatUngueltig
+                            : QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") +
+                                  QDir::toNativeSeparators(pfad));
         return false;
     }
     Turnier gelesen = t;

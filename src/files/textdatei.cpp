@@ -1,6 +1,8 @@
 #include "files/textdatei.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -18,6 +20,61 @@ char zuByte(char16_t zeichen) {
     for (int i = 0; i < 32; ++i)
         if (kBereich80[i] != 0 && kBereich80[i] == zeichen) return static_cast<char>(0x80 + i);
     return '?';
+}
+
+// QSaveFile links the finished copy as "<file>.<six random letters>" and renames it over the file;
+// a process killed between the two steps leaves that copy behind. The letters are of both cases at
+// random, which tells such a copy from one a person named (".backup", ".Backup", ".BACKUP").
+bool istZufallsendung(const QString& endung) {
+    if (endung.size() != 6) return false;
+    bool klein = false, gross = false;
+    for (const QChar c : endung) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            klein = true;
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            gross = true;
+        else
+            return false;
+    }
+    const bool wortMitGrossemAnfang =
+        endung.at(0).isUpper() && endung.mid(1) == endung.mid(1).toLower();
+    return klein && gross && !wortMitGrossemAnfang;
+}
+
+// Removes such copies of files of the same kind (same ending) from the folder just written.
+void entferneAbgebrocheneKopien(const QString& pfad) {
+    const QFileInfo ziel(pfad);
+    QDir ordner = ziel.dir();
+    const QString muster = ziel.suffix().isEmpty()
+                               ? ziel.fileName() + QStringLiteral(".??????")
+                               : QStringLiteral("*.%1.??????").arg(ziel.suffix());
+    for (const QString& name : ordner.entryList({muster}, QDir::Files | QDir::Hidden))
+        if (istZufallsendung(name.right(6))) ordner.remove(name);
+}
+
+// Reads the first line or the rest in small pieces and stops one byte past the limit, so that
+// neither a huge line nor a device without a size (a pipe, /dev/zero) is read on.
+QByteArray leseBisZurGrenze(QFile& datei, qint64 schonGelesen, bool nurEineZeile) {
+    constexpr qint64 kStueck = 64 * 1024;
+    QByteArray gelesen;
+    while (!datei.atEnd() && schonGelesen + gelesen.size() <= GROESSTE_TEXTDATEI) {
+        const QByteArray stueck = nurEineZeile ? datei.readLine(kStueck) : datei.read(kStueck);
+        if (stueck.isEmpty()) break;
+        gelesen += stueck;
+        if (nurEineZeile && gelesen.endsWith('\n')) break;
+    }
+    return gelesen;
+}
+
+QString ohneZeilenende(QString zeile) {
+    if (zeile.endsWith(QLatin1Char('\n'))) zeile.chop(1);
+    if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
+    return zeile;
+}
+
+std::optional<QStringList> fehlschlag(Lesefehler art, Lesefehler* fehler) {
+    if (fehler) *fehler = art;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,17 +104,28 @@ bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* 
     if (datei.open(QIODevice::WriteOnly)) {
         QByteArray inhalt;
         for (const QString& zeile : zeilen) inhalt += zuWindows1252(zeile) + "\r\n";
-        if (datei.write(inhalt) == inhalt.size() && datei.commit()) return true;
+        if (datei.write(inhalt) == inhalt.size() && datei.commit()) {
+            entferneAbgebrocheneKopien(pfad);
+            return true;
+        }
     }
     if (fehler) *fehler = datei.errorString();
     return false;
 }
 
-std::optional<QStringList> leseTextdatei(const QString& pfad) {
+std::optional<QStringList> leseTextdatei(const QString& pfad,
+                                         const std::function<bool(const QString&)>& ersteZeileGut,
+                                         Lesefehler* fehler) {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    if (!datei.open(QIODevice::ReadOnly)) return fehlschlag(Lesefehler::NichtLesbar, fehler);
+    if (datei.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
+    QByteArray inhalt = leseBisZurGrenze(datei, 0, true);
+    if (inhalt.size() > GROESSTE_TEXTDATEI ||
+        (ersteZeileGut && !ersteZeileGut(ohneZeilenende(ausWindows1252(inhalt)))))
+        return fehlschlag(Lesefehler::FalschesFormat, fehler);
+    inhalt += leseBisZurGrenze(datei, inhalt.size(), false);
+    if (datei.error() != QFileDevice::NoError) return fehlschlag(Lesefehler::NichtLesbar, fehler);
+    if (inhalt.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
     QStringList zeilen = ausWindows1252(inhalt).split(QLatin1Char('\n'));
     if (!zeilen.isEmpty() && zeilen.last().isEmpty())
         zeilen.removeLast();  // after the last line end

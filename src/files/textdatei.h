@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Windows-1252 bytes of a text; a character the code page cannot hold becomes "?".
@@ -13,5 +14,15 @@ QString ausWindows1252(const QByteArray& bytes);
 
 // Writes every line followed by CR LF. On failure returns false and, if asked, the reason.
 bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr);
+// No file of the program comes near this size (a full tournament is about 70 KB); a larger file is
+// refused unread, so a wrong file picked by mistake costs neither time nor memory.
+constexpr qint64 GROESSTE_TEXTDATEI = 10 * 1024 * 1024;
+
+enum class Lesefehler { NichtLesbar, FalschesFormat };
+
 // The lines of a file without their line ends (CR LF or LF); nullopt when it cannot be read.
-std::optional<QStringList> leseTextdatei(const QString& pfad);
+// A file larger than GROESSTE_TEXTDATEI, or one whose first line the check refuses, is
+// FalschesFormat: the check sees the first line before the rest of the file is read.
+std::optional<QStringList> leseTextdatei(
+    const QString& pfad, const std::function<bool(const QString&)>& ersteZeileGut = {},
+    Lesefehler* fehler = nullptr);

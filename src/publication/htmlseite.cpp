@@ -32,11 +32,6 @@ QString kurzeZahl(double wert) {
     return locale.toString(gerundet, 'f', QLocale::FloatingPointShortest);
 }
 
-int ersteTischnummer(const HtmlOptionen& o) {
-    const auto wert = leseZahl(o.tischnummeroffset);
-    return wert ? static_cast<int>(*wert) : 1;
-}
-
 void kopf(QStringList& z, const HtmlOptionen& o) {
     const QString name = html(o.turniername);
     z << QStringLiteral("<html>") << QStringLiteral("<head>")
@@ -62,7 +57,7 @@ void runde(QStringList& z, const Turnier& t, const HtmlOptionen& o, int r) {
     for (int i = 0; i < maxGroesse; ++i) z << QStringLiteral("<col width=\"30\">");
     z << QStringLiteral("</colgroup>");
 
-    const int erste = ersteTischnummer(o);
+    const int erste = ersteTischnummer(o.tischnummeroffset);
     for (int tisch = 1; tisch <= t.tischeProRunde[r]; ++tisch) {
         const int groesse = t.tischGroesse[r][tisch];
         const QString nummer = zahl(tisch + erste - 1);

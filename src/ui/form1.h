@@ -119,6 +119,7 @@ protected:
     // While a tournament runs only after "Beenden?"; then the whole program ends.
     void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -150,6 +151,7 @@ private:
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     RechteSpalte rechteSpalte_;
+    bool erstmalsGezeigt_ = false;
 
     // Left column.
     QLabel* lblRunde_ = nullptr;

@@ -2,6 +2,7 @@
 // the newest round, round navigation, new tournament and leaving the program.
 
 #include "core/turnierablauf.h"
+#include "files/einstellungsdatei.h"
 #include "files/speicherdatei.h"
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
@@ -48,6 +49,12 @@ void Form1::cbnStartClick() {
 void Form1::starteTurnier() {
     if (!form2_->prüfeEinstellungen()) {
         dialoge_->meldung(QStringLiteral("Fehlerhafte Einstellungen"));
+        return;
+    }
+    // The settings file is written next; a password it would cut is refused before anything
+    // changes.
+    if (!ftpPasswortPasst(form2_->optionen().ftp)) {
+        dialoge_->meldung(passwortZuLangMeldung(), Symbol::Warnung);
         return;
     }
     form2_->OptionenÜbernehmen();

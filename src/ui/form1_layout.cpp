@@ -18,8 +18,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
@@ -175,6 +177,19 @@ void Form1::fenstergroesseAnpassen() {
 void Form1::resizeEvent(QResizeEvent* ereignis) {
     QMainWindow::resizeEvent(ereignis);
     fenstergroesseAnpassen();
+}
+
+void Form1::showEvent(QShowEvent* ereignis) {
+    // The layout's window size is the outer size, frame included; the frame is known only now
+    // that the window exists. A size set by someone else before the first showing stays.
+    const QSize anfang(twipsZuPixel(FENSTER_BREITE_ANFANG, this),
+                       twipsZuPixel(FENSTER_HOEHE_ANFANG, this));
+    if (!erstmalsGezeigt_ && windowHandle() && size() == anfang) {
+        const QMargins rahmen = windowHandle()->frameMargins();
+        resize(anfang.shrunkBy(rahmen));
+    }
+    erstmalsGezeigt_ = true;
+    QMainWindow::showEvent(ereignis);
 }
 
 bool Form1::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -85,9 +85,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     verticalHeader()->setFixedWidth(twipsZuPixel(BREITE_BESCHRIFTUNG, this));
     if (!runde) return;
 
-    const int offset = istGanzzahl16(tischnummerOffsetText, 0, 0)
-                           ? static_cast<int>(*leseZahl(tischnummerOffsetText))
-                           : 0;
+    const int offset = ersteTischnummer(tischnummerOffsetText);
     for (int tisch = 1; tisch <= tische; ++tisch)
         schreibe(tisch, 0, QStringLiteral("T") + QString::number(tisch + offset - 1));
 

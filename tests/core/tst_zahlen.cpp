@@ -62,6 +62,27 @@ private slots:
         QTEST(istZahl(text, unten, oben), "zahl");
     }
 
+    void ersteTischnummer_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("usual") << "1" << 1;
+        QTest::newRow("with blanks") << " 11 " << 11;
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("16-bit top") << "32767" << 32767;
+        QTest::newRow("beyond 16 bits") << "32768" << 0;
+        QTest::newRow("int top") << "2147483647" << 0;
+        QTest::newRow("beyond int") << "99999999999" << 0;
+        QTest::newRow("fraction") << "2,5" << 0;
+        QTest::newRow("word") << "elf" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+
+    void ersteTischnummer() {
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTEST(::ersteTischnummer(text), "nummer");
+    }
+
     void moduspunkte_data() {
         QTest::addColumn<double>("wert");
         QTest::addColumn<QString>("text");

@@ -1,4 +1,5 @@
 #include "files/einstellungsdatei.h"
+#include "files/textdatei.h"
 #include "support/deutsch.h"
 
 #include <QFile>
@@ -253,6 +254,15 @@ private slots:
         QFETCH(bool, erwartet);
         schreibeDatei(pfad, "[Optionen]\r\n" + zeile + "\r\n");
         QCOMPARE(ladeEinstellungen(pfad).turnier.begegnungenVermeiden, erwartet);
+    }
+
+    // Far larger than any settings file: read as the defaults, and never overwritten.
+    void riesigeDateiGiltAlsUnlesbar() {
+        const QByteArray kopf = "[Optionen]\r\nRunden=9\r\n";
+        schreibeDatei(pfad, kopf + QByteArray(GROESSTE_TEXTDATEI + 1 - kopf.size(), ';'));
+        QCOMPARE(alsTexte(ladeEinstellungen(pfad)), kStandard);
+        QVERIFY(!saveEinstellungen(pfad, einstellungen(), dialog()));
+        QVERIFY(dateiInhalt(pfad).startsWith(kopf));
     }
 
     void nichtSchreibbar() {

@@ -95,6 +95,36 @@ private slots:
         QFETCH(QString, passwort);
         QCOMPARE(ueberDatei(passwort), passwort);
     }
+
+    // A start stores only passwords that come back whole; the check agrees with the file.
+    void gespeichertWirdNurWasGanzZurueckkommt_data() {
+        QTest::addColumn<QString>("passwort");
+        QTest::addColumn<bool>("passt");
+        const QString nullen = passwortSchluessel().repeated(9);  // all scramble to code 0
+        QTest::newRow("84 characters of three each") << nullen.left(84) << true;
+        QTest::newRow("85 characters of three each") << nullen.left(85) << false;
+        QTest::newRow("255 letters") << QString(255, QLatin1Char('x')) << false;
+        QTest::newRow("empty") << QString() << true;
+        for (int laenge : {100, 120, 142, 180, 254}) {
+            QString gemischt;
+            for (int i = 0; i < laenge; ++i) gemischt += QChar(33 + (i * 7) % 222);
+            gemischt = ausWindows1252(zuWindows1252(gemischt));
+            QTest::newRow(qPrintable(QStringLiteral("%1 mixed").arg(laenge)))
+                << gemischt << (ueberDatei(gemischt) == gemischt);
+        }
+    }
+
+    void gespeichertWirdNurWasGanzZurueckkommt() {
+        QFETCH(QString, passwort);
+        QFETCH(bool, passt);
+        FtpOptionen ftp;
+        ftp.passwortSpeichern = true;
+        ftp.passwort = passwort;
+        QCOMPARE(ftpPasswortPasst(ftp), passt);
+        QCOMPARE(ueberDatei(passwort) == passwort, passt);
+        ftp.passwortSpeichern = false;
+        QVERIFY(ftpPasswortPasst(ftp));  // not stored at all
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPasswort)

@@ -1,4 +1,5 @@
 #include "files/punkteschluessel.h"
+#include "files/textdatei.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 
@@ -148,6 +149,8 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("value is a word") << QByteArray(gut).replace(gut.size() - 5, 3, " x ");
         QTest::newRow("value line empty") << QByteArray(gut).replace(gut.size() - 5, 3, "");
+        QTest::newRow("grown past 10 MB")
+            << gut + QByteArray(GROESSTE_TEXTDATEI + 1 - gut.size(), '\n');
     }
 
     // A bad own file is not replaced by the default, and the caller's table stays as it was.

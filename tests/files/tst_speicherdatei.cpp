@@ -1,4 +1,5 @@
 #include "files/speicherdatei.h"
+#include "files/textdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -215,6 +216,8 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << format;
         QTest::newRow("other file") << QByteArray("\"Platzierungsfile V1\"\r\n0\r\n") << format;
         QTest::newRow("unquoted marker") << ersetze("\"Savefile\"", "Savefile") << format;
+        QTest::newRow("good file grown past 10 MB")
+            << gut + QByteArray(GROESSTE_TEXTDATEI + 1 - gut.size(), 'x') << format;
         QTest::newRow("no schedule marker") << ersetze("\"Spielplan\"", "\"Spielplan2\"") << lesen;
         QTest::newRow("no player marker") << ersetze("\"Spieler\"", "\"Players\"") << lesen;
         QTest::newRow("ends in the header") << gut.left(gut.indexOf("\"Spielplan\"") - 10) << lesen;

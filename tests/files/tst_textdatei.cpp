@@ -1,5 +1,6 @@
 #include "files/textdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,9 +48,71 @@ private slots:
                                        QStringLiteral("1")}));
     }
 
+    // The size limit holds to the byte; a refused first line stops the reading.
+    void grenzenDesLesens_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("kopfGut");
+        QTest::addColumn<int>("zeilen");  // -1: refused as the wrong format
+        const QByteArray zeile = "kopf\r\n";
+        QTest::newRow("exactly at the limit")
+            << zeile + QByteArray(GROESSTE_TEXTDATEI - zeile.size(), 'x') << true << 2;
+        QTest::newRow("one byte over") << zeile + QByteArray(GROESSTE_TEXTDATEI, 'x') << true << -1;
+        QTest::newRow("one long line over")
+            << QByteArray(GROESSTE_TEXTDATEI + 1, 'x') << true << -1;
+        QTest::newRow("first line refused") << zeile + "rest\r\n" << false << -1;
+        QTest::newRow("empty file") << QByteArray() << true << 0;
+    }
+
+    void grenzenDesLesens() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, kopfGut);
+        QFETCH(int, zeilen);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("a.txt"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(inhalt), inhalt.size());
+        f.close();
+
+        QStringList gesehen;
+        auto pruefe = [&](const QString& erste) {
+            gesehen << erste;
+            return kopfGut;
+        };
+        Lesefehler fehler = Lesefehler::NichtLesbar;
+        const auto gelesen = leseTextdatei(pfad, pruefe, &fehler);
+        QCOMPARE(gelesen ? int(gelesen->size()) : -1, zeilen);
+        if (!gelesen) QCOMPARE(fehler, Lesefehler::FalschesFormat);
+        if (!gesehen.isEmpty())
+            QCOMPARE(gesehen,
+                     QStringList(inhalt.startsWith("kopf") ? QStringLiteral("kopf") : QString()));
+    }
+
+    // A killed write can leave QSaveFile's finished copy "<file>.<six random letters>"; the next
+    // write into the folder removes such copies of files of its kind and nothing else.
+    void abgebrocheneKopienVerschwinden() {
+        QTemporaryDir dir;
+        const QStringList weg = {"a.sav.jStiLT", "AutosaveRunde3.sav.QxwErt"};
+        const QStringList bleiben = {"a.sav.backup", "a.sav.Backup", "a.sav.BACKUP", "a.sav.kopie1",
+                                     "a.sav.jStiL",  "b.pks.jStiLT", "a.sav"};
+        for (const QString& name : weg + bleiben) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(schreibeTextdatei(dir.filePath(QStringLiteral("neu.sav")), {QStringLiteral("x")}));
+        QStringList erwartet = bleiben;
+        erwartet << QStringLiteral("neu.sav");
+        erwartet.sort();
+        QStringList vorhanden = QDir(dir.path()).entryList(QDir::Files);
+        vorhanden.sort();
+        QCOMPARE(vorhanden, erwartet);
+    }
+
     void fehlendeDateiUndFehlgeschlagenesSchreiben() {
         QTemporaryDir dir;
-        QVERIFY(!leseTextdatei(dir.filePath(QStringLiteral("fehlt"))));
+        Lesefehler lesefehler = Lesefehler::FalschesFormat;
+        QVERIFY(!leseTextdatei(dir.filePath(QStringLiteral("fehlt")), {}, &lesefehler));
+        QCOMPARE(lesefehler, Lesefehler::NichtLesbar);
         QString fehler;
         QVERIFY(!schreibeTextdatei(dir.filePath(QStringLiteral("kein/ordner/a.txt")),
                                    {QStringLiteral("x")}, &fehler));

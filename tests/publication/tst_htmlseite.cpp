@@ -179,6 +179,19 @@ private slots:
             << ""
             << "5"
             << "<col width=\"90\">" << QStringList{"<th>Tisch 5</th>", "<th>Tisch 6</th>"};
+        // Typed after the start, where nothing checks it: counts like a word, from 0.
+        QTest::newRow("int top") << "T"
+                                 << "2147483647"
+                                 << "<col width=\"90\">"
+                                 << QStringList{"<th>/game T0</th>", "<th>/game T1</th>"};
+        QTest::newRow("beyond int")
+            << "T"
+            << "99999999999"
+            << "<col width=\"90\">" << QStringList{"<th>/game T0</th>", "<th>/game T1</th>"};
+        QTest::newRow("word") << "T"
+                              << "elf"
+                              << "<col width=\"90\">"
+                              << QStringList{"<th>/game T0</th>", "<th>/game T1</th>"};
         QTest::newRow("two characters")
             << "Ti"
             << "1"

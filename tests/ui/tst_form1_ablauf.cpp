@@ -131,6 +131,30 @@ private slots:
                  Form1Testfenster::punkteFuer(id, 3));
     }
 
+    // The settings file could not keep it whole: the start refuses it and changes nothing.
+    void zuLangesGespeichertesPasswortVerhindertDenStart() {
+        Form1Testfenster w;
+        w.melde(8);
+        w.stelleEin([](Optionen& o) {
+            o.ftp.passwortSpeichern = true;
+            o.ftp.passwort = QString(200, QLatin1Char('p'));
+        });
+        w.start()->click();
+        QCOMPARE(w.dialoge.meldungen(),
+                 QStringList(QString::fromUtf8("Das FTP-Passwort ist zu lang, um gespeichert zu "
+                                               "werden (höchstens 84 Zeichen).")));
+        QCOMPARE(w.dialoge.aufrufe.first().symbol, Symbol::Warnung);
+        QCOMPARE(w.startTag(), QStringLiteral("1"));
+        QVERIFY(!QFile::exists(w.datei("Kabri.ini")));
+        QVERIFY(w.einstellungenFrei());
+
+        // Not to be stored, the same password lets the tournament start.
+        w.stelleEin([](Optionen& o) { o.ftp.passwortSpeichern = false; });
+        w.start()->click();
+        QCOMPARE(w.startTag(), QStringLiteral("2"));
+        QCOMPARE(w.dialoge.meldungen().size(), 1);
+    }
+
     void abgelehnterStartLaesstSichWiederholen_data() {
         QTest::addColumn<bool>("optionenFehlerhaft");
         QTest::newRow("Fehlerhafte Einstellungen") << true;

@@ -168,7 +168,9 @@ private slots:
         auto* plan = f.findChild<QWidget*>(QStringLiteral("gridSpielplan"));
         auto* ergebnis = f.findChild<QWidget*>(QStringLiteral("txtResultString"));
 
-        // The first showing lays out.
+        // The first showing lays out, at the layout's outer size: the frame is inside it.
+        QCOMPARE(f.aeussereGroesseTwips(), QSize(10275, 7155));
+        QCOMPARE(bar->y(), twipsZuPixel(3030, &f));
         QCOMPARE(f.rechteSpalte().barTrennlinie.oben,
                  f.aeussereGroesseTwips().height() - 525 - 3600);
         QCOMPARE(grid->geometry(), pixel(f.rechteSpalte().gridSpieler));
