@@ -83,6 +83,13 @@ private slots:
                                               QFile::ExeOther));
     }
 
+    // The temporary folder can only be removed with the write permission back.
+    void cleanupTestCase() {
+        for (const char* ordner : {"usr/bin", "usr/share/kabri"})
+            QFile::setPermissions(installiert(QString::fromLatin1(ordner)),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     void inhaltUndAbhaengigkeiten() {
         QCOMPARE(feld(QStringLiteral("Package")), QStringLiteral("kabri"));
         QCOMPARE(feld(QStringLiteral("Version")), QStringLiteral(KABRI_VERSION));
