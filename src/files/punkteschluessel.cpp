@@ -62,7 +62,7 @@ std::optional<PunkteTabelle> loadPunkteSchlüssel(const Programmordner& ordner, 
     const auto name = basisname(modus);
     if (!name) return std::nullopt;
     const QString eigene = ordner.datei(*name + QStringLiteral(".pks"));
-    const QString vorgabe = ordner.datei(*name + QStringLiteral("_default.pks"));
+    const QString vorgabe = ordner.vorgabeDatei(*name + QStringLiteral("_default.pks"));
 
     QString datei;
     if (!useDefault && dateiExistiert(eigene))

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,6 +116,12 @@ void Form1::erzeugeMenues() {
     mLetzteRundeNeu_ = eintrag(funktion, "M_LetzteRundeNeu", "Letzte Spielrunde neu erstelllen");
     mTabelleNeuBerechnen_ = eintrag(funktion, "M_TabelleNeuBerechnen", "Tabelle neu berechnen");
     connect(mTabelleNeuBerechnen_, &QAction::triggered, this, &Form1::tabelleNeuBerechnen);
+
+    // The usual desktop keys trigger the entries themselves, so they pass the same guards.
+    mNeu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mOeffnen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mSpeichern_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mTabelleNeuBerechnen_->setShortcut(QKeySequence(Qt::Key_F5));
 
     QMenu* tools = menue("M_Tools", "Tools");
     mSpielplaneditor_ = eintrag(tools, "M_Spielplaneditor", "Spielplaneditor");

@@ -1,0 +1,15 @@
+#pragma once
+// Where the program keeps its files. An unpacked program whose folder can be written keeps them
+// beside the executable. An installed program (its default point keys in "../share/kabri" next
+// to the executable's folder, as under /usr) or one in a folder it cannot write keeps them in the
+// user's data folder; the default point keys stay where they were shipped.
+
+#include "core/programmordner.h"
+
+#include <QString>
+
+// exeOrdner: the executable's folder; benutzerOrdner: the user's data folder.
+Programmordner waehleProgrammordner(const QString& exeOrdner, const QString& benutzerOrdner);
+
+// The shipped data folder of an installed program, relative to the executable's folder.
+QString installierterVorgabeOrdner(const QString& exeOrdner);
