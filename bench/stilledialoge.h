@@ -15,6 +15,7 @@ public:
     QString dateiSpeichern(const QString&, const QString&, const QString&) override {
         return datei;
     }
+    void druckvorschau(const Druckauftrag&) override {}
 
     QString datei;  // the answer of both file choosers
 };

@@ -2,6 +2,8 @@
 
 #include "core/dateien.h"
 #include "results/rangliste.h"
+#include "ui/form1_austausch.h"
+#include "ui/form1_druck.h"
 #include "ui/form2.h"
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
@@ -112,6 +114,10 @@ void Form1::erzeugeMenues() {
     QMenu* tools = menue("M_Tools", "Tools");
     mSpielplaneditor_ = eintrag(tools, "M_Spielplaneditor", "Spielplaneditor");
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
+
+    // Lists in and out, and the menu "Drucken" after the menus above.
+    new Form1Austausch(*this, datei, exportMenue);
+    new Form1Druck(*this);
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);

@@ -1,6 +1,6 @@
 #include "ui/spielplangrid.h"
 
-#include "core/zahlen.h"
+#include "planning/tischnummer.h"
 #include "results/ergebniseingabe.h"
 #include "ui/masse.h"
 
@@ -84,11 +84,8 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     verticalHeader()->setFixedWidth(twipsZuPixel(BREITE_BESCHRIFTUNG, this));
     if (!runde) return;
 
-    const int offset = istGanzzahl16(tischnummerOffsetText, 0, 0)
-                           ? static_cast<int>(*leseZahl(tischnummerOffsetText))
-                           : 0;
-    for (int tisch = 1; tisch <= tische; ++tisch)
-        schreibe(tisch, 0, QStringLiteral("T") + QString::number(tisch + offset - 1));
+    const int offset = tischnummerOffset(tischnummerOffsetText);
+    for (int tisch = 1; tisch <= tische; ++tisch) schreibe(tisch, 0, tischLabel(tisch, offset));
 
     auto schattiere = [&](int spalte) {
         for (int zeile = 1; zeile <= tische; ++zeile) zelle(zeile, spalte)->setBackground(GRAU);
