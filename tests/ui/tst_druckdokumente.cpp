@@ -181,11 +181,10 @@ private slots:
         const QStringList s = seiten(auftrag);
         // Landscape: 28 rows a page, 150 players on six pages, each headed by the columns.
         QCOMPARE(s.size(), 6);
-        for (const QString& seite : s) {
+        for (const QString& seite : s)
             pruefeReihenfolge(
-                seite, {QStringLiteral("Platz"), QStringLiteral("Name"), QStringLiteral("Runde"),
-                        QStringLiteral("5"), QStringLiteral("Modus"), QStringLiteral("5")});
-        }
+                seite, {QStringLiteral("Runde"), QStringLiteral("5"), QStringLiteral("Platz"),
+                        QStringLiteral("Name"), QStringLiteral("Spiel"), QStringLiteral("Modus")});
         QStringList namen;
         for (int id = 1; id <= 150; ++id) namen << spielerName(id);
         pruefeReihenfolge(s.join(QLatin1Char(' ')), namen);
@@ -195,7 +194,7 @@ private slots:
     void ranglisteFuenfzehnRunden() {
         const QStringList s = seiten(ranglisteAuftrag(grossesTurnier(15), kopf()));
         QVERIFY(!s.isEmpty());
-        pruefeReihenfolge(s[0], {QStringLiteral("Modus"), QStringLiteral("15")});
+        pruefeReihenfolge(s[0], {QStringLiteral("Runde"), QStringLiteral("15")});
         QVERIFY(woerter(s.join(QLatin1Char(' '))).contains(spielerName(150)));
     }
 };
