@@ -15,7 +15,6 @@ public:
     QString dateiSpeichern(const QString&, const QString&, const QString&) override {
         return datei;
     }
-    void druckvorschau(const Druckauftrag&) override {}
 
     QString datei;  // the answer of both file choosers
 };

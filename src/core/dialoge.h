@@ -30,7 +30,8 @@ public:
     virtual QString dateiSpeichern(const QString& filter, const QString& titel = QString(),
                                    const QString& vorgabeName = QString()) = 0;
     // Print preview of a document; the director prints it or saves it as PDF from there.
-    virtual void druckvorschau(const Druckauftrag& auftrag) = 0;
+    // Implementations that show nothing (quiet benchmark dialogs) need not override it.
+    virtual void druckvorschau(const Druckauftrag&) {}
 };
 
 // The application's title, shown by message boxes without a title of their own.
