@@ -44,8 +44,7 @@ QString ausWindows1252(const QByteArray& bytes) {
 
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
-        datei.commit())
+    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
         return true;
     if (fehler) *fehler = datei.errorString();
     return false;

@@ -268,8 +268,8 @@ private slots:
             return liste;
         };
         QCOMPARE(eintraege(menues[0]).mid(0, 3),
-                 QStringList({"M_Neu=Neu", "M_Speichern=Speichern",
-                              QString::fromUtf8("M_Öffnen=Öffnen")}));
+                 QStringList(
+                     {"M_Neu=Neu", "M_Speichern=Speichern", QString::fromUtf8("M_Öffnen=Öffnen")}));
         QCOMPARE(eintraege(menues[1]).mid(0, 1),
                  QStringList({"M_ExportPlatzierungen=Platzierungen"}));
         QCOMPARE(eintraege(menues[2]),
