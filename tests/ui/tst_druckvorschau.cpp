@@ -2,6 +2,8 @@
 // the document as a PDF file (the file chooser answered by the recording fake).
 
 #include "support/fakedialoge.h"
+#include "support/turnierbau.h"
+#include "ui/druckdokumente.h"
 #include "ui/druckvorschau.h"
 #include "ui/pdftext.h"
 
@@ -67,6 +69,29 @@ private slots:
             QVERIFY(seiten);
             QCOMPARE(seiten->pageCount(), 3);
         });
+    }
+
+    // The printer of the preview lays out the pages as the PDF writer does: 38 tables of four
+    // on five pages.
+    void tischlisteAufDemDrucker() {
+        Turnier t;
+        QStringList namen;
+        QList<QList<int>> tische;
+        for (int tisch = 0; tisch < 38; ++tisch) {
+            QList<int> sitze;
+            for (int sitz = 1; sitz <= 4; ++sitz) {
+                sitze << tisch * 4 + sitz;
+                namen << QStringLiteral("S%1").arg(tisch * 4 + sitz);
+            }
+            tische << sitze;
+        }
+        meldeSpieler(t, namen);
+        setzeRunde(t, 1, tische);
+        FakeDialoge dialoge;
+        mitVorschau(tischlisteAuftrag(t, 1, {QStringLiteral("Turnier"), 1, QDateTime()}), dialoge,
+                    [](QPrintPreviewDialog& vorschau) {
+                        QCOMPARE(vorschau.findChild<QPrintPreviewWidget*>()->pageCount(), 5);
+                    });
     }
 
     void speichertPdf() {
