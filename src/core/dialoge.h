@@ -2,6 +2,8 @@
 // What the logic needs of the user. The windows implement it with Qt dialogs; tests use a
 // recording fake with scripted answers. No core function opens a window itself.
 
+#include "core/druckauftrag.h"
+
 #include <QString>
 #include <optional>
 
@@ -27,6 +29,9 @@ public:
     virtual QString dateiOeffnen(const QString& filter, const QString& titel = QString()) = 0;
     virtual QString dateiSpeichern(const QString& filter, const QString& titel = QString(),
                                    const QString& vorgabeName = QString()) = 0;
+    // Print preview of a document; the director prints it or saves it as PDF from there.
+    // Implementations that show nothing (quiet benchmark dialogs) need not override it.
+    virtual void druckvorschau(const Druckauftrag&) {}
 };
 
 // The application's title, shown by message boxes without a title of their own.

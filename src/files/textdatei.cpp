@@ -99,18 +99,21 @@ QString ausWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        QByteArray inhalt;
-        for (const QString& zeile : zeilen) inhalt += zuWindows1252(zeile) + "\r\n";
-        if (datei.write(inhalt) == inhalt.size() && datei.commit()) {
-            entferneAbgebrocheneKopien(pfad);
-            return true;
-        }
+    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
+        datei.commit()) {
+        entferneAbgebrocheneKopien(pfad);
+        return true;
     }
     if (fehler) *fehler = datei.errorString();
     return false;
+}
+
+bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+    QByteArray inhalt;
+    for (const QString& zeile : zeilen) inhalt += zuWindows1252(zeile) + "\r\n";
+    return schreibeDateiAtomar(pfad, inhalt, fehler);
 }
 
 std::optional<QStringList> leseTextdatei(const QString& pfad,

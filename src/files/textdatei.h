@@ -12,6 +12,9 @@
 QByteArray zuWindows1252(const QString& text);
 QString ausWindows1252(const QByteArray& bytes);
 
+// Replaces a file with these bytes atomically. On failure returns false and, if asked, the
+// reason; the previous file stays as it was.
+bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
 // Writes every line followed by CR LF. On failure returns false and, if asked, the reason.
 bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr);
 // No file of the program comes near this size (a full tournament is about 70 KB); a larger file is

@@ -2,6 +2,7 @@
 
 #include "core/zahlen.h"
 #include "planning/spielplaneditor.h"
+#include "planning/tischnummer.h"
 #include "ui/masse.h"
 
 #include <QContextMenuEvent>
@@ -26,10 +27,7 @@ QTableWidgetItem* neueZelle() {
 }  // namespace
 
 QString editorTischLabel(int tisch, const QString& tischnummerOffsetText) {
-    const int erste = istGanzzahl16(tischnummerOffsetText, 0, 0)
-                          ? static_cast<int>(*leseZahl(tischnummerOffsetText))
-                          : 0;
-    return QStringLiteral("T") + QString::number(tisch + erste - 1);
+    return tischLabel(tisch, ersteTischnummer(tischnummerOffsetText));
 }
 
 EditorGrid::EditorGrid(const QString& name, QWidget* eltern) : QTableWidget(eltern) {

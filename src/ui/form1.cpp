@@ -3,6 +3,8 @@
 #include "core/dateien.h"
 #include "core/turnierablauf.h"
 #include "results/rangliste.h"
+#include "ui/form1_austausch.h"
+#include "ui/form1_druck.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
@@ -128,6 +130,10 @@ void Form1::erzeugeMenues() {
     connect(mSpielplaneditor_, &QAction::triggered, this, &Form1::M_SpielplaneditorClick);
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
+
+    // Lists in and out, and the menu "Drucken" after the menus above.
+    new Form1Austausch(*this, datei, exportMenue);
+    new Form1Druck(*this);
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);

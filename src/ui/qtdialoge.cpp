@@ -1,5 +1,7 @@
 #include "ui/qtdialoge.h"
 
+#include "ui/druckvorschau.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -74,4 +76,8 @@ QString QtDialoge::dateiOeffnen(const QString& filter, const QString& titel) {
 QString QtDialoge::dateiSpeichern(const QString& filter, const QString& titel,
                                   const QString& vorgabeName) {
     return QFileDialog::getSaveFileName(eltern_, titel, vorgabeName, qtFilter(filter));
+}
+
+void QtDialoge::druckvorschau(const Druckauftrag& auftrag) {
+    zeigeDruckvorschau(auftrag, *this, eltern_);
 }

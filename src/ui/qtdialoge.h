@@ -17,6 +17,7 @@ public:
     QString dateiOeffnen(const QString& filter, const QString& titel) override;
     QString dateiSpeichern(const QString& filter, const QString& titel,
                            const QString& vorgabeName) override;
+    void druckvorschau(const Druckauftrag& auftrag) override;
 
 private:
     QWidget* eltern_;

@@ -1,6 +1,7 @@
 #include "ui/spielplangrid.h"
 
 #include "core/zahlen.h"
+#include "planning/tischnummer.h"
 #include "results/ergebniseingabe.h"
 #include "ui/masse.h"
 
@@ -86,8 +87,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     if (!runde) return;
 
     const int offset = ersteTischnummer(tischnummerOffsetText);
-    for (int tisch = 1; tisch <= tische; ++tisch)
-        schreibe(tisch, 0, QStringLiteral("T") + QString::number(tisch + offset - 1));
+    for (int tisch = 1; tisch <= tische; ++tisch) schreibe(tisch, 0, tischLabel(tisch, offset));
 
     auto schattiere = [&](int spalte) {
         for (int zeile = 1; zeile <= tische; ++zeile) zelle(zeile, spalte)->setBackground(GRAU);

@@ -30,6 +30,11 @@ QString FakeDialoge::dateiSpeichern(const QString& filter, const QString& titel,
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 
+void FakeDialoge::druckvorschau(const Druckauftrag& auftrag) {
+    aufrufe.append({DialogAufruf::Druckvorschau, auftrag.titel, Symbol::Keines, QString()});
+    druckauftraege.append(auftrag);
+}
+
 QStringList FakeDialoge::meldungen() const {
     QStringList texte;
     for (const auto& a : aufrufe)

@@ -8,9 +8,17 @@
 #include <QString>
 
 struct DialogAufruf {
-    enum Art { Meldung, FrageJaNein, FrageOkAbbrechen, Eingabe, DateiOeffnen, DateiSpeichern };
+    enum Art {
+        Meldung,
+        FrageJaNein,
+        FrageOkAbbrechen,
+        Eingabe,
+        DateiOeffnen,
+        DateiSpeichern,
+        Druckvorschau
+    };
     Art art;
-    QString text;  // message, question or filter
+    QString text;  // message, question, filter or document title
     Symbol symbol = Symbol::Keines;
     QString titel;
 };
@@ -25,6 +33,8 @@ public:
     QString dateiOeffnen(const QString& filter, const QString& titel) override;
     QString dateiSpeichern(const QString& filter, const QString& titel,
                            const QString& vorgabeName) override;
+    // Keeps the document, so a test can write its pages into a PDF file.
+    void druckvorschau(const Druckauftrag& auftrag) override;
 
     // Texts of all messages shown so far (meldung only).
     QStringList meldungen() const;
@@ -34,4 +44,6 @@ public:
     QQueue<bool> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
+    // Every document shown in a print preview, in order.
+    QList<Druckauftrag> druckauftraege;
 };

@@ -259,16 +259,19 @@ private slots:
         const QList<QAction*> menues = f->menuBar()->actions();
         QStringList titel;
         for (QAction* a : menues) titel << a->text();
-        QCOMPARE(titel, QStringList({"Datei", "Export", "Funktion", "Tools"}));
+        // Menus and entries beyond these follow them.
+        QCOMPARE(titel.mid(0, 4), QStringList({"Datei", "Export", "Funktion", "Tools"}));
 
         auto eintraege = [](QAction* menue) {
             QStringList liste;
             for (QAction* a : menue->menu()->actions()) liste << a->objectName() + "=" + a->text();
             return liste;
         };
-        QCOMPARE(eintraege(menues[0]), QStringList({"M_Neu=Neu", "M_Speichern=Speichern",
-                                                    QString::fromUtf8("M_Öffnen=Öffnen")}));
-        QCOMPARE(eintraege(menues[1]), QStringList({"M_ExportPlatzierungen=Platzierungen"}));
+        QCOMPARE(eintraege(menues[0]).mid(0, 3),
+                 QStringList(
+                     {"M_Neu=Neu", "M_Speichern=Speichern", QString::fromUtf8("M_Öffnen=Öffnen")}));
+        QCOMPARE(eintraege(menues[1]).mid(0, 1),
+                 QStringList({"M_ExportPlatzierungen=Platzierungen"}));
         QCOMPARE(eintraege(menues[2]),
                  QStringList({"M_HTMLNeuErstellen=HTML neu erstellen",
                               "M_LetzteRundeNeu=Letzte Spielrunde neu erstelllen",

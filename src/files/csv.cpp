@@ -1,0 +1,94 @@
+#include "files/csv.h"
+
+namespace {
+
+const QChar kAnfuehrung = QLatin1Char('"');
+
+bool brauchtAnfuehrung(const QString& wert, QChar trenner) {
+    if (wert.isEmpty()) return false;
+    if (wert.front().isSpace() || wert.back().isSpace()) return true;
+    for (const QChar c : wert)
+        if (c == trenner || c == kAnfuehrung || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QString csvFeld(const QString& wert, QChar trenner) {
+    if (!brauchtAnfuehrung(wert, trenner)) return wert;
+    QString innen = wert;
+    innen.replace(kAnfuehrung, QStringLiteral("\"\""));
+    return kAnfuehrung + innen + kAnfuehrung;
+}
+
+QString csvZeile(const QStringList& felder, QChar trenner) {
+    QStringList teile;
+    teile.reserve(felder.size());
+    for (const QString& feld : felder) teile << csvFeld(feld, trenner);
+    return teile.join(trenner);
+}
+
+QList<QStringList> leseCsv(const QString& text, QChar trenner) {
+    QList<QStringList> saetze;
+    QStringList satz;
+    QString feld;
+    bool feldBegonnen = false;  // the field has a character or a quote
+    bool inAnfuehrung = false;
+    auto schliesseFeld = [&] {
+        satz << feld;
+        feld.clear();
+        feldBegonnen = false;
+    };
+    auto schliesseSatz = [&] {
+        schliesseFeld();
+        saetze << satz;
+        satz.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inAnfuehrung) {
+            if (c != kAnfuehrung) {
+                feld += c;
+            } else if (i + 1 < text.size() && text[i + 1] == kAnfuehrung) {
+                feld += kAnfuehrung;
+                ++i;
+            } else {
+                inAnfuehrung = false;
+            }
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            schliesseSatz();
+        } else if (c == trenner) {
+            schliesseFeld();
+        } else if (c == kAnfuehrung && !feldBegonnen) {
+            // Only a quote at the start of a field opens a quoted field; elsewhere it is a
+            // character of the field.
+            inAnfuehrung = true;
+            feldBegonnen = true;
+        } else {
+            feld += c;
+            feldBegonnen = true;
+        }
+    }
+    // A last record without its line end.
+    if (feldBegonnen || !satz.isEmpty()) schliesseSatz();
+    return saetze;
+}
+
+QChar erkenneTrenner(const QString& text) {
+    bool inAnfuehrung = false;
+    bool hatTab = false;
+    bool hatKomma = false;
+    for (const QChar c : text) {
+        if (c == kAnfuehrung) inAnfuehrung = !inAnfuehrung;
+        if (inAnfuehrung) continue;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) break;
+        if (c == QLatin1Char(';')) return c;
+        hatTab = hatTab || c == QLatin1Char('\t');
+        hatKomma = hatKomma || c == QLatin1Char(',');
+    }
+    if (hatTab) return QLatin1Char('\t');
+    return hatKomma ? QLatin1Char(',') : QLatin1Char(';');
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Fields and records of CSV text as spreadsheet programs write and read it: a field that holds
+// the separator, a double quote, a line break or blanks at either end stands in double quotes,
+// with every double quote inside doubled.
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One field, quoted when it needs it.
+QString csvFeld(const QString& wert, QChar trenner);
+// The fields of one record joined by the separator (no line end).
+QString csvZeile(const QStringList& felder, QChar trenner);
+
+// Every record of a CSV text; a quoted field may hold separators, quotes and line breaks.
+// Records end at CR LF, LF or CR; an empty line is a record with one empty field.
+QList<QStringList> leseCsv(const QString& text, QChar trenner);
+// The separator of a CSV text: ";", a tab or ",", the first of them that its first line holds
+// outside quotes; ";" when it holds none.
+QChar erkenneTrenner(const QString& text);

@@ -1,0 +1,5 @@
+#include "planning/tischnummer.h"
+
+QString tischLabel(int tisch, int ersteNummer) {
+    return QStringLiteral("T") + QString::number(tisch + ersteNummer - 1);
+}
