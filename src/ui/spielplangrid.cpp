@@ -3,6 +3,7 @@
 #include "core/zahlen.h"
 #include "results/ergebniseingabe.h"
 #include "ui/masse.h"
+#include "ui/zeichenpause.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -14,16 +15,6 @@ constexpr int BREITE_BESCHRIFTUNG = 600;  // twips
 constexpr int BREITE_SPIELER = 1400;
 constexpr int BREITE_GLEICH = 200;
 constexpr int BREITE_ERGEBNIS = 600;
-
-// Suspends drawing for the lifetime of the object.
-class ZeichnenAus {
-public:
-    explicit ZeichnenAus(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
-    ~ZeichnenAus() { w_->setUpdatesEnabled(true); }
-
-private:
-    QWidget* w_;
-};
 
 // The shown round, or 0 when there is none.
 int gezeigteRunde(const Turnier& t) {
@@ -64,7 +55,7 @@ void SpielplanGrid::schreibe(int zeile, int spalte, const QString& text) {
 }
 
 void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tischnummerOffsetText) {
-    ZeichnenAus aus(this);
+    Zeichenpause pause(*this);
     clear();
     const int runde = gezeigteRunde(t);
     const int tische = runde ? tischeIn(t, runde) : 1;
@@ -110,7 +101,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
 void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     const int runde = gezeigteRunde(t);
     if (!runde) return;
-    ZeichnenAus aus(this);
+    Zeichenpause pause(*this);
     const int m = spielerSpaltenIn(t, runde);
     int gesetzt = 0;
     for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
@@ -129,7 +120,7 @@ void SpielplanGrid::schreibe(const QList<GridZellText>& zellen) {
 void SpielplanGrid::drawPoints(const Turnier& t) {
     const int runde = gezeigteRunde(t);
     if (!runde) return;
-    ZeichnenAus aus(this);
+    Zeichenpause pause(*this);
     int uebrig = std::max(0, int(t.spielerAnzahl));
     for (int tisch = 1; tisch <= tischeIn(t, runde) && uebrig > 0; ++tisch) {
         const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde).mid(0, uebrig);
