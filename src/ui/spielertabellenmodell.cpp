@@ -75,6 +75,8 @@ QVariant SpielerTabellenModell::data(const QModelIndex& index, int rolle) const 
         case Qt::BackgroundRole:
             if (rundeDerSpalte(index.column()) % 2 == 1) return QBrush(rundenGrau());
             return {};
+        case ZEILENDATUM_ROLLE:
+            return spielerId(index.row());
         default:
             return {};
     }

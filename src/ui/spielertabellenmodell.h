@@ -33,6 +33,8 @@ public:
     }
     // Grey of the two columns of every odd round.
     static QColor rundenGrau() { return QColor(210, 210, 210); }
+    // Every cell of a row gives the row datum, its player's id, under this role.
+    static constexpr int ZEILENDATUM_ROLLE = Qt::UserRole;
 
     explicit SpielerTabellenModell(const Turnier& turnier, QObject* eltern = nullptr);
 

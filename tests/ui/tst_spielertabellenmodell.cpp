@@ -82,6 +82,7 @@ private slots:
         QCOMPARE(spalte(m, Modell::spalteSpielpunkte(2)), QStringList({"18", "12", "6"}));
         QCOMPARE(spalte(m, Modell::spalteSpielpunkte(3)), QStringList({"", "", ""}));
         QCOMPARE(m.spielerId(0), 3);
+        QCOMPARE(m.index(0, Modell::Name).data(Modell::ZEILENDATUM_ROLLE).toInt(), 3);
         QCOMPARE(m.zeileVon(1), 2);
         QCOMPARE(m.zeileVon(9), -1);
         // The two columns of every odd round are grey, all others have no background.
