@@ -1,7 +1,7 @@
 #include "core/optionenpruefung.h"
 
+#include "core/eliminationsliste.h"
 #include "core/zahlen.h"
-#include "planning/eliminationsliste.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "planning/tischplan.h"
 
-#include "planning/eliminationsliste.h"
+#include "core/eliminationsliste.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "core/uhr.h"
 #include "core/zahlen.h"
 #include "files/textdatei.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("3.0.1");
+const QString kVersion = QLatin1String(KABRI_VERSION);
 const QString kHomepage = QStringLiteral("https://kabri.example/");
 const QString kCredit = QStringLiteral("vom Kabri-Team");
 

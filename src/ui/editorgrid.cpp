@@ -4,6 +4,7 @@
 #include "planning/spielplaneditor.h"
 #include "planning/tischnummer.h"
 #include "ui/masse.h"
+#include "ui/zeichenpause.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -100,13 +101,12 @@ void EditorGrid::ergaenzeSpalten(int spaltenzahl) {
 
 void EditorGrid::colorEditorGrid(const Turnier& t) {
     const int runde = bearbeitungsrunde(t);
-    setUpdatesEnabled(false);
+    Zeichenpause pause(*this);
     for (int tisch = 1; tisch < zeilen(); ++tisch) {
         const int stuehle = runde ? int(t.tischGroesse[runde][tisch]) : 0;
         for (int stuhl = 1; stuhl < spalten(); ++stuhl)
             zelle(tisch, stuhl)->setBackground(stuhl <= stuehle ? GRAU : SCHWARZ);
     }
-    setUpdatesEnabled(true);
 }
 
 // A right click where no cell is leaves no current cell, so the chair commands have no table.

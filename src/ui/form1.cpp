@@ -11,6 +11,7 @@
 #include "ui/qtdialoge.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
+#include "version.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 namespace {
 
 // Caption: "Kabri V" + version + the credit line.
-const char* const VERSION = "3.0.1";
 const char* const CREDIT_ZEILE = " - Turnierverwaltung für Brett- und Kartenspiele";
 
 // The 17 demo players of the program named "KABRI".
@@ -55,7 +55,7 @@ Form1::~Form1() = default;
 
 // Start-up steps in their order (the random source is seeded in main.cpp).
 void Form1::startUp() {
-    setWindowTitle(QStringLiteral("Kabri V") + QLatin1String(VERSION) +
+    setWindowTitle(QStringLiteral("Kabri V") + QLatin1String(KABRI_VERSION) +
                    QString::fromUtf8(CREDIT_ZEILE));
     barTrennlinie_->setValue(barTrennlinie_->maximum());
     QDir::setCurrent(ordner_.ordner());

@@ -1,6 +1,7 @@
 #include "ui/preisgeldgrid.h"
 
 #include "ui/masse.h"
+#include "ui/zeichenpause.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,7 +46,7 @@ void PreisgeldGrid::fuelleZeile(int qtZeile) {
 }
 
 void PreisgeldGrid::baueZeilen(int n) {
-    setUpdatesEnabled(false);
+    Zeichenpause pause(*this);
     clear();
     setColumnCount(SPALTEN);
     setRowCount(n + 1);
@@ -56,7 +57,6 @@ void PreisgeldGrid::baueZeilen(int n) {
     setColumnWidth(Taler, twipsZuPixel(BREITE_TALER, this));
     for (int qtZeile = 0; qtZeile <= n; ++qtZeile) fuelleZeile(qtZeile);
     zelle(n + 1, Platz)->setText(INSGESAMT);
-    setUpdatesEnabled(true);
 }
 
 void PreisgeldGrid::initGridPreisgeld() {

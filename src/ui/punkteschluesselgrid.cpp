@@ -3,6 +3,7 @@
 #include "core/zahlen.h"
 #include "files/punkteschluessel.h"
 #include "ui/masse.h"
+#include "ui/zeichenpause.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ PunkteSchluesselGrid::PunkteSchluesselGrid(PunkteTabelle& tabelle, QWidget* elte
 }
 
 void PunkteSchluesselGrid::initGridPunkteschlüssel() {
-    setUpdatesEnabled(false);
+    Zeichenpause pause(*this);
     clear();
     setColumnCount(SPALTEN);
     setRowCount(ZEILEN);
@@ -73,16 +74,14 @@ void PunkteSchluesselGrid::initGridPunkteschlüssel() {
         }
     }
     setCurrentCell(0, 0);
-    setUpdatesEnabled(true);
 }
 
 void PunkteSchluesselGrid::zeigeTabelle() {
-    setUpdatesEnabled(false);
+    Zeichenpause pause(*this);
     for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
          ++groesse)
         for (int platz = 1; platz <= groesse; ++platz)
             zelle(groesse, platz)->setText(punkteWertText(tabelle_[groesse][platz]));
-    setUpdatesEnabled(true);
 }
 
 QTableWidgetItem* PunkteSchluesselGrid::zelle(int groesse, int platz) const {

@@ -1,28 +1,32 @@
 #pragma once
-// The player grid `gridSpieler`: four registry columns, the points and round
-// columns, refresh and rebuild from the player table, and the display sort on double click.
+// The player grid `gridSpieler`: the view of SpielerTabellenModell (four registry columns, the
+// points and round columns), the column widths and the mouse: the display sort on double click
+// and the right button for the window's pop-up menu.
 //
 // Rows are numbered as in the rules: row 0 is the header row (Qt's horizontal header), rows
 // 1..zeilen()-1 are players (Qt's rows 0..). Every public function takes and returns these
-// numbers; zuQtZeile/ausQtZeile are the only translation. Each player row carries its player's
-// `id` as the row datum (Qt::UserRole of the row's column-0 cell); the header row's datum is -1.
+// numbers, except rowCount, columnCount and setCurrentCell, which count as Qt does;
+// zuQtZeile/ausQtZeile are the only translation. Each player row carries its player's `id` as
+// the row datum; the header row's datum is -1.
 
 #include "core/turnier.h"
+#include "ui/spielertabellenmodell.h"
 
-#include <QColor>
-#include <QTableWidget>
+#include <QTableView>
 
-class SpielerGrid : public QTableWidget {
+class SpielerGrid : public QTableView {
     Q_OBJECT
 public:
     explicit SpielerGrid(Turnier& turnier, QWidget* eltern = nullptr);
 
-    // Grey of the two columns of every odd round.
-    static QColor rundenGrau() { return QColor(210, 210, 210); }
-
     // Row numbers of the rules <-> Qt's rows.
     static int zuQtZeile(int zeile) { return zeile - 1; }
     static int ausQtZeile(int qtZeile) { return qtZeile + 1; }
+
+    // Player rows and columns as Qt counts them, and the current cell by Qt's numbers.
+    int rowCount() const { return modell_->rowCount(); }
+    int columnCount() const { return modell_->columnCount(); }
+    void setCurrentCell(int qtZeile, int spalte);
 
     // Rows including the header row.
     int zeilen() const { return ausQtZeile(rowCount()); }
@@ -50,18 +54,13 @@ public:
 
     // Points and round columns, refresh and rebuild.
     void initGridSpielerRunden();
+    // Draws the odd rounds' columns again; their grey follows from the column in the model.
     void markiereRundenspalten();
     void updateGridSpieler(int id);
     void redrawGridSpieler();
     // Double click: flips `sortRichtung` and sorts the player rows by the current cell's column
     // (descending when it is 1), rows and their data moving together; the player table stays.
     void anzeigeSortieren();
-    // The grid's generic comparison: two texts that both read as numbers compare as numbers,
-    // otherwise as texts (locale collation); a number comes before a text. <0, 0, >0.
-    static int vergleicheGenerisch(const QString& a, const QString& b);
-
-    // How often a bulk refresh has suspended drawing (for tests).
-    int zeichenpausen() const { return zeichenpausen_; }
 
 signals:
     // Right mouse button pressed over the grid's cells (viewport and global position).
@@ -72,14 +71,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
-    class Zeichenpause;
-
-    QTableWidgetItem* zelle(int qtZeile, int spalte);
-    void setzeZelle(int qtZeile, int spalte, const QString& text);
-    void setzeKopf(int spalte, const QString& text, int breiteTwips);
-    Qt::Alignment ausrichtung(int spalte) const;
-    int rundenzahl() const;
+    // Sets the widths of the columns from `abSpalte` on.
+    void setzeBreiten(int abSpalte);
 
     Turnier& turnier_;
-    int zeichenpausen_ = 0;
+    SpielerTabellenModell* modell_;
 };

@@ -4,6 +4,7 @@
 #include "planning/tischnummer.h"
 #include "results/ergebniseingabe.h"
 #include "ui/masse.h"
+#include "ui/zeichenpause.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -15,16 +16,6 @@ constexpr int BREITE_BESCHRIFTUNG = 600;  // twips
 constexpr int BREITE_SPIELER = 1400;
 constexpr int BREITE_GLEICH = 200;
 constexpr int BREITE_ERGEBNIS = 600;
-
-// Suspends drawing for the lifetime of the object.
-class ZeichnenAus {
-public:
-    explicit ZeichnenAus(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
-    ~ZeichnenAus() { w_->setUpdatesEnabled(true); }
-
-private:
-    QWidget* w_;
-};
 
 // The shown round, or 0 when there is none.
 int gezeigteRunde(const Turnier& t) {
@@ -65,7 +56,7 @@ void SpielplanGrid::schreibe(int zeile, int spalte, const QString& text) {
 }
 
 void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tischnummerOffsetText) {
-    ZeichnenAus aus(this);
+    Zeichenpause pause(*this);
     clear();
     const int runde = gezeigteRunde(t);
     if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
@@ -109,7 +100,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
 void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     const int runde = gezeigteRunde(t);
     if (!runde) return;
-    ZeichnenAus aus(this);
+    Zeichenpause pause(*this);
     markiereWiederholteBegegnungen(t, runde);
     const int m = spielerSpaltenIn(t, runde);
     int gesetzt = 0;
@@ -131,7 +122,7 @@ void SpielplanGrid::schreibe(const QList<GridZellText>& zellen) {
 void SpielplanGrid::drawPoints(const Turnier& t) {
     const int runde = gezeigteRunde(t);
     if (!runde) return;
-    ZeichnenAus aus(this);
+    Zeichenpause pause(*this);
     int uebrig = std::max(0, int(t.spielerAnzahl));
     for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
         const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde);

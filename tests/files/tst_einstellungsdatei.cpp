@@ -187,10 +187,10 @@ private slots:
             int max;
         };
         const Grenze grenzen[] = {
-            {"Optionen", "Spielplan", 0, 1, 3},       {"Optionen", "Modus", 1, 1, 4},
-            {"Optionen", "Spielerzahl", 2, 2, 6},     {"Optionen", "Unpassende_Spielerzahl", 3, 1, 4},
-            {"Optionen", "Runden", 4, 1, 15},         {"Optionen", "Quotientenbonus", 6, 0, 1000},
-            {"HTML", "Tischnr", 7, 1, 10000},         {"FTP", "FTPVerwenden", 15, 0, 1},
+            {"Optionen", "Spielplan", 0, 1, 3},     {"Optionen", "Modus", 1, 1, 4},
+            {"Optionen", "Spielerzahl", 2, 2, 6},   {"Optionen", "Unpassende_Spielerzahl", 3, 1, 4},
+            {"Optionen", "Runden", 4, 1, 15},       {"Optionen", "Quotientenbonus", 6, 0, 1000},
+            {"HTML", "Tischnr", 7, 1, 10000},       {"FTP", "FTPVerwenden", 15, 0, 1},
             {"FTP", "PasswortSpeichern", 16, 0, 1},
         };
         for (const Grenze& g : grenzen) {

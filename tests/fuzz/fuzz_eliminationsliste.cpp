@@ -1,8 +1,8 @@
 // The elimination list: any text gives -1 or a table count 0..75; a list that passes the check
 // gives a count for every round, and its last value for the check itself.
 
+#include "core/eliminationsliste.h"
 #include "fuzz/fuzzhilfe.h"
-#include "planning/eliminationsliste.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     fuzz::ordner();  // the German locale

@@ -1,4 +1,4 @@
-#include "planning/eliminationsliste.h"
+#include "core/eliminationsliste.h"
 #include "planning/tischplan.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"

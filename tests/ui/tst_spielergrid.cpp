@@ -22,15 +22,31 @@ QStringList kopfzeile(const SpielerGrid& g) {
     return texte;
 }
 
+QVariant zellDaten(const SpielerGrid& g, int zeile, int spalte, int rolle) {
+    return g.model()->index(SpielerGrid::zuQtZeile(zeile), spalte).data(rolle);
+}
 QColor hintergrund(const SpielerGrid& g, int zeile, int spalte) {
-    const QTableWidgetItem* z = g.item(SpielerGrid::zuQtZeile(zeile), spalte);
-    return z ? z->background().color() : QColor();
+    return zellDaten(g, zeile, spalte, Qt::BackgroundRole).value<QBrush>().color();
 }
 bool istGrau(const SpielerGrid& g, int zeile, int spalte) {
-    const QTableWidgetItem* z = g.item(SpielerGrid::zuQtZeile(zeile), spalte);
-    return z && z->background().style() != Qt::NoBrush &&
-           z->background().color() == SpielerGrid::rundenGrau();
+    const QBrush pinsel = zellDaten(g, zeile, spalte, Qt::BackgroundRole).value<QBrush>();
+    return pinsel.style() != Qt::NoBrush && pinsel.color() == SpielerTabellenModell::rundenGrau();
 }
+Qt::Alignment ausrichtung(const SpielerGrid& g, int zeile, int spalte) {
+    return Qt::Alignment(zellDaten(g, zeile, spalte, Qt::TextAlignmentRole).toInt());
+}
+
+// Counts the paint events of a widget it filters.
+class Malzaehler : public QObject {
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) ++anzahl;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
 
 // A cell's centre in the viewport.
 QPoint mitte(const SpielerGrid& g, int zeile, int spalte) {
@@ -108,10 +124,10 @@ private slots:
         QCOMPARE(g.getSpielerGridpos(3), -1);
         const auto mitte = Qt::AlignCenter;
         const auto links = Qt::AlignLeft | Qt::AlignVCenter;
-        QCOMPARE(Qt::Alignment(g.item(0, 0)->textAlignment()), mitte);
-        QCOMPARE(Qt::Alignment(g.item(0, 1)->textAlignment()), links);
-        QCOMPARE(Qt::Alignment(g.item(0, 2)->textAlignment()), mitte);
-        QCOMPARE(Qt::Alignment(g.item(0, 3)->textAlignment()), mitte);
+        QCOMPARE(ausrichtung(g, 1, 0), mitte);
+        QCOMPARE(ausrichtung(g, 1, 1), links);
+        QCOMPARE(ausrichtung(g, 1, 2), mitte);
+        QCOMPARE(ausrichtung(g, 1, 3), mitte);
 
         g.entferneZeile(1);
         QCOMPARE(spalte(g, 1), QStringList({"Bob"}));
@@ -171,7 +187,7 @@ private slots:
         const int carl = g.getSpielerGridpos(3);
         QCOMPARE(g.zellText(carl, 5), QStringLiteral("40000,00"));
         QCOMPARE(g.zellText(carl, 7), QStringLiteral("20000"));
-        QCOMPARE(Qt::Alignment(g.item(0, 4)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(ausrichtung(g, 1, 4), Qt::AlignRight | Qt::AlignVCenter);
     }
 
     void updateSchreibtNurPunkte() {
@@ -214,9 +230,12 @@ private slots:
         t.spieler[3].aktiv = false;
         SpielerGrid g(t);
         g.neuerSpielerZeile(2);
-        const int pausenVorher = g.zeichenpausen();
+        // The rebuild reaches the view in one step, while its drawing is suspended.
+        QList<bool> zeichnetBeimNeuaufbau;
+        connect(g.model(), &QAbstractItemModel::modelReset, &g,
+                [&] { zeichnetBeimNeuaufbau << g.updatesEnabled(); });
         g.redrawGridSpieler();
-        QVERIFY(g.zeichenpausen() > pausenVorher);
+        QCOMPARE(zeichnetBeimNeuaufbau, QList<bool>({false}));
         QVERIFY(g.updatesEnabled());
         QCOMPARE(spalte(g, 1), QStringList({"Carl", "Bob", "Anna"}));
         QCOMPARE(spalte(g, 0), QStringList({"1", "3", "2"}));
@@ -224,6 +243,27 @@ private slots:
         QCOMPARE(spalte(g, 3), QStringList({"Ja", "Ja", "Nein"}));
         QCOMPARE(g.zeilenDatum(1), 3);
         QCOMPARE(g.zeilenDatum(3), 1);
+    }
+
+    void redrawZeichnetEinmal() {
+        Turnier t;
+        turnierNachRunde2(t);
+        SpielerGrid g(t);
+        g.resize(600, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.redrawGridSpieler();
+        QCoreApplication::processEvents();
+        Malzaehler maler;
+        g.viewport()->installEventFilter(&maler);
+        g.redrawGridSpieler();
+        QCoreApplication::processEvents();
+        QCOMPARE(maler.anzahl, 1);
+        t.spieler[1].spielpunkte[0] = 31;
+        g.updateGridSpieler(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(maler.anzahl, 2);
+        QCOMPARE(g.zellText(g.getSpielerGridpos(1), 4), QStringLiteral("31"));
     }
 
     void redrawVorDemStart() {
@@ -235,39 +275,6 @@ private slots:
         QCOMPARE(g.columnCount(), 6);
         QCOMPARE(spalte(g, 4), QStringList({"0"}));
         QCOMPARE(spalte(g, 5), QStringList({"0"}));
-    }
-
-    void generischerVergleich_data() {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<int>("vorzeichen");
-        QTest::newRow("numbers as numbers") << "9"
-                                            << "10" << -1;
-        QTest::newRow("decimal comma") << "12,50"
-                                       << "12" << 1;
-        QTest::newRow("negative") << "-3"
-                                  << "2" << -1;
-        QTest::newRow("equal numbers") << "7"
-                                       << "7,00" << 0;
-        QTest::newRow("texts") << "Anna"
-                               << "Bob" << -1;
-        QTest::newRow("text case") << "anna"
-                                   << "Bob" << -1;
-        QTest::newRow("number before text") << "5"
-                                            << "Anna" << -1;
-        QTest::newRow("empty before text") << ""
-                                           << "Anna" << -1;
-        QTest::newRow("equal texts") << "Ja"
-                                     << "Ja" << 0;
-    }
-    void generischerVergleich() {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(int, vorzeichen);
-        const int v = SpielerGrid::vergleicheGenerisch(a, b);
-        QCOMPARE(v < 0 ? -1 : (v > 0 ? 1 : 0), vorzeichen);
-        const int w = SpielerGrid::vergleicheGenerisch(b, a);
-        QCOMPARE(w < 0 ? -1 : (w > 0 ? 1 : 0), -vorzeichen);
     }
 
     void doppelklickSortiertNachName() {

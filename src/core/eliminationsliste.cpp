@@ -1,4 +1,4 @@
-#include "planning/eliminationsliste.h"
+#include "core/eliminationsliste.h"
 
 #include "core/zahlen.h"
 
