@@ -51,4 +51,9 @@ void SpieltagEintragen(Turnier& t, Dialoge& dialoge) {
             ++sitz;
         }
     }
+    // Chairs added in the schedule editor can outnumber the players; a redraw leaves them empty
+    // rather than keeping the old seating there, which would seat a player twice.
+    for (; tisch <= tische; ++tisch, sitz = 1)
+        for (; sitz <= std::min(int(t.tischGroesse[runde][tisch]), MAX_SITZE); ++sitz)
+            t.sitzplan[runde][tisch][sitz] = 0;
 }

@@ -204,6 +204,26 @@ private slots:
         QCOMPARE(sitze(t, 2), QList<int>(8, 0));
     }
 
+    // The editor gave the round a chair more than there are players; the redraw must not keep
+    // the old seating on the chair it does not reach.
+    void neuziehungLeertStuehleOhneSpieler() {
+        Turnier t;
+        richteEin(t, 8, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        FakeDialoge dialoge;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+        t.tischGroesse[1][2] = 5;
+        t.maxTischGroesse[1] = 5;
+        t.sitzplan[1][2][5] = t.sitzplan[1][1][1];
+
+        --t.gespielteRunden;
+        SpielplanErstellen(t, ZUFALL, dialoge);
+
+        QList<int> ids = sitze(t, 1);
+        QCOMPARE(ids.takeLast(), 0);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, eins_bis(8));
+    }
+
     void nachDerFuenfzehntenRundeWirdNichtsGezogen() {
         Turnier t;
         richteEin(t, 8, 4, 15, MEHR_SPIELER, SCHWEIZER);
