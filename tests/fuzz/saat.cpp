@@ -2,6 +2,7 @@
 // has one: saat <folder> fills <folder>/<target>/.
 
 #include "files/einstellungsdatei.h"
+#include "files/preisgeldprofil.h"
 #include "files/punkteschluessel.h"
 #include "files/speicherdatei.h"
 #include "files/zeilendatei.h"
@@ -90,6 +91,13 @@ bool punkteschluesselDateien(const QString& wurzel) {
            speicherePunkteSchlüssel(ordner, 4, quotient, dialoge);
 }
 
+bool preisgeldprofile(const QString& wurzel) {
+    const QDir ordner(ordnerFuer(wurzel, "fuzz_preisgeldprofil"));
+    return speicherePreisgeldProfil(ordner.filePath("drei.pgf"),
+                                    {{"1", "50"}, {"2", "30"}, {"?", "12,5"}}) &&
+           speicherePreisgeldProfil(ordner.filePath("leer.pgf"), {});
+}
+
 bool zeilendateien(const QString& wurzel) {
     ZeilenSchreiber z;
     z.text(QStringLiteral("Savefile"));
@@ -112,7 +120,7 @@ int main(int argc, char** argv) {
     const QString wurzel = QString::fromLocal8Bit(argv[1]);
     const bool gut =
         speicherdateien(wurzel) && einstellungsdateien(wurzel) && punkteschluesselDateien(wurzel) &&
-        zeilendateien(wurzel) &&
+        zeilendateien(wurzel) && preisgeldprofile(wurzel) &&
         schreibeTexte(ordnerFuer(wurzel, "fuzz_ergebnisstring"),
                       {"[20:15] Tisch 3]: 1.,Anna,61; 2.,Bob,40; 3.,Carl,40",
                        "x]: 1.,Dora,10; 2.,Ida,7,5\r\ny]: 1.,Emil,3; 2.,Fred,-2; 3.,Anna B.,0"}) &&
