@@ -6,9 +6,6 @@
 #include <cstdint>
 
 namespace {
-constexpr int SPIELPLAN_ELIMINATION = 2;
-constexpr int MODUS_QUOTIENTEN_BONUS = 4;
-
 void uebernimmAuswahl(std::int16_t& feld, int auswahl) {
     if (auswahl != 0) feld = static_cast<std::int16_t>(auswahl);
 }
@@ -17,10 +14,11 @@ void uebernimmAuswahl(std::int16_t& feld, int auswahl) {
 bool prüfeEinstellungen(const TurnierOptionen& optionen, const QString& tischnummeroffset) {
     if (!istGanzzahl16(tischnummeroffset, 1, 10000)) return false;
     if (!istGanzzahl16(optionen.rundenzahl, 1, MAX_RUNDEN)) return false;
-    if (optionen.spielplanArt == SPIELPLAN_ELIMINATION &&
+    if (optionen.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination) &&
         getEliminationstischFromTextfeld(optionen.eliminationsrunden, -1) == -1)
         return false;
-    if (optionen.modus == MODUS_QUOTIENTEN_BONUS && !istZahl(optionen.quotientBonus, 0, 0))
+    if (optionen.modus == kennzahl(Spielmodus::PlatzQuotientenBonus) &&
+        !istZahl(optionen.quotientBonus, 0, 0))
         return false;
     return true;
 }
