@@ -30,19 +30,12 @@ void OptionenÜbernehmen(TurnierEinstellungen& e, const TurnierOptionen& optione
     uebernimmAuswahl(e.unpassendeSpielerzahl, optionen.unpassendeSpielerzahl);
     e.rundenzahl = static_cast<std::int16_t>(leseZahl(optionen.rundenzahl).value_or(0));
     e.eliminationsrunden = optionen.eliminationsrunden;
-    e.quotientenBonus =
-        e.modus == MODUS_QUOTIENTEN_BONUS ? leseZahl(optionen.quotientBonus).value_or(0) : 0;
+    e.quotientenBonus = e.modus == kennzahl(Spielmodus::PlatzQuotientenBonus)
+                            ? leseZahl(optionen.quotientBonus).value_or(0)
+                            : 0;
     e.begegnungenVermeiden = optionen.begegnungenVermeiden;
 }
 
 void initOptionen(TurnierEinstellungen& e) {
-    e.eliminationsrunden.clear();
-    e.spielerProTisch = 0;
-    e.modus = 0;
-    e.spielplanArt = 0;
-    e.unpassendeSpielerzahl = 0;
-    e.quotientenBonus = 0;
-    e.rundenzahl = 0;
-    e.punkteTabelle = PunkteTabelle{};
-    e.begegnungenVermeiden = false;
+    e = TurnierEinstellungen{};
 }

@@ -74,3 +74,7 @@ int getTischNrBySpielerID(const Turnier& t, int id, int runde);
 
 void resetSpieler(Turnier& t);
 void resetSpielplan(Turnier& t);
+// Empties the record for a new tournament: free player slots, no settings, no round plan, no
+// players counted or shown; the display sort direction stays. The save-file reader starts from
+// it; the window's reset adds its controls and the point-key table of the options dialog.
+void leereTurnier(Turnier& t);
