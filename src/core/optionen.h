@@ -33,10 +33,11 @@ constexpr std::int16_t kennzahl(Code code) {
 
 // Page "Turniermodus": the selected button of each option group (0 = none) and the typed texts.
 struct TurnierOptionen {
-    int spielplanArt = 1;           // optSpielplan(1..3)
-    int modus = 1;                  // optModus(1..4)
-    int spielerProTisch = 4;        // optSpielerzahl(2..6)
-    int unpassendeSpielerzahl = 4;  // optUnpassendeSpielerzahl(1..4)
+    // optSpielplan, optModus, optSpielerzahl (2..6), optUnpassendeSpielerzahl
+    int spielplanArt = kennzahl(SpielplanArt::Schweizer);
+    int modus = kennzahl(Spielmodus::NurPunkte);
+    int spielerProTisch = 4;
+    int unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
     QString rundenzahl = QStringLiteral("5");
     QString eliminationsrunden = QStringLiteral("2;2;1");
     QString quotientBonus = QStringLiteral("1");
