@@ -59,15 +59,15 @@ void spieleTurnier(int spieler, bool vermeiden, std::uint64_t saat, Ergebnis& e)
     TurnierEinstellungen& einstellungen = t->einstellungen;
     einstellungen.spielerProTisch = 4;
     einstellungen.rundenzahl = RUNDEN;
-    einstellungen.unpassendeSpielerzahl = 4;
-    einstellungen.spielplanArt = 1;
-    einstellungen.modus = 1;
+    einstellungen.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
+    einstellungen.spielplanArt = kennzahl(SpielplanArt::Schweizer);
+    einstellungen.modus = kennzahl(Spielmodus::NurPunkte);
     einstellungen.begegnungenVermeiden = vermeiden;
     StilleDialoge dialoge;
     if (!TischplanErstellen(*t, dialoge)) std::exit(2);
 
     for (int runde = 1; runde <= RUNDEN; ++runde) {
-        SpielplanErstellen(*t, runde == 1 ? 1 : 2, dialoge);
+        SpielplanErstellen(*t, kennzahl(runde == 1 ? SortArt::Zufall : SortArt::Tabelle), dialoge);
         if (runde > 1) {
             e.wiederholungen += wiederholteBegegnungen(*t, runde);
             const QList<int> gezogen = gezogeneTische(*t, runde);

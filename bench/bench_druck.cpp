@@ -27,11 +27,12 @@ int main(int argc, char** argv) {
     t->spielerAnzahl = MAX_SPIELER;
     t->einstellungen.spielerProTisch = 2;
     t->einstellungen.rundenzahl = MAX_RUNDEN;
-    t->einstellungen.unpassendeSpielerzahl = 1;
-    t->einstellungen.spielplanArt = 1;
+    t->einstellungen.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Verbieten);
+    t->einstellungen.spielplanArt = kennzahl(SpielplanArt::Schweizer);
     StilleDialoge dialoge;
     if (!TischplanErstellen(*t, dialoge)) return 2;
-    for (int runde = 1; runde <= MAX_RUNDEN; ++runde) SpielplanErstellen(*t, 1, dialoge);
+    for (int runde = 1; runde <= MAX_RUNDEN; ++runde)
+        SpielplanErstellen(*t, kennzahl(SortArt::Zufall), dialoge);
 
     const Druckkopf kopf{QStringLiteral("Sommerturnier"), 1, QDateTime::currentDateTime()};
     QTemporaryDir ordner;

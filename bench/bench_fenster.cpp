@@ -7,6 +7,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
 
     Optionen werte = fenster.form2()->optionen();
     werte.turnier.rundenzahl = QStringLiteral("15");
-    werte.turnier.modus = 2;
+    werte.turnier.modus = kennzahl(Spielmodus::PunktePlatzBonus);
     fenster.form2()->setOptionen(werte);
     for (int i = 1; i <= MAX_SPIELER; ++i) fenster.addSpieler(QStringLiteral("Spieler%1").arg(i));
 
@@ -90,11 +91,16 @@ int main(int argc, char** argv) {
              [&] { start->click(); });
     }
     miss(QStringLiteral("Endstand erneut"), [&] { start->click(); });
-    miss(QStringLiteral("Tabelle neu berechnen"), [&] { fenster.tabelleNeuBerechnen(); });
-    miss(QStringLiteral("HTML neu erstellen"), [&] { fenster.M_HTMLNeuErstellenClick(); });
-    miss(QStringLiteral("Speichern"), [&] { fenster.M_SpeichernClick(); });
-    miss(QStringLiteral("Öffnen"), [&] { fenster.M_ÖffnenClick(); });
-    miss(QStringLiteral("Runde zurück"), [&] { fenster.cbnRundeZurückClick(); });
+    auto menue = [&](const char* name) {
+        return
+            [&fenster, name] { fenster.findChild<QAction*>(QString::fromUtf8(name))->trigger(); };
+    };
+    miss(QStringLiteral("Tabelle neu berechnen"), menue("M_TabelleNeuBerechnen"));
+    miss(QStringLiteral("HTML neu erstellen"), menue("M_HTMLNeuErstellen"));
+    miss(QStringLiteral("Speichern"), menue("M_Speichern"));
+    miss(QStringLiteral("Öffnen"), menue("M_Öffnen"));
+    auto* zurueck = fenster.findChild<QPushButton*>(QStringLiteral("cbnRundeZurück"));
+    miss(QStringLiteral("Runde zurück"), [&] { zurueck->click(); });
 
     QTextStream aus(stdout);
     bool zuLangsam = false;

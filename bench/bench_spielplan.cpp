@@ -41,8 +41,8 @@ qint64 spieleTurnier(int proTisch, bool vermeiden, QTextStream& aus) {
     t->spielerAnzahl = MAX_SPIELER;
     t->einstellungen.spielerProTisch = static_cast<std::int16_t>(proTisch);
     t->einstellungen.rundenzahl = MAX_RUNDEN;
-    t->einstellungen.unpassendeSpielerzahl = 4;
-    t->einstellungen.spielplanArt = 1;
+    t->einstellungen.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
+    t->einstellungen.spielplanArt = kennzahl(SpielplanArt::Schweizer);
     t->einstellungen.begegnungenVermeiden = vermeiden;
     StilleDialoge dialoge;
     if (!TischplanErstellen(*t, dialoge)) return -1;
@@ -52,7 +52,7 @@ qint64 spieleTurnier(int proTisch, bool vermeiden, QTextStream& aus) {
     for (int runde = 1; runde <= MAX_RUNDEN; ++runde) {
         QElapsedTimer uhr;
         uhr.start();
-        SpielplanErstellen(*t, runde == 1 ? 1 : 2, dialoge);
+        SpielplanErstellen(*t, kennzahl(runde == 1 ? SortArt::Zufall : SortArt::Tabelle), dialoge);
         letzte = uhr.nsecsElapsed();
         aus << "Runde " << runde << ": " << letzte / 1000 << " µs\n";
         spieleRunde(*t);
@@ -64,7 +64,7 @@ qint64 spieleTurnier(int proTisch, bool vermeiden, QTextStream& aus) {
         --t->gespielteRunden;
         QElapsedTimer uhr;
         uhr.start();
-        SpielplanErstellen(*t, 2, dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         zeiten.push_back(uhr.nsecsElapsed());
     }
     std::nth_element(zeiten.begin(), zeiten.begin() + NEUZIEHUNGEN / 2, zeiten.end());

@@ -3,13 +3,41 @@
 // its controls at each use; the settings file reads them into the controls and writes them back.
 
 #include <QString>
+#include <cstdint>
+#include <type_traits>
+
+// The option codes. Their numbers are the ones the save file and the settings file store and the
+// option buttons' indexes; the records keep those stored numbers (0 = none chosen), so the code
+// compares and assigns through `kennzahl`.
+enum class SpielplanArt { Schweizer = 1, SchweizerElimination = 2, Zufall = 3 };
+enum class Spielmodus {
+    NurPunkte = 1,
+    PunktePlatzBonus = 2,
+    ErstPlatzDannPunkte = 3,
+    PlatzQuotientenBonus = 4
+};
+enum class UnpassendeSpielerzahl {
+    Verbieten = 1,
+    WenigerSpieler = 2,
+    MehrSpieler = 3,
+    Automatisch = 4
+};
+// The order the players are put into: random, or standings (also the draw order of a round).
+enum class SortArt { Zufall = 1, Tabelle = 2 };
+
+template <typename Code>
+constexpr std::int16_t kennzahl(Code code) {
+    static_assert(std::is_enum_v<Code>, "kennzahl takes an option code");
+    return static_cast<std::int16_t>(code);
+}
 
 // Page "Turniermodus": the selected button of each option group (0 = none) and the typed texts.
 struct TurnierOptionen {
-    int spielplanArt = 1;           // optSpielplan(1..3)
-    int modus = 1;                  // optModus(1..4)
-    int spielerProTisch = 4;        // optSpielerzahl(2..6)
-    int unpassendeSpielerzahl = 4;  // optUnpassendeSpielerzahl(1..4)
+    // optSpielplan, optModus, optSpielerzahl (2..6), optUnpassendeSpielerzahl
+    int spielplanArt = kennzahl(SpielplanArt::Schweizer);
+    int modus = kennzahl(Spielmodus::NurPunkte);
+    int spielerProTisch = 4;
+    int unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
     QString rundenzahl = QStringLiteral("5");
     QString eliminationsrunden = QStringLiteral("2;2;1");
     QString quotientBonus = QStringLiteral("1");

@@ -6,9 +6,6 @@
 #include <cstdint>
 
 namespace {
-constexpr int SPIELPLAN_ELIMINATION = 2;
-constexpr int MODUS_QUOTIENTEN_BONUS = 4;
-
 void uebernimmAuswahl(std::int16_t& feld, int auswahl) {
     if (auswahl != 0) feld = static_cast<std::int16_t>(auswahl);
 }
@@ -17,10 +14,11 @@ void uebernimmAuswahl(std::int16_t& feld, int auswahl) {
 bool prüfeEinstellungen(const TurnierOptionen& optionen, const QString& tischnummeroffset) {
     if (!istGanzzahl16(tischnummeroffset, 1, 10000)) return false;
     if (!istGanzzahl16(optionen.rundenzahl, 1, MAX_RUNDEN)) return false;
-    if (optionen.spielplanArt == SPIELPLAN_ELIMINATION &&
+    if (optionen.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination) &&
         getEliminationstischFromTextfeld(optionen.eliminationsrunden, -1) == -1)
         return false;
-    if (optionen.modus == MODUS_QUOTIENTEN_BONUS && !istZahl(optionen.quotientBonus, 0, 0))
+    if (optionen.modus == kennzahl(Spielmodus::PlatzQuotientenBonus) &&
+        !istZahl(optionen.quotientBonus, 0, 0))
         return false;
     return true;
 }
@@ -32,19 +30,12 @@ void OptionenÜbernehmen(TurnierEinstellungen& e, const TurnierOptionen& optione
     uebernimmAuswahl(e.unpassendeSpielerzahl, optionen.unpassendeSpielerzahl);
     e.rundenzahl = static_cast<std::int16_t>(leseZahl(optionen.rundenzahl).value_or(0));
     e.eliminationsrunden = optionen.eliminationsrunden;
-    e.quotientenBonus =
-        e.modus == MODUS_QUOTIENTEN_BONUS ? leseZahl(optionen.quotientBonus).value_or(0) : 0;
+    e.quotientenBonus = e.modus == kennzahl(Spielmodus::PlatzQuotientenBonus)
+                            ? leseZahl(optionen.quotientBonus).value_or(0)
+                            : 0;
     e.begegnungenVermeiden = optionen.begegnungenVermeiden;
 }
 
 void initOptionen(TurnierEinstellungen& e) {
-    e.eliminationsrunden.clear();
-    e.spielerProTisch = 0;
-    e.modus = 0;
-    e.spielplanArt = 0;
-    e.unpassendeSpielerzahl = 0;
-    e.quotientenBonus = 0;
-    e.rundenzahl = 0;
-    e.punkteTabelle = PunkteTabelle{};
-    e.begegnungenVermeiden = false;
+    e = TurnierEinstellungen{};
 }

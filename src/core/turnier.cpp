@@ -61,3 +61,11 @@ void resetSpielplan(Turnier& t) {
     for (auto& runde : t.sitzplan)
         for (auto& tisch : runde) tisch.fill(0);
 }
+
+void leereTurnier(Turnier& t) {
+    resetSpieler(t);
+    resetSpielplan(t);
+    t.einstellungen = TurnierEinstellungen{};
+    t.spielerAnzahl = 0;
+    t.angezeigteRunde = 0;
+}

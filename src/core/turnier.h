@@ -2,6 +2,8 @@
 // The one tournament held in memory: player slots, settings, round plan and counters.
 // All arrays keep the 1-based indexes of the rules (index 0 unused or the total).
 
+#include "core/optionen.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -35,9 +37,9 @@ struct TurnierEinstellungen {
     QString eliminationsrunden;
     PunkteTabelle punkteTabelle{};
     std::int16_t spielerProTisch = 0;
-    std::int16_t modus = 0;                  // 1..4
-    std::int16_t spielplanArt = 0;           // 1 Schweizer, 2 + Elimination, 3 random
-    std::int16_t unpassendeSpielerzahl = 0;  // 1..4
+    std::int16_t modus = 0;                  // Spielmodus
+    std::int16_t spielplanArt = 0;           // SpielplanArt
+    std::int16_t unpassendeSpielerzahl = 0;  // UnpassendeSpielerzahl
     double quotientenBonus = 0;
     bool begegnungenVermeiden = false;  // improve the Swiss draw against repeated meetings
 };
@@ -72,3 +74,7 @@ int getTischNrBySpielerID(const Turnier& t, int id, int runde);
 
 void resetSpieler(Turnier& t);
 void resetSpielplan(Turnier& t);
+// Empties the record for a new tournament: free player slots, no settings, no round plan, no
+// players counted or shown; the display sort direction stays. The save-file reader starts from
+// it; the window's reset adds its controls and the point-key table of the options dialog.
+void leereTurnier(Turnier& t);

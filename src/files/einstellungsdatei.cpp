@@ -28,11 +28,16 @@ Optionen ladeEinstellungen(const QString& pfad) {
 
     TurnierOptionen& t = o.turnier;
     const TurnierOptionen& st = standard.turnier;
-    t.spielplanArt = ini.lesenZahl(1, 3, kOptionen, "Spielplan", text(st.spielplanArt));
-    t.modus = ini.lesenZahl(1, 4, kOptionen, "Modus", text(st.modus));
+    t.spielplanArt =
+        ini.lesenZahl(kennzahl(SpielplanArt::Schweizer), kennzahl(SpielplanArt::Zufall), kOptionen,
+                      "Spielplan", text(st.spielplanArt));
+    t.modus =
+        ini.lesenZahl(kennzahl(Spielmodus::NurPunkte), kennzahl(Spielmodus::PlatzQuotientenBonus),
+                      kOptionen, "Modus", text(st.modus));
     t.spielerProTisch = ini.lesenZahl(2, 6, kOptionen, "Spielerzahl", text(st.spielerProTisch));
-    t.unpassendeSpielerzahl =
-        ini.lesenZahl(1, 4, kOptionen, "Unpassende_Spielerzahl", text(st.unpassendeSpielerzahl));
+    t.unpassendeSpielerzahl = ini.lesenZahl(
+        kennzahl(UnpassendeSpielerzahl::Verbieten), kennzahl(UnpassendeSpielerzahl::Automatisch),
+        kOptionen, "Unpassende_Spielerzahl", text(st.unpassendeSpielerzahl));
     t.rundenzahl = text(ini.lesenZahl(1, 15, kOptionen, "Runden", st.rundenzahl));
     t.eliminationsrunden = ini.lesen(kOptionen, "Eliminationsrunden", st.eliminationsrunden);
     t.quotientBonus = text(ini.lesenZahl(0, 1000, kOptionen, "Quotientenbonus", st.quotientBonus));
@@ -86,9 +91,9 @@ bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstell
     ini->schreiben(kOptionen, "Spielerzahl", text(e.spielerProTisch));
     ini->schreiben(kOptionen, "Unpassende_Spielerzahl", text(e.unpassendeSpielerzahl));
     ini->schreiben(kOptionen, "Runden", text(e.rundenzahl));
-    if (dialog.turnier.spielplanArt == 2)
+    if (dialog.turnier.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination))
         ini->schreiben(kOptionen, "Eliminationsrunden", e.eliminationsrunden);
-    if (dialog.turnier.modus == 4)
+    if (dialog.turnier.modus == kennzahl(Spielmodus::PlatzQuotientenBonus))
         ini->schreiben(kOptionen, "Quotientenbonus", formatDezimal(e.quotientenBonus));
     // A file of a director who never ticked the box stays as it always was.
     if (e.begegnungenVermeiden || ini->enthaelt(kOptionen, kBegegnungen))

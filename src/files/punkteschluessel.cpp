@@ -12,12 +12,12 @@ constexpr int kZeilen =
     1 + (MAX_TISCHGROESSE_SCHLUESSEL - MIN_TISCHGROESSE_SCHLUESSEL + 1) * MAX_SITZE;
 
 std::optional<QString> basisname(int modus) {
-    switch (modus) {
-        case 2:
+    switch (static_cast<Spielmodus>(modus)) {
+        case Spielmodus::PunktePlatzBonus:
             return QStringLiteral("bonus");
-        case 3:
+        case Spielmodus::ErstPlatzDannPunkte:
             return QStringLiteral("platz");
-        case 4:
+        case Spielmodus::PlatzQuotientenBonus:
             return QStringLiteral("quotienten");
         default:
             return std::nullopt;

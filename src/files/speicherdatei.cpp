@@ -14,14 +14,6 @@ const QString kMarkerSpieler = QStringLiteral("Spieler");
 const QString kFormatUngueltig = QStringLiteral("Veraltes oder ungültiges Dateiformat");
 const QString kLesefehler = QStringLiteral("Fehler beim Daten einlesen");
 
-void leeren(Turnier& t) {
-    resetSpieler(t);
-    resetSpielplan(t);
-    t.einstellungen = TurnierEinstellungen{};
-    t.spielerAnzahl = 0;
-    t.angezeigteRunde = 0;
-}
-
 void schreibeKopf(ZeilenSchreiber& z, const TurnierEinstellungen& e) {
     z.text(kMarkerKopf);
     z.text(e.eliminationsrunden);
@@ -148,7 +140,7 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge) {
 }
 
 bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge) {
-    leeren(t);
+    leereTurnier(t);
     // A file of another kind is refused on its first line, before the rest is read.
     auto istKopf = [](const QString& zeile) {
         return ZeilenLeser(QStringList{zeile}).text() == kMarkerKopf;

@@ -17,7 +17,7 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge);
 // Replaces t by the tournament in the file. The file is read into a scratch record that is
 // handed over only when the whole file is good; on any failure (unreadable file, wrong marker,
 // early end, a value not of its form or outside its range) the director gets the message and
-// t is left empty: players and plan reset, counters 0, settings cleared. sortRichtung is kept.
+// t is left empty as `leereTurnier` leaves it (sortRichtung is kept).
 bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge);
 
 // "Data/AutosaveRunde<gespielteRunden>.sav" beside the executable.

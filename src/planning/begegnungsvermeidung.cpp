@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int MODUS_TABELLE = 2;
-constexpr int ZUFAELLIGER_SPIELPLAN = 3;
-constexpr int SCHWEIZER_ELIMINATION = 2;
-
 // The costs are compared in this order: repeats, then every table beyond the first neighbour a
 // player was moved, then every table a player was moved. The weights keep that order for any
 // seating of 150 players at 75 tables.
@@ -20,7 +16,7 @@ constexpr std::int64_t KOSTEN_WIEDERHOLUNG = 10'000'000'000;
 constexpr std::int64_t KOSTEN_WEITER_TISCH = 100'000;
 
 bool istEliminationsrunde(const Turnier& t, int runde) {
-    if (t.einstellungen.spielplanArt != SCHWEIZER_ELIMINATION) return false;
+    if (t.einstellungen.spielplanArt != kennzahl(SpielplanArt::SchweizerElimination)) return false;
     if (t.ersteEliminationsrunde > 0) return runde >= t.ersteEliminationsrunde;
     // A loaded tournament does not know where its elimination rounds begin; they are the rounds
     // with fewer seats than players.
@@ -169,8 +165,8 @@ private:
 }  // namespace
 
 bool begegnungenVermeidenIn(const Turnier& t, int runde, int modus) {
-    return t.einstellungen.begegnungenVermeiden && modus == MODUS_TABELLE &&
-           t.einstellungen.spielplanArt != ZUFAELLIGER_SPIELPLAN && runde >= 2 &&
+    return t.einstellungen.begegnungenVermeiden && modus == kennzahl(SortArt::Tabelle) &&
+           t.einstellungen.spielplanArt != kennzahl(SpielplanArt::Zufall) && runde >= 2 &&
            runde <= MAX_RUNDEN && !istEliminationsrunde(t, runde);
 }
 

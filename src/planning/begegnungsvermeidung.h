@@ -5,8 +5,8 @@
 
 #include "core/turnier.h"
 
-// True when the draw of the round in this modus (2 = standings) is to be improved: the option is
-// ticked, the schedule is Swiss and the round is a regular one after the first.
+// True when the draw of the round in this modus (the `SortArt::Tabelle` code) is to be improved:
+// the option is ticked, the schedule is Swiss and the round is a regular one after the first.
 bool begegnungenVermeidenIn(const Turnier& t, int runde, int modus);
 
 // Rearranges the seated players of the round between its tables. First aim: as few pairs at one

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int SCHWEIZER_ELIMINATION = 2;
-
 QString losEntschied() {
     return QStringLiteral(
         "Die Eliminierung war nicht eindeutig und es musste das Los "
@@ -21,8 +19,8 @@ void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge) {
     if (t.gespielteRunden >= MAX_RUNDEN) return;
     ++t.gespielteRunden;
     t.angezeigteRunde = t.gespielteRunden;
-    if (modus == 1) setSortValue(t, SortArt::Zufall);
-    if (modus == 2) setSortValue(t, SortArt::Tabelle);
+    if (modus == kennzahl(SortArt::Zufall)) setSortValue(t, SortArt::Zufall);
+    if (modus == kennzahl(SortArt::Tabelle)) setSortValue(t, SortArt::Tabelle);
     SpieltagEintragen(t, dialoge);
     if (begegnungenVermeidenIn(t, t.gespielteRunden, modus))
         vermeideWiederholteBegegnungen(t, t.gespielteRunden);
@@ -39,7 +37,8 @@ void SpieltagEintragen(Turnier& t, Dialoge& dialoge) {
     for (int i = 1; i <= anzahl; ++i) {
         if (tisch > tische) {
             const bool gleicherPlatz = i > 1 && t.spieler[i].platz == t.spieler[i - 1].platz;
-            if (t.einstellungen.spielplanArt == SCHWEIZER_ELIMINATION && gleicherPlatz)
+            if (t.einstellungen.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination) &&
+                gleicherPlatz)
                 dialoge.meldung(losEntschied());
             return;
         }

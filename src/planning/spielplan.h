@@ -4,9 +4,10 @@
 #include "core/dialoge.h"
 #include "core/turnier.h"
 
-// Opens the next round: counts it, shows it, sorts the players (modus 1 random order, 2 standings)
-// and seats them. Does nothing once 15 rounds are drawn. With "Wiederholte Begegnungen vermeiden"
-// a Swiss round after the first is then improved against repeated meetings.
+// Opens the next round: counts it, shows it, sorts the players (modus: the code of a `SortArt`,
+// another leaves the order) and seats them. Does nothing once 15 rounds are drawn. With
+// "Wiederholte Begegnungen vermeiden" a Swiss round after the first is then improved against
+// repeated meetings.
 void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge);
 
 // Seats round `gespielteRunden` from the current slot order, table after table, seat after seat.

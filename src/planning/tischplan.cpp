@@ -6,9 +6,6 @@
 
 namespace {
 
-enum Politik { Verbieten = 1, WenigerSpieler = 2, MehrSpieler = 3, Automatisch = 4 };
-constexpr int SCHWEIZER_ELIMINATION = 2;
-
 const QString ZEILENUMBRUCH = QStringLiteral("\r\n");
 
 QString unpassendVerboten() {
@@ -82,7 +79,7 @@ bool TischplanErstellen(Turnier& t, Dialoge& dialoge) {
 
     const int rest = n % p;
     t.restSpieler = static_cast<std::int16_t>(rest);
-    if (e.unpassendeSpielerzahl == Verbieten && rest != 0)
+    if (e.unpassendeSpielerzahl == kennzahl(UnpassendeSpielerzahl::Verbieten) && rest != 0)
         return ablehnen(t, dialoge, unpassendVerboten(), Symbol::Fehler);
 
     const int regulaereRunden = std::clamp(int(e.rundenzahl), 0, MAX_RUNDEN);
@@ -93,15 +90,17 @@ bool TischplanErstellen(Turnier& t, Dialoge& dialoge) {
             t.tischGroesse[j][tisch] = static_cast<std::int16_t>(p);
     }
 
-    if (e.unpassendeSpielerzahl == Automatisch)
-        e.unpassendeSpielerzahl = double(rest) / p >= 0.5 ? WenigerSpieler : MehrSpieler;
+    if (e.unpassendeSpielerzahl == kennzahl(UnpassendeSpielerzahl::Automatisch))
+        e.unpassendeSpielerzahl =
+            kennzahl(double(rest) / p >= 0.5 ? UnpassendeSpielerzahl::WenigerSpieler
+                                             : UnpassendeSpielerzahl::MehrSpieler);
 
     if (rest != 0) {
         for (int j = 1; j <= regulaereRunden; ++j) {
             bool machbar = true;
-            if (e.unpassendeSpielerzahl == MehrSpieler) {
+            if (e.unpassendeSpielerzahl == kennzahl(UnpassendeSpielerzahl::MehrSpieler)) {
                 machbar = setzeLetzteTische(t, j, rest, p + 1);
-            } else if (e.unpassendeSpielerzahl == WenigerSpieler) {
+            } else if (e.unpassendeSpielerzahl == kennzahl(UnpassendeSpielerzahl::WenigerSpieler)) {
                 ++t.tischeProRunde[j];
                 machbar = setzeLetzteTische(t, j, p - rest, p - 1);
             }
@@ -109,7 +108,7 @@ bool TischplanErstellen(Turnier& t, Dialoge& dialoge) {
         }
     }
 
-    if (e.spielplanArt == SCHWEIZER_ELIMINATION) {
+    if (e.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination)) {
         planeEliminationsrunden(t, regulaereRunden);
         if (t.tischeProRunde[MAX_RUNDEN] != 0)
             return ablehnen(t, dialoge, zuVieleRunden(), Symbol::Fehler);

@@ -121,7 +121,7 @@ QString schluesselwert(const TurnierEinstellungen& e, int groesse, int platz) {
 void moduserklaerung(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
     const TurnierEinstellungen& e = t.einstellungen;
     z << QStringLiteral("<br><br><b><sup>1)</sup>Moduspunkte:</b>");
-    if (e.modus == 1) {
+    if (e.modus == kennzahl(Spielmodus::NurPunkte)) {
         z << QStringLiteral("Jeder erzielte Spielpunkt wird 1 zu 1 gewertet");
         return;
     }
@@ -143,7 +143,7 @@ void moduserklaerung(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
         z << QStringLiteral("</tr>");
     }
     z << QStringLiteral("</table>");
-    if (e.modus == 4)
+    if (e.modus == kennzahl(Spielmodus::PlatzQuotientenBonus))
         z << QStringLiteral("Zusätzlich erhält jeder Spieler [eigenePunkte]/[PunkteSieger]*") +
                  kurzeZahl(e.quotientenBonus) + QStringLiteral(" Punkte")
           << QStringLiteral("<br>Negativer \"Bonus\" ist nicht möglich");

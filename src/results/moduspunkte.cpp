@@ -22,14 +22,14 @@ double quotientenBonus(const TischWertung& eigene, const TischWertung& beste, do
 }
 
 double modusWert(const Turnier& t, const TischWertung& w, const TischWertung& beste) {
-    switch (t.einstellungen.modus) {
-        case 1:
+    switch (static_cast<Spielmodus>(t.einstellungen.modus)) {
+        case Spielmodus::NurPunkte:
             return w.spielpunkte;
-        case 2:
+        case Spielmodus::PunktePlatzBonus:
             return w.spielpunkte + w.platzpunkte;
-        case 3:
+        case Spielmodus::ErstPlatzDannPunkte:
             return w.platzpunkte;
-        case 4:
+        case Spielmodus::PlatzQuotientenBonus:
             return w.platzpunkte + quotientenBonus(w, beste, t.einstellungen.quotientenBonus);
     }
     return 0;

@@ -1,9 +1,7 @@
 #pragma once
-// Sorting the player table: random order (kind 1) or standings (kind 2), with places.
+// Sorting the player table into random order or standings (`SortArt`), with places.
 
 #include "core/turnier.h"
-
-enum class SortArt : int { Zufall = 1, Tabelle = 2 };
 
 // Fills the four sort keys of all 150 slots, then sorts with places.
 void setSortValue(Turnier& t, SortArt art);

@@ -3,8 +3,8 @@
 #include "core/dateien.h"
 #include "core/turnierablauf.h"
 #include "results/rangliste.h"
-#include "ui/form1_austausch.h"
-#include "ui/form1_druck.h"
+#include "ui/form1austausch.h"
+#include "ui/form1druck.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
@@ -67,7 +67,7 @@ void Form1::startUp() {
 }
 
 void Form1::resetTurnier() {
-    resetSpieler(turnier_);
+    leereTurnier(turnier_);
     // The options dialog comes to life hidden at the first reset; it reads the settings file then.
     if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
     form2_->initOptionen();
@@ -76,11 +76,8 @@ void Form1::resetTurnier() {
     form3_->hide();
     if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
     form4_->hide();
-    turnier_.spielerAnzahl = 0;
-    turnier_.angezeigteRunde = 0;
     txtSpieleranzahl_->setText(QStringLiteral("0"));
     txtRunde_->setText(QStringLiteral("0"));
-    resetSpielplan(turnier_);
     chkRundeOk_->setChecked(false);
     chkRundeOk_->setEnabled(false);
     cbnStart_->setProperty("tag", QStringLiteral("1"));

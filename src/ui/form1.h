@@ -57,53 +57,23 @@ public:
     void resetTurnier();
 
     // Player registry.
-    // Enter in txtAddSpieler: registers every blank-separated name of the box (no guard here).
-    void addSpielerAusFeld();
     // Registers one player and appends its grid row; false (status-bar message) when full.
     bool addSpieler(const QString& name);
-    // cbnDelSpieler / cbnNameÄndern on the marked row.
-    void loescheMarkiertenSpieler();
-    void benenneMarkiertenSpielerUm();
     // Prepares M_ToggleAktiv for the player row under a point of gridSpieler's viewport (caption,
     // slot number as the action's data); false, and nothing changes, when no player row is
     // there. The right-button handler opens M_GridMenü only when this returns true.
     bool bereiteGridMenueVor(const QPoint& imViewport);
-    // M_ToggleAktiv: flips the active flag of the slot in the entry's data.
-    void toggleAktivAusMenue();
     // Shows a text in a status-bar panel (1..), with " (time)" when mitZeit; a panel number
     // beyond the panel count drops the message.
     void setStatusbarText(const QString& text, int panel, bool mitZeit);
     // The text of a status-bar panel ("" for a panel that does not exist).
     QString statusbarPanelText(int panel) const;
 
-    // Menu "Tabelle neu berechnen".
-    void tabelleNeuBerechnen();
-    // Menu "Preisgeld": while a round is shown, shows the prize-money window and prepares it.
-    void M_PreisgeldClick();
-
     // The tournament's course (form1_ablauf.cpp).
-    // cbnStart: tag "1" starts the tournament; tag "2" draws the next round or, once every
-    // planned round is drawn, shows the final standings; both only with chkRundeOk ticked.
-    void cbnStartClick();
-    // "Letzte Spielrunde neu erstelllen": draws the newest round anew; the caption stays.
-    void M_LetzteRundeNeuClick();
-    // "Neu": asks while a tournament runs, then resets.
-    void M_NeuClick();
-    void cbnRundeZurückClick();
-    void cbnRundeVorClick();
-    void cbnShowOptionsClick();
-    // "Spielplaneditor": while a round is shown, opens the editor with the newest round.
-    void M_SpielplaneditorClick();
     // Rebuilds the round grid for `angezeigteRunde` with names and stored points, and txtRunde.
     void zeigeRunde();
     // Writes the results page with the options dialog's current page values.
     void generiereHTML();
-
-    // The file menus (form1_dateien.cpp).
-    void M_SpeichernClick();
-    void M_ÖffnenClick();
-    void M_ExportPlatzierungenClick();
-    void M_HTMLNeuErstellenClick();
 
     // Layout.
     // The right-hand elements' geometry in twips, as last computed.
@@ -122,7 +92,44 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
+private slots:
+    // The handlers of the buttons, the Enter key of txtAddSpieler and the menu entries; tests
+    // and the benchmark reach them through the controls.
+    // Player registry (form1_register.cpp).
+    // Enter in txtAddSpieler: registers every blank-separated name of the box (no guard here).
+    void addSpielerAusFeld();
+    // cbnDelSpieler / cbnNameÄndern on the marked row.
+    void loescheMarkiertenSpieler();
+    void benenneMarkiertenSpielerUm();
+    // M_ToggleAktiv: flips the active flag of the slot in the entry's data.
+    void toggleAktivAusMenue();
+    // Menu "Tabelle neu berechnen".
+    void tabelleNeuBerechnen();
+    // Menu "Preisgeld": while a round is shown, shows the prize-money window and prepares it.
+    void M_PreisgeldClick();
+    // The tournament's course (form1_ablauf.cpp).
+    // cbnStart: tag "1" starts the tournament; tag "2" draws the next round or, once every
+    // planned round is drawn, shows the final standings; both only with chkRundeOk ticked.
+    void cbnStartClick();
+    // "Letzte Spielrunde neu erstelllen": draws the newest round anew; the caption stays.
+    void M_LetzteRundeNeuClick();
+    // "Neu": asks while a tournament runs, then resets.
+    void M_NeuClick();
+    void cbnRundeVorClick();
+    void cbnShowOptionsClick();
+    // "Spielplaneditor": while a round is shown, opens the editor with the newest round.
+    void M_SpielplaneditorClick();
+    // The file menus (form1_dateien.cpp).
+    void M_SpeichernClick();
+    void M_ExportPlatzierungenClick();
+    void M_HTMLNeuErstellenClick();
+
 private:
+    // Handlers whose fixed names hold umlauts, which moc cannot read: plain private functions,
+    // connected by member pointer like the slots above.
+    void cbnRundeZurückClick();
+    void M_ÖffnenClick();
+
     void erzeugeSteuerelemente();
     void erzeugeMenues();
     void erzeugeSpielplaneditor();

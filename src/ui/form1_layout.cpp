@@ -1,8 +1,8 @@
 // The controls of the main window, their geometry, the resize handler and the divider.
 
 #include "planning/begegnungen.h"
+#include "ui/ergebniseingabe.h"
 #include "ui/form1.h"
-#include "ui/form1_ergebnisse.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"

@@ -86,6 +86,40 @@ private slots:
         QCOMPARE(t.sitzplan[15][75][7], 0);
     }
 
+    // The one reset of the save-file reader and of the window: nothing of the old tournament stays.
+    void leereTurnierLeertDenGanzenDatensatz() {
+        Turnier t;
+        t.spieler[3].name = QStringLiteral("Anna");
+        t.spieler[3].belegt = true;
+        t.spieler[3].moduspunkte[0] = 7.5;
+        t.spielerAnzahl = 1;
+        t.angezeigteRunde = 2;
+        t.gespielteRunden = 2;
+        t.ersteEliminationsrunde = 6;
+        t.sitzplan[2][1][1] = 3;
+        t.einstellungen.spielplanArt = kennzahl(SpielplanArt::SchweizerElimination);
+        t.einstellungen.modus = kennzahl(Spielmodus::PlatzQuotientenBonus);
+        t.einstellungen.eliminationsrunden = QStringLiteral("2;1");
+        t.einstellungen.punkteTabelle[4][1] = 3;
+        t.einstellungen.begegnungenVermeiden = true;
+
+        leereTurnier(t);
+
+        QVERIFY(!t.spieler[3].belegt);
+        QCOMPARE(t.spieler[3].name, QString());
+        QCOMPARE(t.spieler[3].moduspunkte[0], 0.0);
+        QCOMPARE(t.spielerAnzahl, 0);
+        QCOMPARE(t.angezeigteRunde, 0);
+        QCOMPARE(t.gespielteRunden, 0);
+        QCOMPARE(t.ersteEliminationsrunde, -1);
+        QCOMPARE(t.sitzplan[2][1][1], 0);
+        QCOMPARE(t.einstellungen.spielplanArt, 0);
+        QCOMPARE(t.einstellungen.modus, 0);
+        QCOMPARE(t.einstellungen.eliminationsrunden, QString());
+        QCOMPARE(t.einstellungen.punkteTabelle[4][1], 0.0);
+        QVERIFY(!t.einstellungen.begegnungenVermeiden);
+    }
+
     void dateiPruefungen() {
         QTemporaryDir dir;
         const QString datei = dir.filePath(QStringLiteral("a.pks"));

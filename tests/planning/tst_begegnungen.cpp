@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <memory>
 
+Q_DECLARE_METATYPE(SpielplanArt)
+Q_DECLARE_METATYPE(SortArt)
+
 namespace {
 
-constexpr int TABELLE = 2;
 using Tische = QList<QList<int>>;
 
 // n players "S1".."Sn" with IDs 1..n.
@@ -24,15 +26,16 @@ void melde(Turnier& t, int n) {
 
 // A Swiss tournament of n players with its table plan, round 1 seated by hand, and standings that
 // put the players into `reihenfolge` (the first has the most points).
-void richteZweiteRundeEin(Turnier& t, int n, int proTisch, int politik, const Tische& runde1,
-                          const QList<int>& reihenfolge, bool vermeiden, int art = 1) {
+void richteZweiteRundeEin(Turnier& t, int n, int proTisch, UnpassendeSpielerzahl politik,
+                          const Tische& runde1, const QList<int>& reihenfolge, bool vermeiden,
+                          SpielplanArt art = SpielplanArt::Schweizer) {
     melde(t, n);
     auto& e = t.einstellungen;
     e.spielerProTisch = static_cast<std::int16_t>(proTisch);
     e.rundenzahl = 5;
-    e.unpassendeSpielerzahl = static_cast<std::int16_t>(politik);
-    e.spielplanArt = static_cast<std::int16_t>(art);
-    e.eliminationsrunden = QStringLiteral("1");  // for art 2: after the 5 regular rounds
+    e.unpassendeSpielerzahl = kennzahl(politik);
+    e.spielplanArt = kennzahl(art);
+    e.eliminationsrunden = QStringLiteral("1");  // with elimination: after the 5 regular rounds
     e.begegnungenVermeiden = vermeiden;
     FakeDialoge dialoge;
     QVERIFY(TischplanErstellen(t, dialoge));
@@ -114,26 +117,29 @@ private slots:
     // 1 with 2 and 13 with 14 again.
     void verbesserteAuslosungVermeidetWiederholung_data() {
         QTest::addColumn<bool>("vermeiden");
-        QTest::addColumn<int>("art");
+        QTest::addColumn<SpielplanArt>("art");
         QTest::addColumn<Tische>("erwartet");
         QTest::addColumn<int>("wiederholungen");
         const Tische tabelle = {{1, 2, 5, 9}, {13, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
         const Tische verbessert = {{1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
-        QTest::newRow("aus: die Tabelle") << false << 1 << tabelle << 2;
-        QTest::newRow("an: 2 und 13 tauschen") << true << 1 << verbessert << 0;
-        QTest::newRow("an, reguläre Runde mit Elimination") << true << 2 << verbessert << 0;
+        QTest::newRow("aus: die Tabelle") << false << SpielplanArt::Schweizer << tabelle << 2;
+        QTest::newRow("an: 2 und 13 tauschen")
+            << true << SpielplanArt::Schweizer << verbessert << 0;
+        QTest::newRow("an, reguläre Runde mit Elimination")
+            << true << SpielplanArt::SchweizerElimination << verbessert << 0;
     }
     void verbesserteAuslosungVermeidetWiederholung() {
         QFETCH(bool, vermeiden);
-        QFETCH(int, art);
+        QFETCH(SpielplanArt, art);
         QFETCH(Tische, erwartet);
         QFETCH(int, wiederholungen);
         auto t = std::make_unique<Turnier>();
-        richteZweiteRundeEin(
-            *t, 16, 4, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}},
-            {1, 2, 5, 9, 13, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}, vermeiden, art);
+        richteZweiteRundeEin(*t, 16, 4, UnpassendeSpielerzahl::Verbieten,
+                             {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}},
+                             {1, 2, 5, 9, 13, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}, vermeiden,
+                             art);
         FakeDialoge dialoge;
-        SpielplanErstellen(*t, TABELLE, dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         QCOMPARE(gesetzt(*t, 2), erwartet);
         QCOMPARE(wiederholteBegegnungen(*t, 2), wiederholungen);
     }
@@ -141,10 +147,10 @@ private slots:
     // Two tables of four after two groups of four: every seating repeats two pairs at each table.
     void unvermeidbareWiederholungBehaeltDieTabelle() {
         auto t = std::make_unique<Turnier>();
-        richteZweiteRundeEin(*t, 8, 4, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}}, {1, 2, 5, 6, 3, 4, 7, 8},
-                             true);
+        richteZweiteRundeEin(*t, 8, 4, UnpassendeSpielerzahl::Verbieten,
+                             {{1, 2, 3, 4}, {5, 6, 7, 8}}, {1, 2, 5, 6, 3, 4, 7, 8}, true);
         FakeDialoge dialoge;
-        SpielplanErstellen(*t, TABELLE, dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         QCOMPARE(gesetzt(*t, 2), (Tische{{1, 2, 5, 6}, {3, 4, 7, 8}}));
         QCOMPARE(wiederholteBegegnungen(*t, 2), 4);
         QVERIFY(dialoge.aufrufe.isEmpty());
@@ -154,32 +160,34 @@ private slots:
     // may sit with him again.
     void inaktiveSpielerUndUngleicheTische() {
         auto t = std::make_unique<Turnier>();
-        richteZweiteRundeEin(*t, 10, 3, 3, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9, 10}},
-                             {1, 2, 4, 5, 7, 8, 3, 6, 9}, true);
+        richteZweiteRundeEin(*t, 10, 3, UnpassendeSpielerzahl::MehrSpieler,
+                             {{1, 2, 3}, {4, 5, 6}, {7, 8, 9, 10}}, {1, 2, 4, 5, 7, 8, 3, 6, 9},
+                             true);
         spielerMitId(*t, 10).aktiv = false;
         FakeDialoge dialoge;
-        SpielplanErstellen(*t, TABELLE, dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         QCOMPARE(gesetzt(*t, 2), (Tische{{1, 4, 7}, {2, 5, 8}, {3, 6, 9, 10}}));
     }
 
     void zufallUndErsteRundeBleibenUnveraendert_data() {
-        QTest::addColumn<int>("art");
-        QTest::addColumn<int>("modus");
-        QTest::newRow("Zufälliger Spielplan") << 3 << 1;
-        QTest::newRow("Schweizer, Zufallsreihenfolge") << 1 << 1;
+        QTest::addColumn<SpielplanArt>("art");
+        QTest::addColumn<SortArt>("modus");
+        QTest::newRow("Zufälliger Spielplan") << SpielplanArt::Zufall << SortArt::Zufall;
+        QTest::newRow("Schweizer, Zufallsreihenfolge")
+            << SpielplanArt::Schweizer << SortArt::Zufall;
     }
     void zufallUndErsteRundeBleibenUnveraendert() {
-        QFETCH(int, art);
-        QFETCH(int, modus);
+        QFETCH(SpielplanArt, art);
+        QFETCH(SortArt, modus);
         Tische ohne;
         for (bool vermeiden : {false, true}) {
             zufallSaeen(5);
             auto t = std::make_unique<Turnier>();
-            richteZweiteRundeEin(*t, 8, 4, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}},
-                                 {1, 2, 5, 6, 3, 4, 7, 8}, vermeiden);
-            t->einstellungen.spielplanArt = static_cast<std::int16_t>(art);
+            richteZweiteRundeEin(*t, 8, 4, UnpassendeSpielerzahl::Verbieten,
+                                 {{1, 2, 3, 4}, {5, 6, 7, 8}}, {1, 2, 5, 6, 3, 4, 7, 8}, vermeiden);
+            t->einstellungen.spielplanArt = kennzahl(art);
             FakeDialoge dialoge;
-            SpielplanErstellen(*t, modus, dialoge);
+            SpielplanErstellen(*t, kennzahl(modus), dialoge);
             if (!vermeiden)
                 ohne = gesetzt(*t, 2);
             else
@@ -195,8 +203,8 @@ private slots:
         auto& e = t->einstellungen;
         e.spielerProTisch = 4;
         e.rundenzahl = 1;
-        e.unpassendeSpielerzahl = 1;
-        e.spielplanArt = 2;
+        e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Verbieten);
+        e.spielplanArt = kennzahl(SpielplanArt::SchweizerElimination);
         e.eliminationsrunden = QStringLiteral("1");
         e.begegnungenVermeiden = true;
         FakeDialoge dialoge;
@@ -204,7 +212,7 @@ private slots:
         setzeRunde(*t, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});
         for (int id = 1; id <= 12; ++id) spielerMitId(*t, id).moduspunkte[0] = 100 - id;
         t->ersteEliminationsrunde = -1;
-        SpielplanErstellen(*t, TABELLE, dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         QCOMPARE(gesetzt(*t, 2), (Tische{{1, 2, 3, 4}, {5, 6, 7, 8}}));
     }
 
@@ -222,13 +230,14 @@ private slots:
             auto& e = t->einstellungen;
             e.spielerProTisch = 4;
             e.rundenzahl = 8;
-            e.unpassendeSpielerzahl = 4;
-            e.spielplanArt = 1;
+            e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
+            e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
             e.begegnungenVermeiden = t == mit.get();
             FakeDialoge dialoge;
             QVERIFY(TischplanErstellen(*t, dialoge));
             for (int runde = 1; runde <= 8; ++runde) {
-                SpielplanErstellen(*t, runde == 1 ? 1 : TABELLE, dialoge);
+                SpielplanErstellen(*t, kennzahl(runde == 1 ? SortArt::Zufall : SortArt::Tabelle),
+                                   dialoge);
                 QList<int> ids;
                 const Tische tische = gesetzt(*t, runde);
                 for (int tisch = 1; tisch <= tische.size(); ++tisch) {
@@ -253,12 +262,12 @@ private slots:
 
     void geladenesTurnierHatDieselbeHistorie() {
         auto t = std::make_unique<Turnier>();
-        richteZweiteRundeEin(*t, 16, 4, 1,
+        richteZweiteRundeEin(*t, 16, 4, UnpassendeSpielerzahl::Verbieten,
                              {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}},
                              {1, 2, 5, 9, 13, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}, true);
         FakeDialoge dialoge;
-        SpielplanErstellen(*t, TABELLE, dialoge);
-        SpielplanErstellen(*t, TABELLE, dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
+        SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("turnier.sav"));
         QVERIFY(DatenSpeichern(*t, pfad, dialoge));

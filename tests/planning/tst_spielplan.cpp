@@ -6,22 +6,18 @@
 #include <QtTest>
 #include <algorithm>
 
-namespace {
+Q_DECLARE_METATYPE(SpielplanArt)
+Q_DECLARE_METATYPE(SortArt)
 
-constexpr int SCHWEIZER = 1;
-constexpr int MIT_ELIMINATION = 2;
-constexpr int MEHR_SPIELER = 3;
-constexpr int AUTOMATISCH = 4;
-constexpr int ZUFALL = 1;
-constexpr int TABELLE = 2;
+namespace {
 
 const QString LOS_MELDUNG = QStringLiteral(
     "Die Eliminierung war nicht eindeutig und es musste das Los entscheiden.\r\nDies eventuell im "
     "Spielplaneditor anpassen");
 
 // A tournament of n active players "S1".."Sn" (ID = registration number) with its table plan.
-void richteEin(Turnier& t, int n, int proTisch, int runden, int politik, int art,
-               const QString& liste = QString()) {
+void richteEin(Turnier& t, int n, int proTisch, int runden, UnpassendeSpielerzahl politik,
+               SpielplanArt art, const QString& liste = QString()) {
     for (int s = 1; s <= n; ++s) {
         t.spieler[s].belegt = true;
         t.spieler[s].aktiv = true;
@@ -31,8 +27,8 @@ void richteEin(Turnier& t, int n, int proTisch, int runden, int politik, int art
     auto& e = t.einstellungen;
     e.spielerProTisch = static_cast<std::int16_t>(proTisch);
     e.rundenzahl = static_cast<std::int16_t>(runden);
-    e.unpassendeSpielerzahl = static_cast<std::int16_t>(politik);
-    e.spielplanArt = static_cast<std::int16_t>(art);
+    e.unpassendeSpielerzahl = kennzahl(politik);
+    e.spielplanArt = kennzahl(art);
     e.eliminationsrunden = liste;
     FakeDialoge dialoge;
     QVERIFY(TischplanErstellen(t, dialoge));
@@ -69,9 +65,10 @@ private slots:
 
     void ersteRundeSetztJedenEinmalZufaellig() {
         Turnier t;
-        richteEin(t, 43, 4, 5, AUTOMATISCH, SCHWEIZER);  // 10 tables of 4, one of 3
+        richteEin(t, 43, 4, 5, UnpassendeSpielerzahl::Automatisch,
+                  SpielplanArt::Schweizer);  // 10 tables of 4, one of 3
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
 
         QCOMPARE(t.gespielteRunden, 1);
         QCOMPARE(t.angezeigteRunde, 1);
@@ -88,16 +85,16 @@ private slots:
     // 9 players at a table of 4 and one of 5, seated from the standings of the first round.
     void zweiteRundeFolgtDerTabelle() {
         Turnier t;
-        richteEin(t, 9, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        richteEin(t, 9, 4, 3, UnpassendeSpielerzahl::MehrSpieler, SpielplanArt::Schweizer);
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
         const auto runde1 = t.sitzplan[1];
         for (int id = 1; id <= 9; ++id) setzeStand(t, id, 10.0 * id);
         setzeStand(t, 4, 50, 200);  // level with 5 on mode points, ahead on game points
         setzeStand(t, 5, 50, 100);
         t.angezeigteRunde = 1;
 
-        SpielplanErstellen(t, TABELLE, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Tabelle), dialoge);
 
         QCOMPARE(t.gespielteRunden, 2);
         QCOMPARE(t.angezeigteRunde, 2);
@@ -108,20 +105,20 @@ private slots:
     }
 
     void inaktiverSpielerSitztZuletzt_data() {
-        QTest::addColumn<int>("modus");
-        QTest::newRow("random") << ZUFALL;
-        QTest::newRow("standings") << TABELLE;
+        QTest::addColumn<SortArt>("modus");
+        QTest::newRow("random") << SortArt::Zufall;
+        QTest::newRow("standings") << SortArt::Tabelle;
     }
     void inaktiverSpielerSitztZuletzt() {
-        QFETCH(int, modus);
+        QFETCH(SortArt, modus);
         Turnier t;
-        richteEin(t, 9, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        richteEin(t, 9, 4, 3, UnpassendeSpielerzahl::MehrSpieler, SpielplanArt::Schweizer);
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
         setzeStand(t, 3, 99, 999);
         t.spieler[getSpielerPos(t, 3)].aktiv = false;
 
-        SpielplanErstellen(t, modus, dialoge);
+        SpielplanErstellen(t, kennzahl(modus), dialoge);
 
         QCOMPARE(t.sitzplan[2][2][5], 3);
         QList<int> ids = sitze(t, 2);
@@ -131,13 +128,14 @@ private slots:
 
     void eliminationsrundeSetztDieSpitze() {
         Turnier t;
-        richteEin(t, 150, 5, 1, MEHR_SPIELER, MIT_ELIMINATION, QStringLiteral("29"));
+        richteEin(t, 150, 5, 1, UnpassendeSpielerzahl::MehrSpieler,
+                  SpielplanArt::SchweizerElimination, QStringLiteral("29"));
         QCOMPARE(t.einstellungen.rundenzahl, 2);
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
         for (int id = 1; id <= 150; ++id) setzeStand(t, id, id);
 
-        SpielplanErstellen(t, TABELLE, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Tabelle), dialoge);
 
         QCOMPARE(sitze(t, 2), (QList<int>{150, 149, 148, 147, 146}));
         QCOMPARE(t.sitzplan[2][2][1], 0);
@@ -147,37 +145,43 @@ private slots:
 
     // 8 players; the elimination round has one table of 4, so the cut lies after the 4th player.
     void losMeldung_data() {
-        QTest::addColumn<int>("art");
+        QTest::addColumn<SpielplanArt>("art");
         QTest::addColumn<QList<double>>("punkte");  // mode points of IDs 1..8
         QTest::addColumn<bool>("meldung");
 
         const QList<double> gleichAmSchnitt{10, 50, 50, 50, 50, 60, 70, 80};
-        QTest::newRow("tie across the cut") << MIT_ELIMINATION << gleichAmSchnitt << true;
+        QTest::newRow("tie across the cut")
+            << SpielplanArt::SchweizerElimination << gleichAmSchnitt << true;
         QTest::newRow("tie inside the table")
-            << MIT_ELIMINATION << QList<double>{10, 20, 30, 40, 50, 60, 80, 80} << false;
+            << SpielplanArt::SchweizerElimination << QList<double>{10, 20, 30, 40, 50, 60, 80, 80}
+            << false;
         QTest::newRow("tie among the eliminated")
-            << MIT_ELIMINATION << QList<double>{10, 10, 30, 40, 50, 60, 70, 80} << false;
+            << SpielplanArt::SchweizerElimination << QList<double>{10, 10, 30, 40, 50, 60, 70, 80}
+            << false;
         // The first player left out ties with the last one seated, but not with the next one.
         QTest::newRow("tie exactly at the cut")
-            << MIT_ELIMINATION << QList<double>{10, 20, 30, 50, 50, 60, 70, 80} << true;
+            << SpielplanArt::SchweizerElimination << QList<double>{10, 20, 30, 50, 50, 60, 70, 80}
+            << true;
         // Only the first two players left out tie; the last one seated is ahead of them.
         QTest::newRow("tie of the first two eliminated")
-            << MIT_ELIMINATION << QList<double>{10, 20, 30, 30, 50, 60, 70, 80} << false;
-        QTest::newRow("swiss never reports") << SCHWEIZER << gleichAmSchnitt << false;
-        QTest::newRow("random never reports") << 3 << gleichAmSchnitt << false;
+            << SpielplanArt::SchweizerElimination << QList<double>{10, 20, 30, 30, 50, 60, 70, 80}
+            << false;
+        QTest::newRow("swiss never reports") << SpielplanArt::Schweizer << gleichAmSchnitt << false;
+        QTest::newRow("random never reports") << SpielplanArt::Zufall << gleichAmSchnitt << false;
     }
     void losMeldung() {
-        QFETCH(int, art);
+        QFETCH(SpielplanArt, art);
         QFETCH(QList<double>, punkte);
         QFETCH(bool, meldung);
         Turnier t;
-        richteEin(t, 8, 4, 1, MEHR_SPIELER, MIT_ELIMINATION, QStringLiteral("1"));
+        richteEin(t, 8, 4, 1, UnpassendeSpielerzahl::MehrSpieler,
+                  SpielplanArt::SchweizerElimination, QStringLiteral("1"));
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
-        t.einstellungen.spielplanArt = static_cast<std::int16_t>(art);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
+        t.einstellungen.spielplanArt = kennzahl(art);
         for (int id = 1; id <= 8; ++id) setzeStand(t, id, punkte[id - 1]);
 
-        SpielplanErstellen(t, TABELLE, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Tabelle), dialoge);
 
         QCOMPARE(sitze(t, 2).mid(0, 3), (QList<int>{8, 7, 6}));
         QCOMPARE(dialoge.meldungen(), meldung ? QStringList{LOS_MELDUNG} : QStringList{});
@@ -186,16 +190,16 @@ private slots:
 
     void neuziehungDerErstenRundeNachTabelle() {
         Turnier t;
-        richteEin(t, 8, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        richteEin(t, 8, 4, 3, UnpassendeSpielerzahl::MehrSpieler, SpielplanArt::Schweizer);
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
         for (int id = 1; id <= 8; ++id) {
             SpielerDaten& sp = t.spieler[getSpielerPos(t, id)];
             sp.spielpunkte[1] = sp.spielpunkte[0] = 10 * id;
         }
 
         --t.gespielteRunden;
-        SpielplanErstellen(t, TABELLE, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Tabelle), dialoge);
 
         QCOMPARE(t.gespielteRunden, 1);
         QCOMPARE(t.angezeigteRunde, 1);
@@ -226,11 +230,11 @@ private slots:
 
     void nachDerFuenfzehntenRundeWirdNichtsGezogen() {
         Turnier t;
-        richteEin(t, 8, 4, 15, MEHR_SPIELER, SCHWEIZER);
+        richteEin(t, 8, 4, 15, UnpassendeSpielerzahl::MehrSpieler, SpielplanArt::Schweizer);
         t.gespielteRunden = 15;
         t.angezeigteRunde = 3;
         FakeDialoge dialoge;
-        SpielplanErstellen(t, TABELLE, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Tabelle), dialoge);
         QCOMPARE(t.gespielteRunden, 15);
         QCOMPARE(t.angezeigteRunde, 3);
     }

@@ -10,7 +10,7 @@ inline Turnier beispielturnier() {
     Turnier t;
     TurnierEinstellungen& e = t.einstellungen;
     e.rundenzahl = 3;
-    e.modus = 2;
+    e.modus = kennzahl(Spielmodus::PunktePlatzBonus);
     e.spielerProTisch = 4;
     e.punkteTabelle[3] = {0, 3, 2, 1};
     e.punkteTabelle[4] = {0, 4, 2.5, 1};

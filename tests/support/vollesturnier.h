@@ -11,10 +11,10 @@ inline Turnier vollesTurnier(int variante = 0) {
     constexpr int spieler = 150, runden = 15, groesse = 5;
     TurnierEinstellungen& e = t.einstellungen;
     e.eliminationsrunden = QStringLiteral("2;2;1");
-    e.modus = 2;
+    e.modus = kennzahl(Spielmodus::PunktePlatzBonus);
     e.spielerProTisch = groesse;
-    e.spielplanArt = 1;
-    e.unpassendeSpielerzahl = 2;
+    e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
+    e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::WenigerSpieler);
     e.quotientenBonus = 1;
     e.rundenzahl = runden;
     for (int s = 2; s <= 7; ++s)

@@ -152,7 +152,7 @@ private slots:
         w_->trageErgebnisseEin();
         w_->bestaetige();
         w_->trageErgebnisseEin();
-        w_->fenster->tabelleNeuBerechnen();
+        w_->menue("M_TabelleNeuBerechnen");
         const QStringList rangfolge = tabellenNamen(w_->turnier());
         QVERIFY(rangfolge != namen);
 

@@ -1,4 +1,4 @@
-#include "ui/form1_austausch.h"
+#include "ui/form1austausch.h"
 
 #include "core/spielerimport.h"
 #include "core/spielerregister.h"

@@ -1,4 +1,4 @@
-#include "ui/form1_ergebnisse.h"
+#include "ui/ergebniseingabe.h"
 
 #include "results/ergebniseingabe.h"
 #include "ui/spielergrid.h"

@@ -1,4 +1,4 @@
-#include "ui/form1_druck.h"
+#include "ui/form1druck.h"
 
 #include "core/turnierablauf.h"
 #include "core/uhr.h"
