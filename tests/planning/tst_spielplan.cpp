@@ -212,15 +212,15 @@ private slots:
     // the old seating on the chair it does not reach.
     void neuziehungLeertStuehleOhneSpieler() {
         Turnier t;
-        richteEin(t, 8, 4, 3, MEHR_SPIELER, SCHWEIZER);
+        richteEin(t, 8, 4, 3, UnpassendeSpielerzahl::MehrSpieler, SpielplanArt::Schweizer);
         FakeDialoge dialoge;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
         t.tischGroesse[1][2] = 5;
         t.maxTischGroesse[1] = 5;
         t.sitzplan[1][2][5] = t.sitzplan[1][1][1];
 
         --t.gespielteRunden;
-        SpielplanErstellen(t, ZUFALL, dialoge);
+        SpielplanErstellen(t, kennzahl(SortArt::Zufall), dialoge);
 
         QList<int> ids = sitze(t, 1);
         QCOMPARE(ids.takeLast(), 0);
