@@ -148,7 +148,8 @@ void spieleTurnier(int modus) {
     for (int i = 1; i <= MAX_SPIELER; ++i) namen << QStringLiteral("Spieler%1").arg(i);
     auto* neueSpieler = fenster.findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
     neueSpieler->setText(namen.join(QLatin1Char(' ')));
-    miss(QStringLiteral("150 Namen + Enter"), [&] { QTest::keyClick(neueSpieler, Qt::Key_Return); });
+    miss(QStringLiteral("150 Namen + Enter"),
+         [&] { QTest::keyClick(neueSpieler, Qt::Key_Return); });
 
     auto* start = fenster.findChild<QPushButton*>(QStringLiteral("cbnStart"));
     auto* rundeOk = fenster.findChild<QCheckBox*>(QStringLiteral("chkRundeOk"));

@@ -6,17 +6,25 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
 void Form1::addSpielerAusFeld() {
-    // One name at a time, so the box visibly empties; pending events run between names.
+    // One name at a time, so the box visibly empties on a long list; pending events run between
+    // names once a frame has passed, so a list that is quick to take costs one redraw.
+    constexpr qint64 kEinBildMs = 16;
+    QElapsedTimer seitEreignissen;
+    seitEreignissen.start();
     while (!txtAddSpieler_->text().isEmpty()) {
         QString rest = txtAddSpieler_->text();
         const QString name = naechsterName(rest);
         if (!name.isEmpty()) addSpieler(name);
         txtAddSpieler_->setText(rest);
-        QCoreApplication::processEvents();
+        if (seitEreignissen.elapsed() >= kEinBildMs) {
+            QCoreApplication::processEvents();
+            seitEreignissen.start();
+        }
     }
 }
 

@@ -114,16 +114,13 @@ private slots:
     }
 
     void feldLeertSichSichtbar() {
-        // Between names, pending events run: a timer fires while the box still holds the rest.
+        // The box is rewritten after every name.
         QStringList gesehen;
-        QTimer beobachter;
-        beobachter.setInterval(0);
-        connect(&beobachter, &QTimer::timeout, this, [&] { gesehen << feld()->text(); });
-        beobachter.start();
+        connect(feld(), &QLineEdit::textChanged, this,
+                [&](const QString& text) { gesehen << text; });
         tippe(QStringLiteral("Anna Bob Carl"));
-        beobachter.stop();
-        QVERIFY2(gesehen.contains(QStringLiteral("Bob Carl")), qPrintable(gesehen.join('|')));
-        QVERIFY(gesehen.contains(QStringLiteral("Carl")));
+        QCOMPARE(gesehen.mid(gesehen.indexOf(QStringLiteral("Bob Carl"))),
+                 QStringList({"Bob Carl", "Carl", ""}));
     }
 
     void enterWaehrendEinerRundeTutNichts() {
