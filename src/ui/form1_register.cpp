@@ -11,21 +11,37 @@
 #include <QLineEdit>
 
 void Form1::addSpielerAusFeld() {
-    // One name at a time, so the box visibly empties on a long list; pending events run between
-    // names once a frame has passed, so a list that is quick to take costs one redraw.
+    // The names are taken one at a time from a copy of the box. The box, the new grid rows and
+    // the count follow once a frame has passed (then pending events run) and at the end, so a
+    // long list visibly empties without a redraw per name.
     constexpr qint64 kEinBildMs = 16;
+    QString rest = txtAddSpieler_->text();
+    QList<int> neueSlots;
+    const auto zeigeStand = [&] {
+        gridSpieler_->neueSpielerZeilen(neueSlots);
+        neueSlots.clear();
+        zeigeSpielerAnzahl();
+        txtAddSpieler_->setText(rest);
+    };
     QElapsedTimer seitEreignissen;
     seitEreignissen.start();
-    while (!txtAddSpieler_->text().isEmpty()) {
-        QString rest = txtAddSpieler_->text();
+    while (!rest.isEmpty()) {
         const QString name = naechsterName(rest);
-        if (!name.isEmpty()) addSpieler(name);
-        txtAddSpieler_->setText(rest);
+        if (!name.isEmpty()) {
+            const int slot = ::addSpieler(turnier_, name);
+            if (slot < 0)
+                setStatusbarText(meldungMaximaleSpielerzahl(), 1, true);
+            else
+                neueSlots << slot;
+        }
         if (seitEreignissen.elapsed() >= kEinBildMs) {
+            zeigeStand();
             QCoreApplication::processEvents();
+            rest = txtAddSpieler_->text();  // as the director may have changed it meanwhile
             seitEreignissen.start();
         }
     }
+    zeigeStand();
 }
 
 bool Form1::addSpieler(const QString& name) {

@@ -114,13 +114,18 @@ private slots:
     }
 
     void feldLeertSichSichtbar() {
-        // The box is rewritten after every name.
+        // Whenever the box is rewritten it holds the names not yet taken; at the end nothing.
         QStringList gesehen;
         connect(feld(), &QLineEdit::textChanged, this,
                 [&](const QString& text) { gesehen << text; });
-        tippe(QStringLiteral("Anna Bob Carl"));
-        QCOMPARE(gesehen.mid(gesehen.indexOf(QStringLiteral("Bob Carl"))),
-                 QStringList({"Bob Carl", "Carl", ""}));
+        const QString liste = QStringLiteral("Anna Bob Carl");
+        tippe(liste);
+        gesehen = gesehen.mid(gesehen.indexOf(liste) + 1);
+        QVERIFY(!gesehen.isEmpty());
+        QCOMPARE(gesehen.last(), QString());
+        for (const QString& text : gesehen) QVERIFY2(liste.endsWith(text), qPrintable(text));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Bob", "Carl"}));
+        QCOMPARE(anzahl(), QStringLiteral("3"));
     }
 
     void enterWaehrendEinerRundeTutNichts() {
