@@ -1,6 +1,10 @@
+// Lines are joined from many pieces; the builder sizes each line once instead of per piece.
+#define QT_USE_QSTRINGBUILDER
+
 #include "publication/htmlseite.h"
 
 #include "core/dateien.h"
+#include "core/spielerindex.h"
 #include "core/uhr.h"
 #include "core/zahlen.h"
 #include "files/textdatei.h"
@@ -45,7 +49,8 @@ void kopf(QStringList& z, const HtmlOptionen& o) {
                  QStringLiteral("\">") + name + QStringLiteral("</a></H1></center><br><br>");
 }
 
-void runde(QStringList& z, const Turnier& t, const HtmlOptionen& o, int r) {
+void runde(QStringList& z, const Turnier& t, const SpielerIndex& index, const HtmlOptionen& o,
+           int r) {
     const int maxGroesse = t.maxTischGroesse[r];
     z << QStringLiteral("<H3>Runde ") + zahl(r) + QStringLiteral("</H3>")
       << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefSpielplan) +
@@ -63,16 +68,17 @@ void runde(QStringList& z, const Turnier& t, const HtmlOptionen& o, int r) {
         const int groesse = t.tischGroesse[r][tisch];
         const QString nummer = zahl(tisch + erste - 1);
         z << QStringLiteral("<tr>")
-          << (o.tischbez.isEmpty() ? QStringLiteral("<th>Tisch ") + nummer + QStringLiteral("</th>")
-                                   : QStringLiteral("<th>/game ") + html(o.tischbez) + nummer +
-                                         QStringLiteral("</th>"));
+          << (o.tischbez.isEmpty()
+                  ? QString(QStringLiteral("<th>Tisch ") + nummer + QStringLiteral("</th>"))
+                  : QString(QStringLiteral("<th>/game ") + html(o.tischbez) + nummer +
+                            QStringLiteral("</th>")));
         for (int sitz = 1; sitz <= groesse; ++sitz)
-            z << QStringLiteral("<td>") + html(getSpielername(t, t.sitzplan[r][tisch][sitz])) +
+            z << QStringLiteral("<td>") + html(index.name(t.sitzplan[r][tisch][sitz])) +
                      QStringLiteral("</td>");
         for (int sitz = groesse + 1; sitz <= maxGroesse; ++sitz) z << QStringLiteral("<td></td>");
         // A seat without a player gets an empty points cell.
         for (int sitz = 1; sitz <= groesse; ++sitz) {
-            const int pos = getSpielerPos(t, t.sitzplan[r][tisch][sitz]);
+            const int pos = index.pos(t.sitzplan[r][tisch][sitz]);
             z << QStringLiteral("<td>") +
                      (pos < 0 ? QString() : zahl(t.spieler[pos].spielpunkte[r])) +
                      QStringLiteral("</td>");
@@ -171,7 +177,8 @@ HtmlZiel waehleHtmlDatei(const HtmlOptionen& optionen, const Programmordner& ord
 QStringList htmlZeilen(const Turnier& t, const HtmlOptionen& optionen) {
     QStringList z;
     kopf(z, optionen);
-    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, optionen, r);
+    const SpielerIndex index(t);
+    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, index, optionen, r);
     tabelle(z, t, optionen);
     moduserklaerung(z, t, optionen);
     fuss(z);
