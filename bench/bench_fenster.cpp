@@ -1,9 +1,9 @@
 // Times what the director waits for in the main window at full size: 150 players registered with
 // one Enter, 4 per table, 15 Swiss rounds, every result typed as result strings, once in every
 // scoring mode with the shipped point keys present. Prints the median and the slowest time of each
-// action and exits with 1 when a median reaches one frame (16 ms). Also prints the start-up beside
-// an empty main window, and the save file, the autosave and the page beside writing the same bytes
-// through QSaveFile. Run it with QT_QPA_PLATFORM=offscreen.
+// action and exits with 1 when a median reaches one frame (16 ms). Also prints the save file, the
+// autosave and the page beside writing the same bytes through QSaveFile (bench_start compares the
+// start-up). Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,28 +84,6 @@ std::unique_ptr<QTemporaryDir> programmordner() {
     for (const QString& name : daten.entryList({QStringLiteral("*.pks")}, QDir::Files))
         QFile::copy(daten.filePath(name), ordner->filePath(name));
     return ordner;
-}
-
-// Start-up to the idle main window beside an empty main window, alternately, medians.
-void missStart() {
-    std::vector<qint64> leer, kabri;
-    for (int i = 0; i < 7; ++i) {
-        leer.push_back(dauer([] {
-            QMainWindow fenster;
-            fenster.show();
-            QCoreApplication::processEvents();
-        }));
-        const auto ordner = programmordner();
-        StilleDialoge dialoge;
-        kabri.push_back(dauer([&] {
-            Form1 fenster(Programmordner(ordner->path()), QStringLiteral("kabri"), &dialoge);
-            fenster.show();
-            QCoreApplication::processEvents();
-        }));
-    }
-    QTextStream(stdout) << QStringLiteral("Start-up: leeres Hauptfenster %1 ms, Kabri %2 ms, %3x\n")
-                               .arg(ms(median(leer)), ms(median(kabri)))
-                               .arg(double(median(kabri)) / median(leer), 0, 'f', 2);
 }
 
 // Writing a file of the program beside writing its bytes through QSaveFile.
@@ -195,7 +172,6 @@ void spieleTurnier(int modus) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    missStart();
     for (const int modus : {2, 1, 3, 4}) spieleTurnier(modus);
 
     QTextStream aus(stdout);
