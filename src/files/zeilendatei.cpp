@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <system_error>
 
 namespace {
@@ -17,44 +16,56 @@ const QString kFalsch = QStringLiteral("#FALSE#");
 // it for the smallest denormal, and a sign.
 constexpr std::size_t kZahlPuffer = 700;
 
-// The shortest digits that read back as the value, laid out without an exponent: zeros pad a
-// large value up to the point (not the value's exact binary digits) and a small one after it.
-std::string_view festeForm(double wert, std::array<char, kZahlPuffer>& puffer) {
-    std::array<char, 32> wissenschaftlich;
-    const auto ende =
-        std::to_chars(wissenschaftlich.data(), wissenschaftlich.data() + wissenschaftlich.size(),
-                      wert, std::chars_format::scientific);
-    const std::string_view form(wissenschaftlich.data(),
-                                std::size_t(ende.ptr - wissenschaftlich.data()));
-    if (!std::isfinite(wert)) {
-        std::copy(form.begin(), form.end(), puffer.begin());
-        return {puffer.data(), form.size()};
-    }
-    const std::size_t e = form.find('e');
-    int exponent = 0;
-    std::from_chars(form.data() + e + (form[e + 1] == '+' ? 2 : 1), form.data() + form.size(),
-                    exponent);
-    std::string ziffern;
-    for (const char c : form.substr(0, e))
-        if (c >= '0' && c <= '9') ziffern += c;
+// The shortest scientific text that reads back as the value ("-1.25e+02").
+std::string_view wissenschaftlich(double wert, std::array<char, 32>& puffer) {
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                    std::chars_format::scientific);
+    return {puffer.data(), std::size_t(ende.ptr - puffer.data())};
+}
 
+// The digits of a scientific text without sign and point, and its exponent.
+struct Ziffern {
+    std::array<char, 20> ziffer{};
+    int anzahl = 0;
+    int exponent = 0;
+};
+
+Ziffern zerlege(std::string_view form) {
+    Ziffern z;
+    const std::size_t e = form.find('e');
+    for (const char c : form.substr(0, e))
+        if (c >= '0' && c <= '9') z.ziffer[std::size_t(z.anzahl++)] = c;
+    std::from_chars(form.data() + e + (form[e + 1] == '+' ? 2 : 1), form.data() + form.size(),
+                    z.exponent);
+    return z;
+}
+
+// Those digits laid out without an exponent: zeros pad a large value up to the point (not the
+// value's exact binary digits) and a small one after it.
+std::string_view festeForm(bool negativ, const Ziffern& z, std::array<char, kZahlPuffer>& puffer) {
+    const char* ziffern = z.ziffer.data();
     char* ziel = puffer.data();
-    if (wert < 0) *ziel++ = '-';
-    const int vorKomma = exponent + 1;  // digits before the point
+    if (negativ) *ziel++ = '-';
+    const int vorKomma = z.exponent + 1;  // digits before the point
     if (vorKomma <= 0) {
         *ziel++ = '0';
         *ziel++ = '.';
         ziel = std::fill_n(ziel, -vorKomma, '0');
-        ziel = std::copy(ziffern.begin(), ziffern.end(), ziel);
-    } else if (std::size_t(vorKomma) >= ziffern.size()) {
-        ziel = std::copy(ziffern.begin(), ziffern.end(), ziel);
-        ziel = std::fill_n(ziel, vorKomma - int(ziffern.size()), '0');
+        ziel = std::copy(ziffern, ziffern + z.anzahl, ziel);
+    } else if (vorKomma >= z.anzahl) {
+        ziel = std::copy(ziffern, ziffern + z.anzahl, ziel);
+        ziel = std::fill_n(ziel, vorKomma - z.anzahl, '0');
     } else {
-        ziel = std::copy(ziffern.begin(), ziffern.begin() + vorKomma, ziel);
+        ziel = std::copy(ziffern, ziffern + vorKomma, ziel);
         *ziel++ = '.';
-        ziel = std::copy(ziffern.begin() + vorKomma, ziffern.end(), ziel);
+        ziel = std::copy(ziffern + vorKomma, ziffern + z.anzahl, ziel);
     }
     return {puffer.data(), std::size_t(ziel - puffer.data())};
+}
+
+std::string_view kopiere(std::string_view text, std::array<char, kZahlPuffer>& puffer) {
+    std::copy(text.begin(), text.end(), puffer.begin());
+    return {puffer.data(), text.size()};
 }
 
 // Whether the value lies exactly halfway between two 15-digit decimals: its exact decimal
@@ -75,10 +86,19 @@ bool liegtAufHalbTeil(double wert) {
            exakt.substr(rest, e - rest).find_first_not_of('0') == std::string_view::npos;
 }
 
-// The written form of a double, as ASCII: rounded to 15 significant digits first (a value
-// halfway away from zero), then the shortest fixed text that reads back as that rounded value.
-// A value that rounds past the largest double becomes infinite, as in a text round trip.
+// The written form of a double other than NaN, as ASCII: rounded to 15 significant digits first (a
+// value halfway away from zero), then the shortest fixed text that reads back as that rounded
+// value. A value that rounds past the largest double becomes infinite, as in a text round trip.
 std::string_view zahlAscii(double wert, std::array<char, kZahlPuffer>& puffer) {
+    if (wert == 0) return kopiere("0", puffer);  // no "-0"
+    if (std::isinf(wert)) return kopiere(wert > 0 ? "inf" : "-inf", puffer);
+    std::array<char, 32> kurz;
+    const Ziffern kuerzeste = zerlege(wissenschaftlich(wert, kurz));
+    // Shortest digits of at most 15 are what the rounding to 15 gives back: the value lies
+    // closer to them than half a unit of its last bit, far less than half a unit of the 15th
+    // digit. Most points and key values take this way.
+    if (kuerzeste.anzahl <= 15) return festeForm(wert < 0, kuerzeste, puffer);
+
     // to_chars breaks ties towards the even digit; the value one step further out rounds away.
     const double zuRunden =
         liegtAufHalbTeil(wert) ? std::nextafter(wert, std::copysign(HUGE_VAL, wert)) : wert;
@@ -88,8 +108,9 @@ std::string_view zahlAscii(double wert, std::array<char, kZahlPuffer>& puffer) {
     double gerundet = 0;
     if (std::from_chars(text.data(), ende.ptr, gerundet).ec == std::errc::result_out_of_range)
         gerundet = std::abs(wert) > 1 ? std::copysign(HUGE_VAL, wert) : 0.0;
-    if (gerundet == 0) gerundet = 0;  // no "-0"
-    return festeForm(gerundet, puffer);
+    if (gerundet == 0) return kopiere("0", puffer);
+    if (std::isinf(gerundet)) return kopiere(gerundet > 0 ? "inf" : "-inf", puffer);
+    return festeForm(gerundet < 0, zerlege(wissenschaftlich(gerundet, kurz)), puffer);
 }
 
 template <typename Ganzzahl>
