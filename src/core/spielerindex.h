@@ -1,6 +1,6 @@
 #pragma once
-// The slot of every player id of a tournament, looked up in constant time: for the loops that
-// visit every seat of every round (the page), where a search of the player table per seat adds up.
+// The slot of every player id of a tournament, looked up in constant time: for the loops over
+// every seat (the page, the round grid), where a search of the player table per seat adds up.
 // A snapshot: valid while the player table stays as it was when it was taken.
 
 #include "core/turnier.h"
