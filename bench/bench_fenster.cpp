@@ -1,34 +1,62 @@
-// Times what the director waits for in the main window at full size: 150 players, 4 per table,
-// 15 Swiss rounds, every result typed as result strings. Prints the slowest time of each action
-// and exits with 1 when one of them takes 100 ms or more. Run it with QT_QPA_PLATFORM=offscreen.
+// Times what the director waits for in the main window at full size: 150 players registered with
+// one Enter, 4 per table, 15 Swiss rounds, every result typed as result strings, once in every
+// scoring mode with the shipped point keys present. Prints the median and the slowest time of each
+// action and exits with 1 when a median reaches one frame (16 ms). Also prints the save file, the
+// autosave and the page beside writing the same bytes through QSaveFile (bench_start compares the
+// start-up). Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
+#include "files/speicherdatei.h"
+#include "files/textdatei.h"
+#include "publication/htmlseite.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
-QMap<QString, qint64> langsamste;  // action → slowest time in µs
+constexpr qint64 kEinBild = 16'000;  // µs
 
-void miss(const QString& aktion, const std::function<void()>& tu) {
+QMap<QString, std::vector<qint64>> zeiten;  // action → every time in µs
+
+qint64 dauer(const std::function<void()>& tu) {
     QElapsedTimer uhr;
     uhr.start();
     tu();
     QCoreApplication::processEvents();
-    langsamste[aktion] = std::max(langsamste.value(aktion), uhr.nsecsElapsed() / 1000);
+    return uhr.nsecsElapsed() / 1000;
+}
+
+void miss(const QString& aktion, const std::function<void()>& tu) {
+    zeiten[aktion].push_back(dauer(tu));
+}
+
+qint64 median(std::vector<qint64> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+QString ms(qint64 mikro) {
+    return QString::number(mikro / 1000.0, 'f', 1);
 }
 
 // One result line per table of the shown round, points different at every seat.
@@ -50,23 +78,56 @@ QStringList ergebnisZeilen(const Turnier& t) {
     return zeilen;
 }
 
-}  // namespace
+// A program folder with the shipped point keys, as an installed program has them.
+std::unique_ptr<QTemporaryDir> programmordner() {
+    auto ordner = std::make_unique<QTemporaryDir>();
+    const QDir daten(QStringLiteral(KABRI_DATEN));
+    for (const QString& name : daten.entryList({QStringLiteral("*.pks")}, QDir::Files))
+        QFile::copy(daten.filePath(name), ordner->filePath(name));
+    return ordner;
+}
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+// Writing a file of the program beside writing its bytes through QSaveFile.
+void missDatei(const QString& was, const QString& pfad, const std::function<void()>& schreibe) {
+    std::vector<qint64> programm, roh;
+    for (int i = 0; i < 9; ++i) {
+        programm.push_back(dauer(schreibe));
+        QFile datei(pfad);
+        datei.open(QIODevice::ReadOnly);
+        const QByteArray bytes = datei.readAll();
+        roh.push_back(dauer([&] {
+            QSaveFile kopie(pfad + QStringLiteral(".roh"));
+            kopie.open(QIODevice::WriteOnly);
+            kopie.write(bytes);
+            kopie.commit();
+        }));
+    }
+    QTextStream(stdout) << QStringLiteral("%1: %2 ms, QSaveFile %3 ms, %4x\n")
+                               .arg(was, -20)
+                               .arg(ms(median(programm)), ms(median(roh)))
+                               .arg(double(median(programm)) / median(roh), 0, 'f', 1);
+}
+
+void spieleTurnier(Spielmodus modus) {
     zufallSaeen(7);
-    QTemporaryDir ordner;
+    const auto ordner = programmordner();
     StilleDialoge dialoge;
-    dialoge.datei = ordner.filePath(QStringLiteral("turnier.sav"));
-    Form1 fenster(Programmordner(ordner.path()), QStringLiteral("kabri"), &dialoge);
+    dialoge.datei = ordner->filePath(QStringLiteral("turnier.sav"));
+    const Programmordner programm(ordner->path());
+    Form1 fenster(programm, QStringLiteral("kabri"), &dialoge);
     fenster.show();
+    QCoreApplication::processEvents();
 
     Optionen werte = fenster.form2()->optionen();
     werte.turnier.rundenzahl = QStringLiteral("15");
-    werte.turnier.modus = kennzahl(Spielmodus::PunktePlatzBonus);
+    werte.turnier.modus = kennzahl(modus);
     fenster.form2()->setOptionen(werte);
-    for (int i = 1; i <= MAX_SPIELER; ++i) fenster.addSpieler(QStringLiteral("Spieler%1").arg(i));
+    QStringList namen;
+    for (int i = 1; i <= MAX_SPIELER; ++i) namen << QStringLiteral("Spieler%1").arg(i);
+    auto* neueSpieler = fenster.findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
+    neueSpieler->setText(namen.join(QLatin1Char(' ')));
+    miss(QStringLiteral("150 Namen + Enter"),
+         [&] { QTest::keyClick(neueSpieler, Qt::Key_Return); });
 
     auto* start = fenster.findChild<QPushButton*>(QStringLiteral("cbnStart"));
     auto* rundeOk = fenster.findChild<QCheckBox*>(QStringLiteral("chkRundeOk"));
@@ -75,9 +136,8 @@ int main(int argc, char** argv) {
     for (int runde = 1; runde <= MAX_RUNDEN; ++runde) {
         const QStringList zeilen = ergebnisZeilen(fenster.turnier());
         if (runde % 2) {
-            // A whole round pasted at once is one action, but a long one; reported on its own.
             ergebnisse->setPlainText(zeilen.join(QLatin1Char('\n')));
-            miss(QStringLiteral("(ganze Runde eingefügt + Enter)"),
+            miss(QStringLiteral("ganze Runde eingefügt + Enter"),
                  [&] { QTest::keyClick(ergebnisse, Qt::Key_Return); });
         } else {
             for (const QString& zeile : zeilen) {
@@ -102,11 +162,36 @@ int main(int argc, char** argv) {
     auto* zurueck = fenster.findChild<QPushButton*>(QStringLiteral("cbnRundeZurück"));
     miss(QStringLiteral("Runde zurück"), [&] { zurueck->click(); });
 
+    if (modus != Spielmodus::PunktePlatzBonus) return;
+    const Turnier& t = fenster.turnier();
+    missDatei(QStringLiteral("Speicherdatei"), dialoge.datei,
+              [&] { DatenSpeichern(t, dialoge.datei, dialoge); });
+    missDatei(QStringLiteral("Autosave"), autoSavePfad(t, programm),
+              [&] { AutoSave(t, programm, dialoge); });
+    const HtmlOptionen html = fenster.form2()->optionen().html;
+    missDatei(QStringLiteral("Ergebnisseite"), waehleHtmlDatei(html, programm).pfad,
+              [&] { generiereHTML(t, html, programm, dialoge); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const Spielmodus modus :
+         {Spielmodus::PunktePlatzBonus, Spielmodus::NurPunkte, Spielmodus::ErstPlatzDannPunkte,
+          Spielmodus::PlatzQuotientenBonus})
+        spieleTurnier(modus);
+
     QTextStream aus(stdout);
     bool zuLangsam = false;
-    for (auto it = langsamste.cbegin(); it != langsamste.cend(); ++it) {
-        aus << QStringLiteral("%1: %2 ms\n").arg(it.key(), -40).arg(it.value() / 1000.0, 0, 'f', 1);
-        zuLangsam = zuLangsam || (!it.key().startsWith(QLatin1Char('(')) && it.value() >= 100'000);
+    aus << QStringLiteral("%1  Median  Langsamste (ms)\n").arg(QString(), -40);
+    for (auto it = zeiten.cbegin(); it != zeiten.cend(); ++it) {
+        aus << QStringLiteral("%1: %2  %3\n")
+                   .arg(it.key(), -40)
+                   .arg(ms(median(it.value())), 6)
+                   .arg(ms(*std::max_element(it.value().begin(), it.value().end())), 6);
+        zuLangsam = zuLangsam || median(it.value()) >= kEinBild;
     }
     return zuLangsam ? 1 : 0;
 }

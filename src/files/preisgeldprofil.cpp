@@ -96,5 +96,5 @@ bool speicherePreisgeldProfil(const QString& pfad, const QList<PreisgeldEintrag>
         schreiber.text(zeile.platz);
         schreiber.text(zeile.prozent);
     }
-    return schreibeTextdatei(pfad, schreiber.zeilen(), fehler);
+    return schreiber.schreiben(pfad, fehler);
 }

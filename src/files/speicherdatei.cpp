@@ -122,12 +122,22 @@ QString lese(const QStringList& zeilen, Turnier& t) {
     return l.ok() ? QString() : kLesefehler;
 }
 
-bool schreibe(const Turnier& t, const QString& pfad) {
+ZeilenSchreiber speicherZeilen(const Turnier& t) {
     ZeilenSchreiber z;
     schreibeKopf(z, t.einstellungen);
     schreibeSpielplan(z, t);
     schreibeSpieler(z, t);
-    return z.schreiben(pfad);
+    return z;
+}
+
+bool schreibe(const Turnier& t, const QString& pfad) {
+    return speicherZeilen(t).schreiben(pfad);
+}
+
+void meldeAutoSaveFehler(const QString& pfad, Dialoge& dialoge) {
+    dialoge.meldung(
+        QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden:\n") +
+        QDir::toNativeSeparators(pfad));
 }
 
 }  // namespace
@@ -171,8 +181,23 @@ QString autoSavePfad(const Turnier& t, const Programmordner& ordner) {
 bool AutoSave(const Turnier& t, const Programmordner& ordner, Dialoge& dialoge) {
     const QString pfad = autoSavePfad(t, ordner);
     if (schreibe(t, pfad)) return true;
-    dialoge.meldung(
-        QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden:\n") +
-        QDir::toNativeSeparators(pfad));
+    meldeAutoSaveFehler(pfad, dialoge);
+    return false;
+}
+
+AutoSaveImHintergrund::AutoSaveImHintergrund(const Turnier& t, const Programmordner& ordner)
+    : pfad_(autoSavePfad(t, ordner)) {
+    // Only the finished bytes and the path go to the worker; the tournament stays here.
+    geschrieben_ = std::async(std::launch::async,
+                              [z = speicherZeilen(t), pfad = pfad_] { return z.schreiben(pfad); });
+}
+
+AutoSaveImHintergrund::~AutoSaveImHintergrund() {
+    if (geschrieben_.valid()) geschrieben_.wait();
+}
+
+bool AutoSaveImHintergrund::abschliessen(Dialoge& dialoge) {
+    if (geschrieben_.get()) return true;
+    meldeAutoSaveFehler(pfad_, dialoge);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "core/turnier.h"
 
 #include <QString>
+#include <future>
 
 // File-type filter of the open and save dialogs.
 inline const QString kSpeicherdateiFilter = QStringLiteral("Kabri Speicherdatei (*.sav)|*.sav");
@@ -23,3 +24,20 @@ bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge);
 // "Data/AutosaveRunde<gespielteRunden>.sav" beside the executable.
 QString autoSavePfad(const Turnier& t, const Programmordner& ordner);
 bool AutoSave(const Turnier& t, const Programmordner& ordner, Dialoge& dialoge);
+
+// The same autosave, written on a worker thread: the bytes are put together at once, and the
+// write with its flush to disk runs beside the caller's next steps (the page, the grids).
+// abschliessen() waits for it and tells the director when it failed, as AutoSave does.
+class AutoSaveImHintergrund {
+public:
+    AutoSaveImHintergrund(const Turnier& t, const Programmordner& ordner);
+    ~AutoSaveImHintergrund();
+    AutoSaveImHintergrund(const AutoSaveImHintergrund&) = delete;
+    AutoSaveImHintergrund& operator=(const AutoSaveImHintergrund&) = delete;
+
+    bool abschliessen(Dialoge& dialoge);
+
+private:
+    QString pfad_;
+    std::future<bool> geschrieben_;
+};

@@ -81,9 +81,15 @@ std::optional<QStringList> fehlschlag(Lesefehler art, Lesefehler* fehler) {
 
 QByteArray zuWindows1252(const QString& text) {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) bytes.append(zuByte(c.unicode()));
+    haengeWindows1252An(bytes, text);
     return bytes;
+}
+
+void haengeWindows1252An(QByteArray& bytes, QStringView text) {
+    const qsizetype anfang = bytes.size();
+    bytes.resize(anfang + text.size());
+    char* ziel = bytes.data() + anfang;
+    for (const QChar c : text) *ziel++ = zuByte(c.unicode());
 }
 
 QString ausWindows1252(const QByteArray& bytes) {
@@ -111,8 +117,14 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString*
 }
 
 bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+    qsizetype groesse = 0;
+    for (const QString& zeile : zeilen) groesse += zeile.size() + 2;
     QByteArray inhalt;
-    for (const QString& zeile : zeilen) inhalt += zuWindows1252(zeile) + "\r\n";
+    inhalt.reserve(groesse);
+    for (const QString& zeile : zeilen) {
+        haengeWindows1252An(inhalt, zeile);
+        inhalt.append("\r\n", 2);
+    }
     return schreibeDateiAtomar(pfad, inhalt, fehler);
 }
 

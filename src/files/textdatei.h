@@ -10,6 +10,8 @@
 
 // Windows-1252 bytes of a text; a character the code page cannot hold becomes "?".
 QByteArray zuWindows1252(const QString& text);
+// The same bytes appended to a buffer.
+void haengeWindows1252An(QByteArray& bytes, QStringView text);
 QString ausWindows1252(const QByteArray& bytes);
 
 // Replaces a file with these bytes atomically. On failure returns false and, if asked, the

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string_view>
 
-// Collects the lines of a file and writes them atomically (Windows-1252, CR LF).
+// Collects the lines of a file as the bytes they are written as (Windows-1252, CR LF) and writes
+// them atomically in one piece.
 class ZeilenSchreiber {
 public:
     // Written as it is between double quotes; a quote inside stays as it is (the reader takes
@@ -18,11 +20,15 @@ public:
     void zahl(double wert);
     void flag(bool wert);
 
-    const QStringList& zeilen() const { return zeilen_; }
-    bool schreiben(const QString& pfad) const;
+    // The lines as the file holds them.
+    QStringList zeilen() const;
+    // On failure returns false and, if asked, the reason.
+    bool schreiben(const QString& pfad, QString* fehler = nullptr) const;
 
 private:
-    QStringList zeilen_;
+    void zeile(std::string_view ascii);
+
+    QByteArray bytes_;
 };
 
 // Reads the values back in the order they were written. The first value that is missing or

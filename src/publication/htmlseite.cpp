@@ -1,6 +1,10 @@
+// Lines are joined from many pieces; the builder sizes each line once instead of per piece.
+#define QT_USE_QSTRINGBUILDER
+
 #include "publication/htmlseite.h"
 
 #include "core/dateien.h"
+#include "core/spielerindex.h"
 #include "core/uhr.h"
 #include "core/zahlen.h"
 #include "files/textdatei.h"
@@ -15,6 +19,29 @@ namespace {
 const QString kVersion = QLatin1String(KABRI_VERSION);
 const QString kHomepage = QStringLiteral("https://kabri.example/");
 const QString kCredit = QStringLiteral("vom Kabri-Team");
+
+// Where the page's lines go: into a list, one text per line, or straight into the text of the
+// file, each line followed by CR LF, so that writing the page builds no list of lines.
+class Seite {
+public:
+    explicit Seite(QStringList& zeilen) : zeilen_(&zeilen) {}
+    explicit Seite(QString& text) : text_(&text) {}
+
+    template <typename Zeile>
+    Seite& operator<<(const Zeile& zeile) {
+        if (zeilen_) {
+            zeilen_->append(QString(zeile));
+        } else {
+            *text_ += zeile;
+            *text_ += QLatin1String("\r\n");
+        }
+        return *this;
+    }
+
+private:
+    QStringList* zeilen_ = nullptr;
+    QString* text_ = nullptr;
+};
 
 QString html(const QString& text) {
     return text.toHtmlEscaped();
@@ -33,7 +60,7 @@ QString kurzeZahl(double wert) {
     return locale.toString(gerundet, 'f', QLocale::FloatingPointShortest);
 }
 
-void kopf(QStringList& z, const HtmlOptionen& o) {
+void kopf(Seite& z, const HtmlOptionen& o) {
     const QString name = html(o.turniername);
     z << QStringLiteral("<html>") << QStringLiteral("<head>")
       << QStringLiteral("<title>") + name + QStringLiteral("</title>") << QStringLiteral("</head>")
@@ -45,7 +72,7 @@ void kopf(QStringList& z, const HtmlOptionen& o) {
                  QStringLiteral("\">") + name + QStringLiteral("</a></H1></center><br><br>");
 }
 
-void runde(QStringList& z, const Turnier& t, const HtmlOptionen& o, int r) {
+void runde(Seite& z, const Turnier& t, const SpielerIndex& index, const HtmlOptionen& o, int r) {
     const int maxGroesse = t.maxTischGroesse[r];
     z << QStringLiteral("<H3>Runde ") + zahl(r) + QStringLiteral("</H3>")
       << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefSpielplan) +
@@ -63,16 +90,17 @@ void runde(QStringList& z, const Turnier& t, const HtmlOptionen& o, int r) {
         const int groesse = t.tischGroesse[r][tisch];
         const QString nummer = zahl(tisch + erste - 1);
         z << QStringLiteral("<tr>")
-          << (o.tischbez.isEmpty() ? QStringLiteral("<th>Tisch ") + nummer + QStringLiteral("</th>")
-                                   : QStringLiteral("<th>/game ") + html(o.tischbez) + nummer +
-                                         QStringLiteral("</th>"));
+          << (o.tischbez.isEmpty()
+                  ? QString(QStringLiteral("<th>Tisch ") + nummer + QStringLiteral("</th>"))
+                  : QString(QStringLiteral("<th>/game ") + html(o.tischbez) + nummer +
+                            QStringLiteral("</th>")));
         for (int sitz = 1; sitz <= groesse; ++sitz)
-            z << QStringLiteral("<td>") + html(getSpielername(t, t.sitzplan[r][tisch][sitz])) +
+            z << QStringLiteral("<td>") + html(index.name(t.sitzplan[r][tisch][sitz])) +
                      QStringLiteral("</td>");
         for (int sitz = groesse + 1; sitz <= maxGroesse; ++sitz) z << QStringLiteral("<td></td>");
         // A seat without a player gets an empty points cell.
         for (int sitz = 1; sitz <= groesse; ++sitz) {
-            const int pos = getSpielerPos(t, t.sitzplan[r][tisch][sitz]);
+            const int pos = index.pos(t.sitzplan[r][tisch][sitz]);
             z << QStringLiteral("<td>") +
                      (pos < 0 ? QString() : zahl(t.spieler[pos].spielpunkte[r])) +
                      QStringLiteral("</td>");
@@ -86,7 +114,7 @@ QString zelle(const QString& tag, const QString& inhalt) {
     return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, inhalt);
 }
 
-void tabelle(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
+void tabelle(Seite& z, const Turnier& t, const HtmlOptionen& o) {
     z << QStringLiteral("<br><br><br>")
       << QStringLiteral("<H3>Tabelle nach %1 von %2 Runden </H3>")
              .arg(t.gespielteRunden)
@@ -118,7 +146,7 @@ QString schluesselwert(const TurnierEinstellungen& e, int groesse, int platz) {
     return kurzeZahl(e.punkteTabelle[groesse][platz]);
 }
 
-void moduserklaerung(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
+void moduserklaerung(Seite& z, const Turnier& t, const HtmlOptionen& o) {
     const TurnierEinstellungen& e = t.einstellungen;
     z << QStringLiteral("<br><br><b><sup>1)</sup>Moduspunkte:</b>");
     if (e.modus == kennzahl(Spielmodus::NurPunkte)) {
@@ -149,13 +177,22 @@ void moduserklaerung(QStringList& z, const Turnier& t, const HtmlOptionen& o) {
           << QStringLiteral("<br>Negativer \"Bonus\" ist nicht möglich");
 }
 
-void fuss(QStringList& z) {
+void fuss(Seite& z) {
     z << QStringLiteral("<br><br><br><br> <center> letze Aktualisierung: ") +
              QLocale().toString(jetzt(), QLocale::ShortFormat) + QStringLiteral("</center>")
       << QStringLiteral("<br><center>erstellt mit <a href=") + kHomepage +
              QStringLiteral(">Kabri V") + kVersion + QStringLiteral("</a> ") + kCredit +
              QStringLiteral(" </center>")
       << QStringLiteral("</body>") << QStringLiteral("</html>");
+}
+
+void schreibeSeite(Seite& z, const Turnier& t, const HtmlOptionen& optionen) {
+    kopf(z, optionen);
+    const SpielerIndex index(t);
+    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, index, optionen, r);
+    tabelle(z, t, optionen);
+    moduserklaerung(z, t, optionen);
+    fuss(z);
 }
 
 }  // namespace
@@ -169,19 +206,21 @@ HtmlZiel waehleHtmlDatei(const HtmlOptionen& optionen, const Programmordner& ord
 }
 
 QStringList htmlZeilen(const Turnier& t, const HtmlOptionen& optionen) {
-    QStringList z;
-    kopf(z, optionen);
-    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, optionen, r);
-    tabelle(z, t, optionen);
-    moduserklaerung(z, t, optionen);
-    fuss(z);
-    return z;
+    QStringList zeilen;
+    Seite z(zeilen);
+    schreibeSeite(z, t, optionen);
+    return zeilen;
 }
 
 HtmlErgebnis generiereHTML(const Turnier& t, const HtmlOptionen& optionen,
                            const Programmordner& ordner, Dialoge& dialoge) {
     HtmlErgebnis ergebnis{waehleHtmlDatei(optionen, ordner), false};
-    ergebnis.geschrieben = schreibeTextdatei(ergebnis.ziel.pfad, htmlZeilen(t, optionen));
+    QString text;
+    Seite seite(text);
+    schreibeSeite(seite, t, optionen);
+    QByteArray bytes;
+    haengeWindows1252An(bytes, text);
+    ergebnis.geschrieben = schreibeDateiAtomar(ergebnis.ziel.pfad, bytes);
     if (!ergebnis.geschrieben)
         dialoge.meldung(QStringLiteral("Die HTML-Seite konnte nicht geschrieben werden:\n") +
                         QDir::toNativeSeparators(ergebnis.ziel.pfad));

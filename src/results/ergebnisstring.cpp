@@ -50,7 +50,9 @@ public:
     Verarbeitung(Turnier& t, Dialoge& dialoge, ErgebnisBeobachter& beobachter)
         : t_(t), dialoge_(dialoge), beobachter_(beobachter) {}
 
-    EnterTaste lauf(QString rest) {
+    // The rest is a view into the caller's text, moved on step by step, so a long pasted text
+    // is never copied or shifted.
+    EnterTaste lauf(QStringView rest) {
         bool suchen = true;
         while (!rest.isEmpty()) {
             beobachter_.ereignisseAbarbeiten();
@@ -68,29 +70,29 @@ public:
 
 private:
     // Drops the text up to and including the next header; without one, the whole text.
-    bool sucheKopf(QString& rest) {
-        const int kopf = rest.indexOf(KOPF);
+    bool sucheKopf(QStringView& rest) {
+        const auto kopf = rest.indexOf(KOPF);
         if (kopf < 0) {
-            rest.clear();
+            rest = {};
             return false;
         }
-        rest.remove(0, kopf + KOPF.size());
+        rest = rest.mid(kopf + KOPF.size());
         gruppe_.clear();
         return true;
     }
 
     // Reads one entry. Returns whether the group has ended, or nothing when the run must stop.
-    std::optional<bool> leseSchritt(QString& rest) {
-        const int blank = rest.indexOf(QLatin1Char(' '));
+    std::optional<bool> leseSchritt(QStringView& rest) {
+        const auto blank = rest.indexOf(QLatin1Char(' '));
         if (blank == 0) return true;  // an entry cannot begin with a blank: the group is dropped
 
         // Entries are separated by "; ". Any other blank, the line end and the text end close
         // the group; the entry then reaches up to the blank or the line end.
         const bool trennzeichen = blank > 0 && rest.at(blank - 1) == QLatin1Char(';');
-        int eintragLaenge = blank < 0 ? rest.size() : (trennzeichen ? blank - 1 : blank);
-        int verbraucht = blank < 0 ? rest.size() : blank + 1;
+        qsizetype eintragLaenge = blank < 0 ? rest.size() : (trennzeichen ? blank - 1 : blank);
+        qsizetype verbraucht = blank < 0 ? rest.size() : blank + 1;
         if (!trennzeichen) {
-            const int zeilenumbruch = rest.left(verbraucht).indexOf(QLatin1Char('\n'));
+            const auto zeilenumbruch = rest.left(verbraucht).indexOf(QLatin1Char('\n'));
             if (zeilenumbruch >= 0) {
                 const bool crlf =
                     zeilenumbruch > 0 && rest.at(zeilenumbruch - 1) == QLatin1Char('\r');
@@ -100,11 +102,13 @@ private:
         }
 
         Ergebniseintrag eintrag;
-        switch (leseEintrag(rest.left(eintragLaenge), eintrag)) {
+        switch (leseEintrag(rest.left(eintragLaenge).toString(), eintrag)) {
             case Lesart::Unbehandelt:
+                beobachter_.meldungFolgt();
                 dialoge_.meldung(QStringLiteral("Unbehandelter Fehler beim Resultstring"));
                 return std::nullopt;
             case Lesart::Ungueltig:
+                beobachter_.meldungFolgt();
                 dialoge_.meldung(
                     QStringLiteral("Nicht alle Daten konnten erfolgreich verarbeitet werden"));
                 break;
@@ -112,7 +116,7 @@ private:
                 gruppe_.append(eintrag);
                 break;
         }
-        rest.remove(0, verbraucht);
+        rest = rest.mid(verbraucht);
 
         // The text may end right after a "; ": the group ends there too.
         const bool ende = !trennzeichen || gruppe_.size() == MAX_EINTRAEGE || rest.isEmpty();
@@ -134,6 +138,7 @@ private:
 
     void wendeGruppeAn() {
         if (!besetzungStimmt()) {
+            beobachter_.meldungFolgt();
             dialoge_.meldung(QStringLiteral(
                 "Ergebnis wird ignoriert, da falsche Spielerbesetzung festgestellt wurde"));
             return;

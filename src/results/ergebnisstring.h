@@ -11,14 +11,17 @@
 class ErgebnisBeobachter {
 public:
     virtual ~ErgebnisBeobachter() = default;
-    // The text still left in the result box after a step.
-    virtual void restTextGeaendert(const QString& rest) = 0;
+    // The text still left in the result box after a step: a view into the processed text, valid
+    // until verarbeiteErgebnisString returns.
+    virtual void restTextGeaendert(QStringView rest) = 0;
     // The result cells of this table in the round grid must be rewritten.
     virtual void tischErgebnisseGeaendert(int tisch, int runde) = 0;
     // This player's row in the player grid must be refreshed.
     virtual void spielerZeileGeaendert(int id) = 0;
     // Called before each step so that pending window events can run.
     virtual void ereignisseAbarbeiten() = 0;
+    // A message box about the current step comes next; the rest as of the last step should show.
+    virtual void meldungFolgt() {}
 };
 
 enum class EnterTaste { Verschlucken, Weitergeben };

@@ -46,8 +46,13 @@ bool ErgebnisEingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
 bool ErgebnisEingabe::enterImErgebnisfeld() {
     if (laeuft_ || turnier_.angezeigteRunde < 1) return true;
     laeuft_ = true;
-    const EnterTaste folge =
-        verarbeiteErgebnisString(turnier_, txtResultString_->toPlainText(), dialoge_, *this);
+    const QString text = txtResultString_->toPlainText();
+    rest_ = text;
+    restGezeigt_ = true;
+    seitEreignissen_.start();
+    const EnterTaste folge = verarbeiteErgebnisString(turnier_, text, dialoge_, *this);
+    zeigeRest();
+    rest_ = {};
     laeuft_ = false;
     return folge == EnterTaste::Verschlucken;
 }
@@ -68,8 +73,19 @@ bool ErgebnisEingabe::tasteImGrid(const QKeyEvent& taste) {
     return true;
 }
 
-void ErgebnisEingabe::restTextGeaendert(const QString& rest) {
-    txtResultString_->setPlainText(rest);
+void ErgebnisEingabe::restTextGeaendert(QStringView rest) {
+    restGezeigt_ = restGezeigt_ && rest.size() == rest_.size();
+    rest_ = rest;
+}
+
+void ErgebnisEingabe::zeigeRest() {
+    if (restGezeigt_) return;
+    txtResultString_->setPlainText(rest_.toString());
+    restGezeigt_ = true;
+}
+
+void ErgebnisEingabe::meldungFolgt() {
+    zeigeRest();
 }
 
 void ErgebnisEingabe::tischErgebnisseGeaendert(int tisch, int /*runde: always the one shown*/) {
@@ -81,5 +97,11 @@ void ErgebnisEingabe::spielerZeileGeaendert(int id) {
 }
 
 void ErgebnisEingabe::ereignisseAbarbeiten() {
+    // Within a frame nobody waits for the window; a longer run shows its progress and stays open
+    // to the director's input.
+    constexpr qint64 kEinBildMs = 16;
+    if (seitEreignissen_.elapsed() < kEinBildMs) return;
+    zeigeRest();
     QCoreApplication::processEvents();
+    seitEreignissen_.start();
 }

@@ -7,7 +7,9 @@
 #include "core/turnier.h"
 #include "results/ergebnisstring.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QStringView>
 
 class QKeyEvent;
 class QPlainTextEdit;
@@ -30,10 +32,13 @@ private:
     // Returns whether the key is used up here (false leaves it to the grid's own navigation).
     bool tasteImGrid(const QKeyEvent& taste);
 
-    void restTextGeaendert(const QString& rest) override;
+    void restTextGeaendert(QStringView rest) override;
     void tischErgebnisseGeaendert(int tisch, int runde) override;
     void spielerZeileGeaendert(int id) override;
     void ereignisseAbarbeiten() override;
+    void meldungFolgt() override;
+    // Puts the rest into the box once, when it differs from what the box shows.
+    void zeigeRest();
 
     Turnier& turnier_;
     Dialoge& dialoge_;
@@ -42,4 +47,9 @@ private:
     SpielerGrid* gridSpieler_;
     // A run lets pending events through; an Enter among them must not start a second run.
     bool laeuft_ = false;
+    // During a run: the text still left (a view into the processed text) and the clock that
+    // lets pending events through only now and then, so a pasted round is one change on screen.
+    QStringView rest_;
+    bool restGezeigt_ = true;
+    QElapsedTimer seitEreignissen_;
 };

@@ -113,8 +113,10 @@ void Form1::zeigeRunde() {
 }
 
 void Form1::sichereRunde() {
+    // The autosave's flush to disk runs while the page is written.
+    AutoSaveImHintergrund autoSave(turnier_, ordner_);
     generiereHTML();
-    AutoSave(turnier_, ordner_, *dialoge_);
+    autoSave.abschliessen(*dialoge_);
 }
 
 void Form1::generiereHTML() {

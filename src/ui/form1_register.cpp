@@ -6,18 +6,42 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
 void Form1::addSpielerAusFeld() {
-    // One name at a time, so the box visibly empties; pending events run between names.
-    while (!txtAddSpieler_->text().isEmpty()) {
-        QString rest = txtAddSpieler_->text();
-        const QString name = naechsterName(rest);
-        if (!name.isEmpty()) addSpieler(name);
+    // The names are taken one at a time from a copy of the box. The box, the new grid rows and
+    // the count follow once a frame has passed (then pending events run) and at the end, so a
+    // long list visibly empties without a redraw per name.
+    constexpr qint64 kEinBildMs = 16;
+    QString rest = txtAddSpieler_->text();
+    QList<int> neueSlots;
+    const auto zeigeStand = [&] {
+        gridSpieler_->neueSpielerZeilen(neueSlots);
+        neueSlots.clear();
+        zeigeSpielerAnzahl();
         txtAddSpieler_->setText(rest);
-        QCoreApplication::processEvents();
+    };
+    QElapsedTimer seitEreignissen;
+    seitEreignissen.start();
+    while (!rest.isEmpty()) {
+        const QString name = naechsterName(rest);
+        if (!name.isEmpty()) {
+            const int slot = ::addSpieler(turnier_, name);
+            if (slot < 0)
+                setStatusbarText(meldungMaximaleSpielerzahl(), 1, true);
+            else
+                neueSlots << slot;
+        }
+        if (seitEreignissen.elapsed() >= kEinBildMs) {
+            zeigeStand();
+            QCoreApplication::processEvents();
+            rest = txtAddSpieler_->text();  // as the director may have changed it meanwhile
+            seitEreignissen.start();
+        }
     }
+    zeigeStand();
 }
 
 bool Form1::addSpieler(const QString& name) {

@@ -97,6 +97,10 @@ void SpielerGrid::neuerSpielerZeile(int slot) {
     modell_->neueZeile(slot);
 }
 
+void SpielerGrid::neueSpielerZeilen(const QList<int>& plaetze) {
+    modell_->neueZeilen(plaetze);
+}
+
 void SpielerGrid::entferneZeile(int zeile) {
     if (zeile < 1) return;  // the header row stays
     modell_->entferneZeile(zuQtZeile(zeile));

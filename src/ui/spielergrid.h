@@ -45,6 +45,8 @@ public:
     void initGridSpieler();
     // Appends the row of a newly added player ("1", name, id, "Ja").
     void neuerSpielerZeile(int slot);
+    // The same for several players at once, in this order.
+    void neueSpielerZeilen(const QList<int>& plaetze);
     // Removes a player row (1..zeilen()-1).
     void entferneZeile(int zeile);
     // Writes column 1 (name) of a player row.

@@ -170,10 +170,19 @@ void SpielerTabellenModell::setzeRunden(int runden) {
 }
 
 void SpielerTabellenModell::neueZeile(int slot) {
-    if (slot < 1 || slot > MAX_SPIELER) return;
-    const SpielerDaten& sp = turnier_.spieler[slot];
-    beginInsertRows({}, rowCount(), rowCount());
-    zeilen_.push_back({sp.id, 1, sp.name, getSpielerAktivText(turnier_, slot)});
+    neueZeilen({slot});
+}
+
+void SpielerTabellenModell::neueZeilen(const QList<int>& plaetze) {
+    QList<int> gueltige;
+    for (const int slot : plaetze)
+        if (slot >= 1 && slot <= MAX_SPIELER) gueltige << slot;
+    if (gueltige.isEmpty()) return;
+    beginInsertRows({}, rowCount(), rowCount() + int(gueltige.size()) - 1);
+    for (const int slot : gueltige) {
+        const SpielerDaten& sp = turnier_.spieler[slot];
+        zeilen_.push_back({sp.id, 1, sp.name, getSpielerAktivText(turnier_, slot)});
+    }
     endInsertRows();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     void setzeRunden(int runden);
     // Appends the row of a newly added player: place 1, name, id, active text; no points yet.
     void neueZeile(int slot);
+    // The rows of several new players at once, in this order; slots outside the table are skipped.
+    void neueZeilen(const QList<int>& plaetze);
     void entferneZeile(int zeile);
     void setzeName(int zeile, const QString& name);
     // Writes the slot's active text into its player's row.

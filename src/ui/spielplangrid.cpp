@@ -1,5 +1,6 @@
 #include "ui/spielplangrid.h"
 
+#include "core/spielerindex.h"
 #include "core/zahlen.h"
 #include "planning/tischnummer.h"
 #include "results/ergebniseingabe.h"
@@ -103,13 +104,14 @@ void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     Zeichenpause pause(*this);
     markiereWiederholteBegegnungen(t, runde);
     const int m = spielerSpaltenIn(t, runde);
+    const SpielerIndex index(t);
     int gesetzt = 0;
     for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
         for (int sitz = 1; sitz <= sitzeAn(t, runde, tisch); ++sitz) {
             // A chair left empty in the schedule editor counts toward no player.
             const int id = t.sitzplan[runde][tisch][sitz];
             if (id != 0 && gesetzt++ >= t.spielerAnzahl) return;
-            schreibe(tisch, sitz, getSpielername(t, id));
+            schreibe(tisch, sitz, index.name(id));
         }
         schreibe(tisch, m + 1, QStringLiteral("="));
     }

@@ -291,6 +291,31 @@ private slots:
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 
+    // The worker writes the tournament as it was when the save began, whatever happens to the
+    // record meanwhile; a failure gives the same message as AutoSave, once the caller asks.
+    void autoSaveImHintergrund() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Data")));
+        Turnier t = kleinesTurnier();
+        FakeDialoge dialoge;
+        AutoSaveImHintergrund sicherung(t, Programmordner(dir.path()));
+        t.spieler[1].spielpunkte[1] = 99;
+        QVERIFY(sicherung.abschliessen(dialoge));
+        QCOMPARE(dateiInhalt(dir.filePath(QStringLiteral("Data/AutosaveRunde1.sav"))),
+                 kKleinesTurnierDatei);
+        QVERIFY(dialoge.aufrufe.isEmpty());
+
+        QTemporaryDir ohneData;
+        AutoSaveImHintergrund fehlschlag(kleinesTurnier(), Programmordner(ohneData.path()));
+        QVERIFY(dialoge.aufrufe.isEmpty());
+        QVERIFY(!fehlschlag.abschliessen(dialoge));
+        QCOMPARE(dialoge.meldungen(),
+                 QStringList{QStringLiteral("Die automatische Sicherung konnte nicht geschrieben "
+                                            "werden:\n") +
+                             QDir::toNativeSeparators(
+                                 ohneData.filePath(QStringLiteral("Data/AutosaveRunde1.sav")))});
+    }
+
     void autoSaveOhneDataOrdner() {
         QTemporaryDir dir;
         schreibeDatei(dir.filePath(QStringLiteral("Data")), "keine Ordner");

@@ -1,8 +1,12 @@
 #include "files/zeilendatei.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "support/deutsch.h"
 
@@ -30,6 +34,76 @@ private slots:
         QFETCH(double, wert);
         QFETCH(QString, text);
         QCOMPARE(::zahlText(wert), text);
+    }
+
+    // The written form as Qt produces it through a text round trip; the writer's own formatting
+    // must give the same text for every double.
+    static QString formDurchQt(double wert) {
+        double gerundet = QString::number(wert, 'g', 15).toDouble();
+        if (gerundet == 0) gerundet = 0;
+        return QLocale::c().toString(gerundet, 'f', QLocale::FloatingPointShortest);
+    }
+
+    void zahlTextWieQt_data() {
+        QTest::addColumn<double>("wert");
+        const double min = std::numeric_limits<double>::min();
+        const double denorm = std::numeric_limits<double>::denorm_min();
+        const QList<QPair<const char*, double>> werte = {
+            {"0.1", 0.1},
+            {"1e-5", 1e-5},
+            {"123456789012345.6", 123456789012345.6},
+            {"1e21", 1e21},
+            {"-0.0", -0.0},
+            {"2.5", 2.5},
+            {"1/3", 1.0 / 3},
+            {"-2/3", -2.0 / 3},
+            {"9.999999999999995", 9.999999999999995},
+            {"0.5 + 1e-16", 0.5 + 1e-16},
+            {"999999999999999.5", 999999999999999.5},
+            {"2^53 + 1", 9007199254740993.0},
+            {"halfway, even digit before", 123456789012344.5},
+            {"halfway, odd digit before", 123456789012345.5},
+            {"halfway, negative", -123456789012344.5},
+            {"halfway, large", 16162078850410850.0},
+            {"just below halfway", std::nextafter(123456789012344.5, 0.0)},
+            {"1e15", 1e15},
+            {"1e-300", 1e-300},
+            {"largest", std::numeric_limits<double>::max()},
+            {"smallest normal", min},
+            {"smallest denormal", denorm},
+            {"denormal", 123456 * denorm},
+            {"largest denormal", min - denorm},
+            {"infinity", std::numeric_limits<double>::infinity()},
+            {"minus infinity", -std::numeric_limits<double>::infinity()},
+            {"nan", std::numeric_limits<double>::quiet_NaN()},
+        };
+        for (const auto& [name, wert] : werte) QTest::newRow(name) << wert;
+    }
+    void zahlTextWieQt() {
+        QFETCH(double, wert);
+        QCOMPARE(::zahlText(wert), formDurchQt(wert));
+    }
+
+    // Doubles of every magnitude from their bit patterns, and the values of typical points.
+    void zahlTextWieQtFuerVieleWerte() {
+        QRandomGenerator zufall(14);
+        for (int i = 0; i < 100000; ++i) {
+            const quint64 bits = zufall.generate64();
+            double wert;
+            std::memcpy(&wert, &bits, sizeof wert);
+            if (!std::isfinite(wert)) continue;
+            QCOMPARE(::zahlText(wert), formDurchQt(wert));
+        }
+        // Halves with 16 digits lie exactly between two 15-digit decimals.
+        for (int i = 0; i < 20000; ++i) {
+            const double haelfte = double(zufall.bounded(quint64(1e15), quint64(9e15)) | 1) / 2;
+            QCOMPARE(::zahlText(haelfte), formDurchQt(haelfte));
+            QCOMPARE(::zahlText(-haelfte / 1024), formDurchQt(-haelfte / 1024));
+        }
+        for (int zaehler = -5000; zaehler <= 5000; ++zaehler)
+            for (const int nenner : {1, 2, 3, 4, 7, 10, 100, 1000})
+                QCOMPARE(::zahlText(double(zaehler) / nenner),
+                         formDurchQt(double(zaehler) / nenner));
     }
 
     void schreibenUndZuruecklesen() {

@@ -10,7 +10,7 @@ namespace {
 
 class StillerBeobachter : public ErgebnisBeobachter {
 public:
-    void restTextGeaendert(const QString&) override {}
+    void restTextGeaendert(QStringView) override {}
     void tischErgebnisseGeaendert(int, int) override {}
     void spielerZeileGeaendert(int) override {}
     void ereignisseAbarbeiten() override {}

@@ -1,6 +1,7 @@
 #include "publication/htmlseite.h"
 
 #include "core/uhr.h"
+#include "files/textdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -163,6 +164,8 @@ private slots:
         QVERIFY(bytes.contains("<td>J\xF6rg M\xFC\xDFig</td>\r\n"));
         QVERIFY(bytes.endsWith("</body>\r\n</html>\r\n"));
         QCOMPARE(bytes.count("\r\n"), erwartet.size());
+        QCOMPARE(bytes,
+                 zuWindows1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 

@@ -15,7 +15,7 @@ const QString UNBEHANDELT = QStringLiteral("Unbehandelter Fehler beim Resultstri
 
 class Beobachter : public ErgebnisBeobachter {
 public:
-    void restTextGeaendert(const QString& rest) override { restTexte << rest; }
+    void restTextGeaendert(QStringView rest) override { restTexte << rest.toString(); }
     void tischErgebnisseGeaendert(int tisch, int runde) override {
         tische << qMakePair(tisch, runde);
     }

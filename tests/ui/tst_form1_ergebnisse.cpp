@@ -199,9 +199,9 @@ private slots:
         QCOMPARE(spielerZelle("Dora", SPALTE_SPIELPUNKTE), QStringLiteral("0"));
     }
 
-    // The box is rewritten after every step, so it visibly empties; an Enter that arrives while
-    // the run lets events through starts no second run.
-    void boxLeertSichSchrittweise() {
+    // The box is rewritten once at the end, and before a message so that the director sees the
+    // text still left; an Enter queued during the run starts no second run on that text.
+    void boxZeigtDenRestVorMeldungUndAmEnde() {
         zeigeRunde();
         QStringList zwischenstaende;
         connect(box(), &QPlainTextEdit::textChanged, this,
@@ -213,15 +213,11 @@ private slots:
             box(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
 
         QTest::keyClick(box(), Qt::Key_Return);
+        QCoreApplication::processEvents();
 
         QCOMPARE(dialoge_->meldungen(),
                  QStringList{"Nicht alle Daten konnten erfolgreich verarbeitet werden"});
-        QCOMPARE(zwischenstaende.value(0), QStringLiteral("1.,Anna,61; 2.,Bob,x\nT4]: 1.,Dora,30"));
-        QCOMPARE(zwischenstaende.last(), QString());
-        QVERIFY(zwischenstaende.size() >= 5);
-        for (int i = 1; i < zwischenstaende.size(); ++i)
-            QVERIFY(text.endsWith(zwischenstaende[i]) &&
-                    zwischenstaende[i].size() < zwischenstaende[i - 1].size());
+        QCOMPARE(zwischenstaende, QStringList({"2.,Bob,x\nT4]: 1.,Dora,30", QString()}));
         QCOMPARE(punkte("Anna"), 61);
         QCOMPARE(punkte("Dora"), 30);
     }

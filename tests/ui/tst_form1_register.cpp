@@ -114,16 +114,18 @@ private slots:
     }
 
     void feldLeertSichSichtbar() {
-        // Between names, pending events run: a timer fires while the box still holds the rest.
+        // Whenever the box is rewritten it holds the names not yet taken; at the end nothing.
         QStringList gesehen;
-        QTimer beobachter;
-        beobachter.setInterval(0);
-        connect(&beobachter, &QTimer::timeout, this, [&] { gesehen << feld()->text(); });
-        beobachter.start();
-        tippe(QStringLiteral("Anna Bob Carl"));
-        beobachter.stop();
-        QVERIFY2(gesehen.contains(QStringLiteral("Bob Carl")), qPrintable(gesehen.join('|')));
-        QVERIFY(gesehen.contains(QStringLiteral("Carl")));
+        connect(feld(), &QLineEdit::textChanged, this,
+                [&](const QString& text) { gesehen << text; });
+        const QString liste = QStringLiteral("Anna Bob Carl");
+        tippe(liste);
+        gesehen = gesehen.mid(gesehen.indexOf(liste) + 1);
+        QVERIFY(!gesehen.isEmpty());
+        QCOMPARE(gesehen.last(), QString());
+        for (const QString& text : gesehen) QVERIFY2(liste.endsWith(text), qPrintable(text));
+        QCOMPARE(spalte(1), QStringList({"Anna", "Bob", "Carl"}));
+        QCOMPARE(anzahl(), QStringLiteral("3"));
     }
 
     void enterWaehrendEinerRundeTutNichts() {
