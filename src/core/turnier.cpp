@@ -68,4 +68,5 @@ void leereTurnier(Turnier& t) {
     t.einstellungen = TurnierEinstellungen{};
     t.spielerAnzahl = 0;
     t.angezeigteRunde = 0;
+    t.phase = Turnierphase::NichtGestartet;
 }

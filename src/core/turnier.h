@@ -44,6 +44,13 @@ struct TurnierEinstellungen {
     bool begegnungenVermeiden = false;  // improve the Swiss draw against repeated meetings
 };
 
+// Where a tournament stands. The save file does not keep it: an opened tournament runs.
+enum class Turnierphase {
+    NichtGestartet,
+    Laeuft,
+    Endstand  // the final standings have been shown; the start button repeats them
+};
+
 using Sitzplan =
     std::array<std::array<std::array<std::int16_t, MAX_SITZE + 1>, MAX_TISCHE + 1>, MAX_RUNDEN + 1>;
 
@@ -64,6 +71,7 @@ struct Turnier {
     std::int16_t restSpieler = 0;
     std::int16_t ersteEliminationsrunde = -1;
     std::int16_t sortRichtung = 0;
+    Turnierphase phase = Turnierphase::NichtGestartet;
 };
 
 // Lookups; each returns -1, "" or "-1" when nothing is found.
@@ -75,6 +83,7 @@ int getTischNrBySpielerID(const Turnier& t, int id, int runde);
 void resetSpieler(Turnier& t);
 void resetSpielplan(Turnier& t);
 // Empties the record for a new tournament: free player slots, no settings, no round plan, no
-// players counted or shown; the display sort direction stays. The save-file reader starts from
-// it; the window's reset adds its controls and the point-key table of the options dialog.
+// players counted or shown, not started; the display sort direction stays. The save-file reader
+// starts from it; the window's reset adds its controls and the point-key table of the options
+// dialog.
 void leereTurnier(Turnier& t);

@@ -1,13 +1,5 @@
 #include "core/turnierablauf.h"
 
-namespace {
-
-constexpr int ZUFAELLIGER_SPIELPLAN = 3;
-constexpr int MODUS_ZUFALL = 1;
-constexpr int MODUS_TABELLE = 2;
-
-}  // namespace
-
 bool turnierLaeuft(const Turnier& t) {
     return t.angezeigteRunde > 0;
 }
@@ -28,6 +20,44 @@ bool alleRundenGespielt(const Turnier& t) {
     return t.gespielteRunden >= t.einstellungen.rundenzahl;
 }
 
-int auslosungsModus(const Turnier& t) {
-    return t.einstellungen.spielplanArt == ZUFAELLIGER_SPIELPLAN ? MODUS_ZUFALL : MODUS_TABELLE;
+SortArt auslosungsModus(const Turnier& t) {
+    return t.einstellungen.spielplanArt == kennzahl(SpielplanArt::Zufall) ? SortArt::Zufall
+                                                                          : SortArt::Tabelle;
+}
+
+Startschritt startSchritt(const Turnier& t, bool rundeBestaetigt) {
+    if (t.phase == Turnierphase::NichtGestartet) return Startschritt::TurnierStarten;
+    if (!rundeBestaetigt) return Startschritt::Keiner;
+    return alleRundenGespielt(t) ? Startschritt::Endstand : Startschritt::NaechsteRunde;
+}
+
+void setzeLaufend(Turnier& t) {
+    t.phase = Turnierphase::Laeuft;
+}
+
+void setzeEndstand(Turnier& t) {
+    t.phase = Turnierphase::Endstand;
+}
+
+bool zeigeVorherigeRunde(Turnier& t) {
+    if (!rundeZurueckMoeglich(t)) return false;
+    --t.angezeigteRunde;
+    return true;
+}
+
+bool zeigeNaechsteRunde(Turnier& t) {
+    if (!rundeVorMoeglich(t)) return false;
+    ++t.angezeigteRunde;
+    return true;
+}
+
+bool nimmLetzteRundeZurueck(Turnier& t) {
+    if (!turnierLaeuft(t)) return false;
+    --t.gespielteRunden;
+    return true;
+}
+
+bool wechsleSortRichtung(Turnier& t) {
+    t.sortRichtung = static_cast<std::int16_t>((t.sortRichtung + 1) % 2);
+    return t.sortRichtung == 1;
 }

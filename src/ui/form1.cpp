@@ -62,7 +62,6 @@ void Form1::startUp() {
     if (!ordnerExistiert(ordner_.dataOrdner())) QDir().mkpath(ordner_.dataOrdner());
     if (programmName_ == QLatin1String("KABRI"))
         txtAddSpieler_->setText(QString::fromUtf8(DEMO_NAMEN));
-    turnier_.sortRichtung = 0;
     resetTurnier();
 }
 
@@ -79,9 +78,7 @@ void Form1::resetTurnier() {
     txtSpieleranzahl_->setText(QStringLiteral("0"));
     txtRunde_->setText(QStringLiteral("0"));
     chkRundeOk_->setChecked(false);
-    chkRundeOk_->setEnabled(false);
-    cbnStart_->setProperty("tag", QStringLiteral("1"));
-    cbnStart_->setText(QStringLiteral("Start"));
+    zeigePhase();
     cbnStart_->setEnabled(true);
     gridSpieler_->initGridSpieler();
     // Without a round the grid keeps only its header row.

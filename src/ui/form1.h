@@ -146,8 +146,10 @@ private:
     void zeigeNeueRunde();
     void sichereRunde();
     void zeigeGeladenesTurnier();
-    // cbnStart tag "2" with "Nächste Runde", chkRundeOk enabled and unticked.
+    // The tournament runs: cbnStart "Nächste Runde", chkRundeOk enabled and unticked.
     void setzeLaufendenZustand();
+    // Shows the phase of the record on the start button and "Runde Ok?".
+    void zeigePhase();
 
     Programmordner ordner_;
     QString programmName_;

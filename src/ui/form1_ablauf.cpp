@@ -23,9 +23,17 @@
 
 namespace {
 
-const QString TAG_NICHT_GESTARTET = QStringLiteral("1");
-const QString TAG_LAEUFT = QStringLiteral("2");
-constexpr int ERSTE_RUNDE_ZUFALL = 1;
+QString startknopfText(Turnierphase phase) {
+    switch (phase) {
+        case Turnierphase::NichtGestartet:
+            return QStringLiteral("Start");
+        case Turnierphase::Laeuft:
+            return QStringLiteral("Nächste Runde");
+        case Turnierphase::Endstand:
+            break;
+    }
+    return QStringLiteral("Endstand");
+}
 
 }  // namespace
 
@@ -39,11 +47,29 @@ void Form1::verbindeAblauf() {
 }
 
 void Form1::cbnStartClick() {
-    const QString tag = cbnStart_->property("tag").toString();
-    if (tag == TAG_NICHT_GESTARTET)
-        starteTurnier();
-    else if (tag == TAG_LAEUFT && chkRundeOk_->isChecked())
-        naechsteRunde();
+    switch (startSchritt(turnier_, chkRundeOk_->isChecked())) {
+        case Startschritt::TurnierStarten:
+            starteTurnier();
+            break;
+        case Startschritt::NaechsteRunde:
+            naechsteRunde();
+            break;
+        case Startschritt::Endstand:
+            zeigeEndstand();
+            break;
+        case Startschritt::Keiner:
+            break;
+    }
+}
+
+// The button's caption and its tag ("1" before the start, "2" after) follow the phase; "Runde
+// Ok?" can be ticked once a round is out.
+void Form1::zeigePhase() {
+    const Turnierphase phase = turnier_.phase;
+    cbnStart_->setProperty(
+        "tag", phase == Turnierphase::NichtGestartet ? QStringLiteral("1") : QStringLiteral("2"));
+    cbnStart_->setText(startknopfText(phase));
+    chkRundeOk_->setEnabled(phase != Turnierphase::NichtGestartet);
 }
 
 void Form1::starteTurnier() {
@@ -64,7 +90,7 @@ void Form1::starteTurnier() {
     if (!TischplanErstellen(turnier_, *dialoge_)) return;
     form2_->sperreEinstellungen(false);
     gridSpieler_->initGridSpielerRunden();
-    SpielplanErstellen(turnier_, ERSTE_RUNDE_ZUFALL, *dialoge_);
+    SpielplanErstellen(turnier_, kennzahl(SortArt::Zufall), *dialoge_);
     zeigeNeueRunde();
     sichereRunde();
     setzeLaufendenZustand();
@@ -72,18 +98,13 @@ void Form1::starteTurnier() {
 }
 
 void Form1::setzeLaufendenZustand() {
-    chkRundeOk_->setEnabled(true);
+    setzeLaufend(turnier_);
+    zeigePhase();
     chkRundeOk_->setChecked(false);
-    cbnStart_->setProperty("tag", TAG_LAEUFT);
-    cbnStart_->setText(QStringLiteral("Nächste Runde"));
 }
 
 void Form1::naechsteRunde() {
-    if (alleRundenGespielt(turnier_)) {
-        zeigeEndstand();
-        return;
-    }
-    SpielplanErstellen(turnier_, auslosungsModus(turnier_), *dialoge_);
+    SpielplanErstellen(turnier_, kennzahl(auslosungsModus(turnier_)), *dialoge_);
     zeigeNeueRunde();
     gridSpieler_->redrawGridSpieler();
     sichereRunde();
@@ -94,7 +115,8 @@ void Form1::naechsteRunde() {
 
 // "Runde Ok?" stays ticked, so every further press repeats the final standings.
 void Form1::zeigeEndstand() {
-    cbnStart_->setText(QStringLiteral("Endstand"));
+    setzeEndstand(turnier_);
+    zeigePhase();
     setSortValue(turnier_, SortArt::Tabelle);
     gridSpieler_->redrawGridSpieler();
     sichereRunde();
@@ -128,9 +150,7 @@ void Form1::generiereHTML() {
 }
 
 void Form1::M_LetzteRundeNeuClick() {
-    if (!turnierLaeuft(turnier_)) return;
-    // The start button's next-round path then draws the same round number again.
-    --turnier_.gespielteRunden;
+    if (!nimmLetzteRundeZurueck(turnier_)) return;
     chkRundeOk_->setChecked(true);
     cbnStartClick();
 }
@@ -143,15 +163,11 @@ void Form1::M_NeuClick() {
 }
 
 void Form1::cbnRundeZurückClick() {
-    if (!rundeZurueckMoeglich(turnier_)) return;
-    --turnier_.angezeigteRunde;
-    zeigeRunde();
+    if (zeigeVorherigeRunde(turnier_)) zeigeRunde();
 }
 
 void Form1::cbnRundeVorClick() {
-    if (!rundeVorMoeglich(turnier_)) return;
-    ++turnier_.angezeigteRunde;
-    zeigeRunde();
+    if (zeigeNaechsteRunde(turnier_)) zeigeRunde();
 }
 
 void Form1::cbnShowOptionsClick() {

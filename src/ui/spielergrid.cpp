@@ -1,5 +1,6 @@
 #include "ui/spielergrid.h"
 
+#include "core/turnierablauf.h"
 #include "ui/masse.h"
 #include "ui/zeichenpause.h"
 
@@ -136,8 +137,8 @@ void SpielerGrid::redrawGridSpieler() {
 }
 
 void SpielerGrid::anzeigeSortieren() {
-    turnier_.sortRichtung = static_cast<std::int16_t>((turnier_.sortRichtung + 1) % 2);
-    modell_->sortiere(std::max(currentIndex().column(), 0), turnier_.sortRichtung == 1);
+    const bool absteigend = wechsleSortRichtung(turnier_);
+    modell_->sortiere(std::max(currentIndex().column(), 0), absteigend);
 }
 
 void SpielerGrid::mousePressEvent(QMouseEvent* ereignis) {
