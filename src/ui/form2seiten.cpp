@@ -1,6 +1,7 @@
 // The three pages of the options dialog and their controls.
 
 #include "ui/form2.h"
+#include "ui/form2bausteine.h"
 #include "ui/masse.h"
 #include "ui/punkteschluesselgrid.h"
 
@@ -16,61 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-struct Option {
-    int index;
-    const char* text;
-    const char* tooltip;
-};
-
-// A frame with one option button per entry, named "name(index)"; the group's ids are the indexes.
-QGroupBox* optionsRahmen(const QString& rahmenName, const QString& titel, const QString& name,
-                         QButtonGroup*& gruppe, std::initializer_list<Option> optionen,
-                         Qt::Orientation richtung, QWidget* eltern) {
-    auto* rahmen = new QGroupBox(titel, eltern);
-    rahmen->setObjectName(rahmenName);
-    QBoxLayout* layout = richtung == Qt::Vertical
-                             ? static_cast<QBoxLayout*>(new QVBoxLayout(rahmen))
-                             : new QHBoxLayout(rahmen);
-    gruppe = new QButtonGroup(eltern);
-    for (const Option& o : optionen) {
-        auto* knopf = new QRadioButton(QString::fromUtf8(o.text), rahmen);
-        knopf->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(o.index));
-        knopf->setToolTip(QString::fromUtf8(o.tooltip));
-        gruppe->addButton(knopf, o.index);
-        layout->addWidget(knopf);
-    }
-    layout->addStretch();
-    return rahmen;
-}
-
-QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    feld->setToolTip(tooltip);
-    return feld;
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    return k;
-}
-
-// Places a child of a frame at a position and size in twips.
-void platziere(QWidget* w, int links, int oben, int breite, int hoehe) {
-    w->setGeometry(twipsZuPixel(links, w), twipsZuPixel(oben, w), twipsZuPixel(breite, w),
-                   twipsZuPixel(hoehe, w));
-}
-
-// Text fields below each other, each after its label.
-void zeile(QGridLayout* layout, const QString& beschriftung, QWidget* feld,
-           QWidget* daneben = nullptr) {
-    const int z = layout->rowCount();
-    layout->addWidget(new QLabel(beschriftung), z, 0);
-    layout->addWidget(feld, z, 1);
-    if (daneben) layout->addWidget(daneben, z, 2);
-}
 
 const char* const ZUERST_PLATZ =
     "Es zählt hauptsächlich der erreichte Platz, anhand der Platzpunktetabelle. Punkte werden nur "
@@ -197,20 +143,20 @@ QGroupBox* Form2::bauePunkteschluesselRahmen() {
     rahmen->setSizePolicy(politik);
 
     gridPunkteschlüssel_ = new PunkteSchluesselGrid(turnier_.einstellungen.punkteTabelle, rahmen);
-    platziere(gridPunkteschlüssel_, 120, 240, 5655, 2295);
+    setzeGeometrieTwips(gridPunkteschlüssel_, 120, 240, 5655, 2295);
 
     auto* speichern =
         knopf(QStringLiteral("cbnPunkteSchlüsselSpeichern"), QStringLiteral("Speichern"), rahmen);
-    platziere(speichern, 240, 2640, 1455, 375);
+    setzeGeometrieTwips(speichern, 240, 2640, 1455, 375);
     connect(speichern, &QPushButton::clicked, this, &Form2::cbnPunkteSchlüsselSpeichernClick);
 
     auto* standard = knopf(QStringLiteral("cbnDefault"), QStringLiteral("Default"), rahmen);
-    platziere(standard, 1920, 2640, 1455, 375);
+    setzeGeometrieTwips(standard, 1920, 2640, 1455, 375);
     connect(standard, &QPushButton::clicked, this, [this] { loadPunkteSchlüssel(true); });
 
     // The label takes the width its text needs, the field the rest of the row.
     auto* quotient = new QWidget(rahmen);
-    platziere(quotient, 3420, 2640, 2355, 375);
+    setzeGeometrieTwips(quotient, 3420, 2640, 2355, 375);
     auto* quotientLayout = new QHBoxLayout(quotient);
     quotientLayout->setContentsMargins(0, 0, 0, 0);
     lblQuotientenBonus_ = new QLabel(QStringLiteral("Quotienten Bonus:"), quotient);
