@@ -1,6 +1,6 @@
-// The three pages of the options dialog and their controls.
+#include "ui/turniermodusseite.h"
 
-#include "ui/form2.h"
+#include "files/punkteschluessel.h"
 #include "ui/form2bausteine.h"
 #include "ui/masse.h"
 #include "ui/punkteschluesselgrid.h"
@@ -13,10 +13,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
+
+int auswahl(const QButtonGroup* gruppe) {
+    return qMax(gruppe->checkedId(), 0);
+}
+
+// Selects the button of an index without the group's own reaction; false when there is none.
+bool waehle(QButtonGroup* gruppe, int index) {
+    QAbstractButton* knopf = gruppe->button(index);
+    if (!knopf) return false;
+    const QSignalBlocker still(gruppe);
+    knopf->setChecked(true);
+    return true;
+}
+
+QString rahmenTitel(int modus) {
+    switch (modus) {
+        case kennzahl(Spielmodus::PunktePlatzBonus):
+            return QStringLiteral("Punkteschlüssel - Bonus");
+        case kennzahl(Spielmodus::ErstPlatzDannPunkte):
+            return QStringLiteral("Punkteschlüssel - Platz");
+        default:
+            return QStringLiteral("Punkteschlüssel - Quotienten");
+    }
+}
 
 const char* const ZUERST_PLATZ =
     "Es zählt hauptsächlich der erreichte Platz, anhand der Platzpunktetabelle. Punkte werden nur "
@@ -24,9 +48,9 @@ const char* const ZUERST_PLATZ =
 
 }  // namespace
 
-QWidget* Form2::baueTurniermodusSeite() {
-    auto* seite = new QWidget;
-
+TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordner ordner,
+                                     Dialoge& dialoge)
+    : punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
     auto* frmSpielplan = optionsRahmen(
         QStringLiteral("frmSpielplan"), QStringLiteral("Spielplan"), QStringLiteral("optSpielplan"),
         optSpielplan_,
@@ -34,7 +58,7 @@ QWidget* Form2::baueTurniermodusSeite() {
          {2, "Schweizer + Elimination", ""},
          {3, "Zufälliger Spielplan",
           "Spielplan wird zufällig generiert, mehrfach Begnungen möglich"}},
-        Qt::Vertical, seite);
+        Qt::Vertical, this);
     chkBegegnungenVermeiden_ =
         new QCheckBox(QStringLiteral("Wiederholte Begegnungen vermeiden"), frmSpielplan);
     chkBegegnungenVermeiden_->setObjectName(QStringLiteral("chkBegegnungenVermeiden"));
@@ -55,9 +79,9 @@ QWidget* Form2::baueTurniermodusSeite() {
           "Bonustabelle Extrapunkte"},
          {3, "Erst Platz dann Punkte", ZUERST_PLATZ},
          {4, "Platz + Quotienten Bonus", ZUERST_PLATZ}},
-        Qt::Vertical, seite);
+        Qt::Vertical, this);
 
-    auto* frmRundenzahl = new QGroupBox(QStringLiteral("Rundenzahl"), seite);
+    auto* frmRundenzahl = new QGroupBox(QStringLiteral("Rundenzahl"), this);
     frmRundenzahl->setObjectName(QStringLiteral("frmRundenzahl"));
     auto* rundenLayout = new QGridLayout(frmRundenzahl);
     txtRundenzahl_ = textfeld(QStringLiteral("txtRundenzahl"), QString(), frmRundenzahl);
@@ -74,7 +98,8 @@ QWidget* Form2::baueTurniermodusSeite() {
     // Room for a list such as "2;2;1;1" without scrolling.
     txtEliminationsrunden_->setMinimumWidth(twipsZuPixel(1200, this));
     rundenLayout->addWidget(cbnEliminationsinfo, 1, 2);
-    connect(cbnEliminationsinfo, &QPushButton::clicked, this, &Form2::cbnEliminationsinfoClick);
+    connect(cbnEliminationsinfo, &QPushButton::clicked, this,
+            &TurniermodusSeite::cbnEliminationsinfoClick);
 
     auto* frmSpielerzahl =
         optionsRahmen(QStringLiteral("frmSpielerzahl"), QStringLiteral("Spieler pro Tisch"),
@@ -84,7 +109,7 @@ QWidget* Form2::baueTurniermodusSeite() {
                        {4, "4", "4er Tische"},
                        {5, "5", "5er Tische"},
                        {6, "6", "6er Tische"}},
-                      Qt::Horizontal, seite);
+                      Qt::Horizontal, this);
 
     auto* frmUnpassendeSpielerzahl = optionsRahmen(
         QStringLiteral("frmUnpassendeSpielerzahl"), QStringLiteral("unpassende Spielerzahl"),
@@ -99,13 +124,12 @@ QWidget* Form2::baueTurniermodusSeite() {
          {4, "Tische automatisch anpassen",
           "Bei unpassender Spielerzahl, entscheidet das Programm selbst, ob Tische mit mehr, oder "
           "weniger Spielern erstellt werden"}},
-        Qt::Vertical, seite);
+        Qt::Vertical, this);
 
-    frmPunkteschlüssel_ = bauePunkteschluesselRahmen();
-    frmPunkteschlüssel_->setParent(seite);
+    frmPunkteschluessel_ = bauePunkteschluesselRahmen();
 
-    turnierRahmen_ = {frmModus,       frmPunkteschlüssel_, frmRundenzahl,
-                      frmSpielerzahl, frmSpielplan,        frmUnpassendeSpielerzahl};
+    rahmen_ = {frmModus,       frmPunkteschluessel_, frmRundenzahl,
+               frmSpielerzahl, frmSpielplan,         frmUnpassendeSpielerzahl};
 
     auto* links = new QVBoxLayout;
     links->addWidget(frmSpielplan);
@@ -117,9 +141,9 @@ QWidget* Form2::baueTurniermodusSeite() {
     mitte->addWidget(frmUnpassendeSpielerzahl);
     mitte->addStretch();
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(frmPunkteschlüssel_);
+    rechts->addWidget(frmPunkteschluessel_);
     rechts->addStretch();
-    auto* layout = new QHBoxLayout(seite);
+    auto* layout = new QHBoxLayout(this);
     layout->addLayout(links);
     layout->addLayout(mitte);
     layout->addLayout(rechts);
@@ -130,11 +154,12 @@ QWidget* Form2::baueTurniermodusSeite() {
     connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
         if (gewählt) optModusClick(index);
     });
-    return seite;
+
+    gridPunkteschluessel_->initGridPunkteschlüssel();
 }
 
-QGroupBox* Form2::bauePunkteschluesselRahmen() {
-    auto* rahmen = new QGroupBox(QStringLiteral("Punkteschlüssel"));
+QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
+    auto* rahmen = new QGroupBox(QStringLiteral("Punkteschlüssel"), this);
     rahmen->setObjectName(QStringLiteral("frmPunkteschlüssel"));
     rahmen->setFixedSize(twipsZuPixel(5895, this), twipsZuPixel(3135, this));
     // Keeps its place on the page while mode "Nur Punkte" hides it.
@@ -142,13 +167,14 @@ QGroupBox* Form2::bauePunkteschluesselRahmen() {
     politik.setRetainSizeWhenHidden(true);
     rahmen->setSizePolicy(politik);
 
-    gridPunkteschlüssel_ = new PunkteSchluesselGrid(turnier_.einstellungen.punkteTabelle, rahmen);
-    setzeGeometrieTwips(gridPunkteschlüssel_, 120, 240, 5655, 2295);
+    gridPunkteschluessel_ = new PunkteSchluesselGrid(punkteTabelle_, rahmen);
+    setzeGeometrieTwips(gridPunkteschluessel_, 120, 240, 5655, 2295);
 
     auto* speichern =
         knopf(QStringLiteral("cbnPunkteSchlüsselSpeichern"), QStringLiteral("Speichern"), rahmen);
     setzeGeometrieTwips(speichern, 240, 2640, 1455, 375);
-    connect(speichern, &QPushButton::clicked, this, &Form2::cbnPunkteSchlüsselSpeichernClick);
+    connect(speichern, &QPushButton::clicked, this,
+            &TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick);
 
     auto* standard = knopf(QStringLiteral("cbnDefault"), QStringLiteral("Default"), rahmen);
     setzeGeometrieTwips(standard, 1920, 2640, 1455, 375);
@@ -167,76 +193,80 @@ QGroupBox* Form2::bauePunkteschluesselRahmen() {
     return rahmen;
 }
 
-QWidget* Form2::baueHtmlSeite() {
-    auto* seite = new QWidget;
-    auto* layout = new QGridLayout(seite);
-    txtTischnummeroffset_ = textfeld(QStringLiteral("txtTischnummeroffset"),
-                                     QStringLiteral("Erste zu verwendende Tischnummer"), seite);
-    txtTischbez_ = textfeld(QStringLiteral("txtTischbez"),
-                            QStringLiteral("Name des Tisches, z.B. T oder OLYMPIA"), seite);
-    txtDateiname_ = textfeld(QStringLiteral("txtDateiname"),
-                             QStringLiteral("Pfad und Dateinamen der Lokal HTML Datei. Wird nix "
-                                            "angegen dann Turnier.html"),
-                             seite);
-    auto* cbnDateiAuswählen =
-        knopf(QStringLiteral("cbnDateiAuswählen"), QStringLiteral("wählen"), seite);
-    connect(cbnDateiAuswählen, &QPushButton::clicked, this, &Form2::cbnDateiAuswählenClick);
-    txtTurniername_ =
-        textfeld(QStringLiteral("txtTurniername"),
-                 QStringLiteral("Name des Turniers, der in der HTML-Seite angezeigt wird"), seite);
-    txtHomepageLink_ = textfeld(
-        QStringLiteral("txtHomepageLink"),
-        QStringLiteral(
-            "Link auf den der Turniername in der HTML-Seite zeigt. Leerstring = Kein Link"),
-        seite);
-    txtFarbDefHTML_ = textfeld(QStringLiteral("txtFarbDefHTML"), QString(), seite);
-    txtFarbDefSpielplan_ = textfeld(QStringLiteral("txtFarbDefSpielplan"), QString(), seite);
-    txtFarbDefTabelle_ = textfeld(QStringLiteral("txtFarbDefTabelle"), QString(), seite);
-
-    zeile(layout, QStringLiteral("TischNr.:"), txtTischnummeroffset_);
-    zeile(layout, QStringLiteral("Tischbezeichnung:"), txtTischbez_);
-    zeile(layout, QStringLiteral("HTML-Datei:"), txtDateiname_, cbnDateiAuswählen);
-    zeile(layout, QStringLiteral("Turniername:"), txtTurniername_);
-    zeile(layout, QStringLiteral("Homepage:"), txtHomepageLink_);
-    auto* farben = new QLabel(QStringLiteral("Farbdefinitionen:"), seite);
-    QFont fett = farben->font();
-    fett.setBold(true);
-    farben->setFont(fett);
-    layout->addWidget(farben, layout->rowCount(), 0, 1, 2);
-    zeile(layout, QStringLiteral("HTML: "), txtFarbDefHTML_);
-    zeile(layout, QStringLiteral("Spielplan: "), txtFarbDefSpielplan_);
-    zeile(layout, QStringLiteral("Tabelle:"), txtFarbDefTabelle_);
-    layout->setRowStretch(layout->rowCount(), 1);
-    layout->setColumnStretch(1, 1);
-    return seite;
+TurnierOptionen TurniermodusSeite::werte() const {
+    TurnierOptionen t;
+    t.spielplanArt = auswahl(optSpielplan_);
+    t.modus = auswahl(optModus_);
+    t.spielerProTisch = auswahl(optSpielerzahl_);
+    t.unpassendeSpielerzahl = auswahl(optUnpassendeSpielerzahl_);
+    t.rundenzahl = txtRundenzahl_->text();
+    t.eliminationsrunden = txtEliminationsrunden_->text();
+    t.quotientBonus = txtQuotientBonus_->text();
+    t.begegnungenVermeiden = chkBegegnungenVermeiden_->isChecked();
+    return t;
 }
 
-QWidget* Form2::baueFtpSeite() {
-    auto* seite = new QWidget;
-    auto* layout = new QGridLayout(seite);
-    chkFTP_ = new QCheckBox(QStringLiteral("FTP verwenden"), seite);
-    chkFTP_->setObjectName(QStringLiteral("chkFTP"));
-    layout->addWidget(chkFTP_, 0, 0, 1, 2);
-    txtFTPServer_ = textfeld(QStringLiteral("txtFTPServer"), QString(), seite);
-    txtFTPVerzeichnis_ = textfeld(QStringLiteral("txtFTPVerzeichnis"), QString(), seite);
-    txtFTPDateiname_ = textfeld(QStringLiteral("txtFTPDateiname"), QString(), seite);
-    txtFTPUser_ = textfeld(QStringLiteral("txtFTPUser"), QString(), seite);
-    txtFTPPasswort_ = textfeld(QStringLiteral("txtFTPPasswort"), QString(), seite);
-    txtFTPPasswort_->setEchoMode(QLineEdit::Password);
-    zeile(layout, QStringLiteral("Server:"), txtFTPServer_);
-    zeile(layout, QStringLiteral("Verzeichnis:"), txtFTPVerzeichnis_);
-    zeile(layout, QStringLiteral("Dateiname:"), txtFTPDateiname_);
-    zeile(layout, QStringLiteral("User:"), txtFTPUser_);
-    zeile(layout, QStringLiteral("Passwort:"), txtFTPPasswort_);
-    chkFTPPasswortSpeichern_ = new QCheckBox(QStringLiteral("Passwort speichern"), seite);
-    chkFTPPasswortSpeichern_->setObjectName(QStringLiteral("chkFTPPasswortSpeichern"));
-    layout->addWidget(chkFTPPasswortSpeichern_, layout->rowCount(), 1);
-    auto* cbnFTPVerbindungPrüfen =
-        knopf(QStringLiteral("cbnFTPVerbindungPrüfen"), QStringLiteral("Verbindung prüfen"), seite);
-    connect(cbnFTPVerbindungPrüfen, &QPushButton::clicked, this,
-            &Form2::cbnFTPVerbindungPrüfenClick);
-    layout->addWidget(cbnFTPVerbindungPrüfen, layout->rowCount(), 1, Qt::AlignLeft);
-    layout->setRowStretch(layout->rowCount(), 1);
-    layout->setColumnStretch(1, 1);
-    return seite;
+void TurniermodusSeite::setWerte(const TurnierOptionen& werte) {
+    if (waehle(optSpielplan_, werte.spielplanArt)) optSpielplanClick(werte.spielplanArt);
+    if (waehle(optModus_, werte.modus)) optModusClick(werte.modus);
+    waehle(optSpielerzahl_, werte.spielerProTisch);
+    waehle(optUnpassendeSpielerzahl_, werte.unpassendeSpielerzahl);
+    txtRundenzahl_->setText(werte.rundenzahl);
+    txtEliminationsrunden_->setText(werte.eliminationsrunden);
+    txtQuotientBonus_->setText(werte.quotientBonus);
+    chkBegegnungenVermeiden_->setChecked(werte.begegnungenVermeiden);
+}
+
+void TurniermodusSeite::sperreEinstellungen(bool freigeben) {
+    for (QGroupBox* r : rahmen_) r->setEnabled(freigeben);
+}
+
+void TurniermodusSeite::loadPunkteSchlüssel(bool useDefault) {
+    const int modus = gridPunkteschluessel_->punkteSchlüsselModus().toInt();
+    const auto tabelle = ::loadPunkteSchlüssel(ordner_, modus, useDefault, dialoge_);
+    if (!tabelle) return;
+    punkteTabelle_ = *tabelle;
+    gridPunkteschluessel_->zeigeTabelle();
+}
+
+void TurniermodusSeite::optSpielplanClick(int index) {
+    const bool elimination = index == kennzahl(SpielplanArt::SchweizerElimination);
+    lblEliminationsrunden_->setEnabled(elimination);
+    txtEliminationsrunden_->setEnabled(elimination);
+}
+
+void TurniermodusSeite::optModusClick(int index) {
+    gridPunkteschluessel_->setPunkteSchlüsselModus(QString::number(index));
+    if (index == kennzahl(Spielmodus::NurPunkte)) {
+        frmPunkteschluessel_->hide();
+        return;
+    }
+    frmPunkteschluessel_->setTitle(rahmenTitel(index));
+    frmPunkteschluessel_->show();
+    const bool quotient = index == kennzahl(Spielmodus::PlatzQuotientenBonus);
+    lblQuotientenBonus_->setVisible(quotient);
+    txtQuotientBonus_->setVisible(quotient);
+    loadPunkteSchlüssel(false);
+}
+
+void TurniermodusSeite::cbnEliminationsinfoClick() {
+    const QStringList zeilen = {
+        QStringLiteral("Anzahl der Tische, welche bei Schweizer Spielplan + Elimination, nach der "
+                       "regulären Rundenzahl ausscheiden."),
+        QStringLiteral("Zahlen für die einzelnen Runden werden durch ';' getrennt. "),
+        QStringLiteral("Beispiel: 2;2;1 bedeutet bei 5. regulären Runden, dass zur 6. Runde die "
+                       "beiden letzten Tische ausscheiden. "),
+        QStringLiteral(
+            "Zur 7. Runde scheiden 2 weitere Tische aus. Zur 8. dann nur noch ein Tisch. "),
+        QStringLiteral("Sollten noch weitere Runden anstehen, so wird die letzte Angabe für diese "
+                       "mitverwendet. "),
+        QStringLiteral("Im Beispiel scheidet also pro weiteren Runde der letzte Tisch aus."),
+    };
+    dialoge_.meldung(zeilen.join(QStringLiteral("\r\n")), Symbol::Information,
+                     QStringLiteral("Kabri - Information zu den Eliminationsrunden"));
+}
+
+void TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick() {
+    speicherePunkteSchlüssel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
+                             punkteTabelle_, dialoge_);
 }
