@@ -1,7 +1,9 @@
 #pragma once
-// The options dialog: tournament options (checked, taken over and locked at a start), the HTML
-// page and FTP settings (read at every use), and the point-key table of the scoring mode.
-// Modeless; closing it only hides it, so its controls keep their values for the whole run.
+// The options dialog: one tab per page (`TurniermodusSeite`, `HtmlDateiSeite`, `FtpSeite`), each
+// filling itself from and returning its part of `Optionen`. The dialog joins the parts, reads and
+// writes the settings file, checks, takes over and locks the tournament options at a start and
+// runs the FTP upload. Modeless; closing it only hides it, so its controls keep their values for
+// the whole run.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -10,18 +12,15 @@
 
 #include <QWidget>
 
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QTabWidget;
-class PunkteSchluesselGrid;
+class TurniermodusSeite;
+class HtmlDateiSeite;
+class FtpSeite;
 
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    // Lays out the point-key grid, then reads the settings file into the controls.
+    // Builds the pages, then reads the settings file into them.
     Form2(Turnier& turnier, Programmordner ordner, Dialoge& dialoge, QWidget* eltern = nullptr);
 
     // True when the tournament options may start a tournament; shows nothing.
@@ -52,16 +51,6 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    QWidget* baueTurniermodusSeite();
-    QWidget* baueHtmlSeite();
-    QWidget* baueFtpSeite();
-    QGroupBox* bauePunkteschluesselRahmen();
-
-    void optSpielplanClick(int index);
-    void optModusClick(int index);
-    void cbnEliminationsinfoClick();
-    void cbnDateiAuswählenClick();
-    void cbnPunkteSchlüsselSpeichernClick();
     void cbnFTPVerbindungPrüfenClick();
 
     Turnier& turnier_;
@@ -69,34 +58,7 @@ private:
     Dialoge& dialoge_;
 
     QTabWidget* tabOptionen_ = nullptr;
-    QButtonGroup* optSpielplan_ = nullptr;
-    QButtonGroup* optModus_ = nullptr;
-    QButtonGroup* optSpielerzahl_ = nullptr;
-    QButtonGroup* optUnpassendeSpielerzahl_ = nullptr;
-    QList<QGroupBox*> turnierRahmen_;  // the frames locked while a tournament runs
-    QGroupBox* frmPunkteschlüssel_ = nullptr;
-    PunkteSchluesselGrid* gridPunkteschlüssel_ = nullptr;
-    QLabel* lblEliminationsrunden_ = nullptr;
-    QLabel* lblQuotientenBonus_ = nullptr;
-    QLineEdit* txtRundenzahl_ = nullptr;
-    QLineEdit* txtEliminationsrunden_ = nullptr;
-    QLineEdit* txtQuotientBonus_ = nullptr;
-    QCheckBox* chkBegegnungenVermeiden_ = nullptr;  // in frmSpielplan, so it is locked with it
-
-    QLineEdit* txtTischnummeroffset_ = nullptr;
-    QLineEdit* txtTischbez_ = nullptr;
-    QLineEdit* txtDateiname_ = nullptr;
-    QLineEdit* txtTurniername_ = nullptr;
-    QLineEdit* txtHomepageLink_ = nullptr;
-    QLineEdit* txtFarbDefHTML_ = nullptr;
-    QLineEdit* txtFarbDefSpielplan_ = nullptr;
-    QLineEdit* txtFarbDefTabelle_ = nullptr;
-
-    QCheckBox* chkFTP_ = nullptr;
-    QCheckBox* chkFTPPasswortSpeichern_ = nullptr;
-    QLineEdit* txtFTPServer_ = nullptr;
-    QLineEdit* txtFTPVerzeichnis_ = nullptr;
-    QLineEdit* txtFTPDateiname_ = nullptr;
-    QLineEdit* txtFTPUser_ = nullptr;
-    QLineEdit* txtFTPPasswort_ = nullptr;
+    TurniermodusSeite* turniermodus_ = nullptr;
+    HtmlDateiSeite* htmlDatei_ = nullptr;
+    FtpSeite* ftp_ = nullptr;
 };
