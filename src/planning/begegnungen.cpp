@@ -48,8 +48,11 @@ QList<QList<int>> tischeDerRunde(const Turnier& t, int runde) {
     for (int tisch = 1; tisch <= anzahl && uebrig > 0; ++tisch) {
         const int groesse = std::clamp(int(t.tischGroesse[runde][tisch]), 0, MAX_SITZE);
         QList<int> ids;
-        for (int sitz = 1; sitz <= groesse && uebrig > 0; ++sitz, --uebrig)
-            ids << t.sitzplan[runde][tisch][sitz];
+        for (int sitz = 1; sitz <= groesse && uebrig > 0; ++sitz) {
+            const int id = t.sitzplan[runde][tisch][sitz];
+            ids << id;
+            if (id != 0) --uebrig;  // an empty chair counts toward no player, as in the round grid
+        }
         tische << ids;
     }
     return tische;

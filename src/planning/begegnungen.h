@@ -26,7 +26,7 @@ private:
 };
 
 // The player IDs at each table of a round, seat by seat (0 for an empty seat), as far as the
-// seating walk reaches: tables 1..tischeProRunde, at most spielerAnzahl seats in all.
+// seating walk reaches: tables 1..tischeProRunde, at most spielerAnzahl occupied seats in all.
 QList<QList<int>> tischeDerRunde(const Turnier& t, int runde);
 
 // Pairs at the same table in the round who had already met in an earlier round.

@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("nie am selben Tisch") << 1 << 8 << 3 << QList<int>{};
         QTest::newRow("kleinerer Tisch") << 4 << 5 << 3 << QList<int>{3};
         QTest::newRow("leerer Sitz zählt nicht") << 7 << 0 << 3 << QList<int>{};
+        QTest::newRow("leerer Sitz verdrängt keinen Spieler") << 6 << 8 << 3 << QList<int>{1, 3};
         QTest::newRow("Sitz hinter der Spielerzahl zählt nicht") << 6 << 3 << 3 << QList<int>{};
         QTest::newRow("keine Runde") << 1 << 2 << 0 << QList<int>{};
     }
@@ -79,9 +80,9 @@ private slots:
         melde(*t, 8);
         setzeRunde(*t, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}});
         setzeRunde(*t, 2, {{1, 5, 2, 6}, {3, 7, 4, 8}});
-        // Round 3 has one seat more than players; the 3 left there from an old seating never
-        // played at that table.
-        setzeRunde(*t, 3, {{1, 2, 7, 0}, {3, 4, 5}, {6, 3}});
+        // Round 3 has an empty chair and one seat more than players; the 3 left there from an old
+        // seating never played at that table.
+        setzeRunde(*t, 3, {{1, 2, 7, 0}, {3, 4, 5}, {6, 8, 3}});
         QCOMPARE(Begegnungen(*t, bisRunde).runden(a, b), runden);
         QCOMPARE(Begegnungen(*t, bisRunde).getroffen(a, b), !runden.isEmpty());
     }
