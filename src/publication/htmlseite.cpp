@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <array>
 
 namespace {
 
@@ -72,7 +73,23 @@ void kopf(Seite& z, const HtmlOptionen& o) {
                  QStringLiteral("\">") + name + QStringLiteral("</a></H1></center><br><br>");
 }
 
-void runde(Seite& z, const Turnier& t, const SpielerIndex& index, const HtmlOptionen& o, int r) {
+// The slot of every id and every slot's name as the page writes it, escaped once per page
+// instead of once per seat.
+class Seitennamen {
+public:
+    explicit Seitennamen(const Turnier& t) : index_(t) {
+        for (int s = 1; s <= MAX_SPIELER; ++s) html_[s] = html(t.spieler[s].name);
+    }
+    int pos(int id) const { return index_.pos(id); }
+    const QString& name(int pos) const { return pos < 0 ? leer_ : html_[pos]; }
+
+private:
+    SpielerIndex index_;
+    std::array<QString, MAX_SPIELER + 1> html_;
+    QString leer_;
+};
+
+void runde(Seite& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o, int r) {
     const int maxGroesse = t.maxTischGroesse[r];
     z << QStringLiteral("<H3>Runde ") + zahl(r) + QStringLiteral("</H3>")
       << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefSpielplan) +
@@ -94,15 +111,16 @@ void runde(Seite& z, const Turnier& t, const SpielerIndex& index, const HtmlOpti
                   ? QString(QStringLiteral("<th>Tisch ") + nummer + QStringLiteral("</th>"))
                   : QString(QStringLiteral("<th>/game ") + html(o.tischbez) + nummer +
                             QStringLiteral("</th>")));
-        for (int sitz = 1; sitz <= groesse; ++sitz)
-            z << QStringLiteral("<td>") + html(index.name(t.sitzplan[r][tisch][sitz])) +
-                     QStringLiteral("</td>");
+        std::array<int, MAX_SITZE + 1> pos{};
+        for (int sitz = 1; sitz <= groesse; ++sitz) {
+            pos[sitz] = namen.pos(t.sitzplan[r][tisch][sitz]);
+            z << QStringLiteral("<td>") + namen.name(pos[sitz]) + QStringLiteral("</td>");
+        }
         for (int sitz = groesse + 1; sitz <= maxGroesse; ++sitz) z << QStringLiteral("<td></td>");
         // A seat without a player gets an empty points cell.
         for (int sitz = 1; sitz <= groesse; ++sitz) {
-            const int pos = index.pos(t.sitzplan[r][tisch][sitz]);
             z << QStringLiteral("<td>") +
-                     (pos < 0 ? QString() : zahl(t.spieler[pos].spielpunkte[r])) +
+                     (pos[sitz] < 0 ? QString() : zahl(t.spieler[pos[sitz]].spielpunkte[r])) +
                      QStringLiteral("</td>");
         }
         z << QStringLiteral("</tr>");
@@ -111,10 +129,11 @@ void runde(Seite& z, const Turnier& t, const SpielerIndex& index, const HtmlOpti
 }
 
 QString zelle(const QString& tag, const QString& inhalt) {
-    return QStringLiteral("<%1 align=\"center\">%2</%1>").arg(tag, inhalt);
+    return QLatin1Char('<') + tag + QLatin1String(" align=\"center\">") + inhalt +
+           QLatin1String("</") + tag + QLatin1Char('>');
 }
 
-void tabelle(Seite& z, const Turnier& t, const HtmlOptionen& o) {
+void tabelle(Seite& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o) {
     z << QStringLiteral("<br><br><br>")
       << QStringLiteral("<H3>Tabelle nach %1 von %2 Runden </H3>")
              .arg(t.gespielteRunden)
@@ -132,7 +151,7 @@ void tabelle(Seite& z, const Turnier& t, const HtmlOptionen& o) {
     for (int p = 1; p <= t.spielerAnzahl; ++p) {
         const SpielerDaten& s = t.spieler[p];
         z << QStringLiteral("<tr>") << zelle(QStringLiteral("td"), zahl(s.platz) + QLatin1Char('.'))
-          << zelle(QStringLiteral("td"), html(s.name))
+          << zelle(QStringLiteral("td"), namen.name(p))
           << zelle(QStringLiteral("td"), formatModuspunkte(s.moduspunkte[0]))
           << zelle(QStringLiteral("td"), zahl(s.spielpunkte[0])) << QStringLiteral("</tr>");
     }
@@ -188,9 +207,9 @@ void fuss(Seite& z) {
 
 void schreibeSeite(Seite& z, const Turnier& t, const HtmlOptionen& optionen) {
     kopf(z, optionen);
-    const SpielerIndex index(t);
-    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, index, optionen, r);
-    tabelle(z, t, optionen);
+    const Seitennamen namen(t);
+    for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, namen, optionen, r);
+    tabelle(z, t, namen, optionen);
     moduserklaerung(z, t, optionen);
     fuss(z);
 }
