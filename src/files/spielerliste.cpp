@@ -60,7 +60,7 @@ QStringList namenAusListe(const QString& text, bool csv) {
 
 std::optional<QStringList> leseSpielerliste(const QString& pfad) {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > GROESSTE_TEXTDATEI) return std::nullopt;
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError) return std::nullopt;
     const bool csv = pfad.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);

@@ -26,5 +26,6 @@ QString alsSpielername(const QString& eintrag);
 // "Name" is a header naming the column, otherwise the first column holds the names.
 QStringList namenAusListe(const QString& text, bool csv);
 
-// Reads a list file; a file whose name ends in ".csv" is CSV. nullopt when it cannot be read.
+// Reads a list file; a file whose name ends in ".csv" is CSV. nullopt when it cannot be read or
+// is larger than GROESSTE_TEXTDATEI (no list of names comes near it).
 std::optional<QStringList> leseSpielerliste(const QString& pfad);

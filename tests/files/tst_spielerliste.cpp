@@ -1,6 +1,7 @@
 // Names from a list file: the encodings, text lines and CSV columns, and the awkward names.
 
 #include "files/spielerliste.h"
+#include "files/textdatei.h"
 #include "support/dateihilfen.h"
 
 #include <QTemporaryDir>
@@ -86,6 +87,19 @@ private slots:
         QCOMPARE(leseSpielerliste(txt), (QStringList{"Nr;Name", "1;Jürgen_Krämer"}));
         QCOMPARE(leseSpielerliste(csv), QStringList{"Jürgen_Krämer"});
         QVERIFY(!leseSpielerliste(ordner.filePath(QStringLiteral("fehlt.txt"))));
+    }
+
+    // A file picked by mistake (a film, a disk image) is refused unread; a list at the limit is
+    // still read.
+    void grosseDatei() {
+        QTemporaryDir ordner;
+        const QString liste = ordner.filePath(QStringLiteral("liste.txt"));
+        QByteArray bytes = "Anna\r\n";
+        bytes.append(GROESSTE_TEXTDATEI - bytes.size(), ' ');
+        schreibeDatei(liste, bytes);
+        QCOMPARE(leseSpielerliste(liste), QStringList{"Anna"});
+        schreibeDatei(liste, bytes + ' ');
+        QVERIFY(!leseSpielerliste(liste));
     }
 };
 
