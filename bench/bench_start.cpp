@@ -1,36 +1,50 @@
 // Start-up to the idle main window beside an empty Qt main window, each as a process of its own,
 // alternately, 9 times: the time from starting the process until it has shown its window and
-// its event queue has run empty for the first time. Prints both medians and the ratio; exits
-// with 1 when the main window takes 1.5 times as long or more. Run it with
-// QT_QPA_PLATFORM=offscreen.
+// its event queue has run empty for the first time. The child reads the system's monotonic clock
+// at that moment and prints it, so the tearing down of the windows afterwards is not counted.
+// Prints both medians and the ratio; exits with 1 when the main window takes 1.5 times as long or
+// more. Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "bench/stilledialoge.h"
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
 
-// The child: shows its window and ends as soon as the event loop is idle.
+// Nanoseconds on the clock that every process of the machine shares.
+qint64 jetztNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The child: shows its window and, as soon as the event loop is idle, prints the clock and ends.
 int zeigeUndEnde(QApplication& app, QWidget& fenster) {
     fenster.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [&app] {
+        QTextStream(stdout) << jetztNs() << Qt::endl;
+        app.quit();
+    });
     return app.exec();
 }
 
+// Microseconds from starting the child until it was idle.
 qint64 prozessDauer(const QString& art) {
-    QElapsedTimer uhr;
-    uhr.start();
-    QProcess::execute(QCoreApplication::applicationFilePath(), {art});
-    return uhr.nsecsElapsed() / 1000;
+    QProcess kind;
+    const qint64 start = jetztNs();
+    kind.start(QCoreApplication::applicationFilePath(), {art});
+    kind.waitForFinished(-1);
+    const qint64 ruhig = kind.readAllStandardOutput().trimmed().toLongLong();
+    return (ruhig - start) / 1000;
 }
 
 qint64 median(std::vector<qint64> werte) {
