@@ -44,6 +44,8 @@ qint64 prozessDauer(const QString& art) {
     kind.start(QCoreApplication::applicationFilePath(), {art});
     kind.waitForFinished(-1);
     const qint64 ruhig = kind.readAllStandardOutput().trimmed().toLongLong();
+    if (ruhig <= start)
+        qFatal("Das Kindfenster \"%s\" meldete keinen ruhigen Zustand", qPrintable(art));
     return (ruhig - start) / 1000;
 }
 
