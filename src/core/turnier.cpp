@@ -1,8 +1,22 @@
 #include "core/turnier.h"
 
+#include <algorithm>
+
 Turnier::Turnier() {
     resetSpieler(*this);
     resetSpielplan(*this);
+}
+
+int tischanzahl(const Turnier& t, int runde) {
+    return std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
+}
+
+int tischgroesse(const Turnier& t, int runde, int tisch) {
+    return std::clamp(int(t.tischGroesse[runde][tisch]), 0, MAX_SITZE);
+}
+
+int groessterTisch(const Turnier& t, int runde) {
+    return std::clamp(int(t.maxTischGroesse[runde]), 0, MAX_SITZE);
 }
 
 int getSpielerPos(const Turnier& t, int id) {

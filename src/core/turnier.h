@@ -74,6 +74,12 @@ struct Turnier {
     Turnierphase phase = Turnierphase::NichtGestartet;
 };
 
+// The stored counts of round r (1..MAX_RUNDEN), bounded by the sizes of the arrays: the walks over
+// a round's seats rely on them, whatever a file or the editor left in the record.
+int tischanzahl(const Turnier& t, int runde);
+int tischgroesse(const Turnier& t, int runde, int tisch);
+int groessterTisch(const Turnier& t, int runde);
+
 // Lookups; each returns -1, "" or "-1" when nothing is found.
 int getSpielerPos(const Turnier& t, int id);
 QString getSpielername(const Turnier& t, int id);

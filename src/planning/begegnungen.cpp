@@ -43,10 +43,10 @@ QList<int> Begegnungen::runden(int idA, int idB) const {
 QList<QList<int>> tischeDerRunde(const Turnier& t, int runde) {
     QList<QList<int>> tische;
     if (runde < 1 || runde > MAX_RUNDEN) return tische;
-    const int anzahl = std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
+    const int anzahl = tischanzahl(t, runde);
     int uebrig = std::max(0, int(t.spielerAnzahl));
     for (int tisch = 1; tisch <= anzahl && uebrig > 0; ++tisch) {
-        const int groesse = std::clamp(int(t.tischGroesse[runde][tisch]), 0, MAX_SITZE);
+        const int groesse = tischgroesse(t, runde, tisch);
         QList<int> ids;
         for (int sitz = 1; sitz <= groesse && uebrig > 0; ++sitz) {
             const int id = t.sitzplan[runde][tisch][sitz];

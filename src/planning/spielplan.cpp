@@ -29,7 +29,7 @@ void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge) {
 void SpieltagEintragen(Turnier& t, Dialoge& dialoge) {
     const int runde = t.gespielteRunden;
     if (runde < 1 || runde > MAX_RUNDEN) return;
-    const int tische = std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
+    const int tische = tischanzahl(t, runde);
     const int anzahl = std::clamp(int(t.spielerAnzahl), 0, MAX_SPIELER);
 
     int tisch = 1;

@@ -8,17 +8,9 @@ namespace {
 
 constexpr int HOECHSTE_ID = MAX_SPIELER;
 
-int tischeIn(const Turnier& t, int runde) {
-    return std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
-}
-
-int stuehleAn(const Turnier& t, int runde, int tisch) {
-    return std::clamp(int(t.tischGroesse[runde][tisch]), 0, MAX_SITZE);
-}
-
 // The table of the editor's round that a chair command acts on; 0 when there is none.
 int tischDerRunde(const Turnier& t, int runde, int tisch) {
-    return runde && tisch >= 1 && tisch <= tischeIn(t, runde) ? tisch : 0;
+    return runde && tisch >= 1 && tisch <= tischanzahl(t, runde) ? tisch : 0;
 }
 
 void passeBreiteAn(Turnier& t, int runde) {
@@ -34,25 +26,25 @@ int bearbeitungsrunde(const Turnier& t) {
 
 int editorTische(const Turnier& t) {
     const int runde = bearbeitungsrunde(t);
-    return runde ? tischeIn(t, runde) : 0;
+    return runde ? tischanzahl(t, runde) : 0;
 }
 
 int editorStuehle(const Turnier& t, int tisch) {
     const int runde = bearbeitungsrunde(t);
-    return tischDerRunde(t, runde, tisch) ? stuehleAn(t, runde, tisch) : 0;
+    return tischDerRunde(t, runde, tisch) ? tischgroesse(t, runde, tisch) : 0;
 }
 
 int breitesterTisch(const Turnier& t, int runde) {
     int breitester = 0;
-    for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch)
-        breitester = std::max(breitester, stuehleAn(t, runde, tisch));
+    for (int tisch = 1; tisch <= tischanzahl(t, runde); ++tisch)
+        breitester = std::max(breitester, tischgroesse(t, runde, tisch));
     return breitester;
 }
 
 bool stuhlAnhaengen(Turnier& t, int tisch, Dialoge& dialoge) {
     const int runde = bearbeitungsrunde(t);
     if (!tischDerRunde(t, runde, tisch)) return false;
-    const int n = stuehleAn(t, runde, tisch);
+    const int n = tischgroesse(t, runde, tisch);
     if (n >= MAX_SITZE) {
         dialoge.meldung(QStringLiteral("Maximale Anzahl an Spieler (") +
                         QString::number(MAX_SITZE) + QStringLiteral(") an einem Tisch erreicht"));
@@ -68,7 +60,7 @@ bool stuhlAnhaengen(Turnier& t, int tisch, Dialoge& dialoge) {
 bool letztenStuhlEntfernen(Turnier& t, int tisch, Dialoge& dialoge) {
     const int runde = bearbeitungsrunde(t);
     if (!tischDerRunde(t, runde, tisch)) return false;
-    const int n = stuehleAn(t, runde, tisch);
+    const int n = tischgroesse(t, runde, tisch);
     if (n < 1) {
         dialoge.meldung(
             QString::fromUtf8("Alle Stühle sind an diesem Tisch bereits entfernt worden"));
@@ -83,12 +75,12 @@ bool letztenStuhlEntfernen(Turnier& t, int tisch, Dialoge& dialoge) {
 bool letztenTischEntfernen(Turnier& t, Dialoge& dialoge) {
     const int runde = bearbeitungsrunde(t);
     if (!runde) return false;
-    const int letzter = tischeIn(t, runde);
+    const int letzter = tischanzahl(t, runde);
     if (letzter < 1) {
         dialoge.meldung(QStringLiteral("Alle Tische sind bereits entfernt worden"));
         return false;
     }
-    for (int stuhl = 1; stuhl <= stuehleAn(t, runde, letzter); ++stuhl)
+    for (int stuhl = 1; stuhl <= tischgroesse(t, runde, letzter); ++stuhl)
         t.sitzplan[runde][letzter][stuhl] = 0;
     t.tischGroesse[runde][letzter] = 0;
     t.tischeProRunde[runde] = static_cast<std::int16_t>(letzter - 1);
@@ -99,7 +91,7 @@ bool letztenTischEntfernen(Turnier& t, Dialoge& dialoge) {
 bool tischHinzufuegen(Turnier& t) {
     const int runde = bearbeitungsrunde(t);
     if (!runde) return false;
-    const int tische = tischeIn(t, runde);
+    const int tische = tischanzahl(t, runde);
     if (tische >= MAX_TISCHE) return false;
     t.tischeProRunde[runde] = static_cast<std::int16_t>(tische + 1);
     t.tischGroesse[runde][tische + 1] = 0;

@@ -142,10 +142,10 @@ void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const Q
 QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset) {
     QList<DruckTisch> tische;
     if (runde < 1 || runde > MAX_RUNDEN) return tische;
-    const int anzahl = std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
+    const int anzahl = tischanzahl(t, runde);
     for (int tisch = 1; tisch <= anzahl; ++tisch) {
         DruckTisch d{tischLabel(tisch, tischnummerOffset), {}};
-        const int sitze = std::clamp(int(t.tischGroesse[runde][tisch]), 0, MAX_SITZE);
+        const int sitze = tischgroesse(t, runde, tisch);
         for (int sitz = 1; sitz <= sitze; ++sitz) {
             const int id = t.sitzplan[runde][tisch][sitz];
             if (id > 0) d.namen << getSpielername(t, id);

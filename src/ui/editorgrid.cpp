@@ -60,9 +60,8 @@ void EditorGrid::initEditorGrid(const Turnier& t, const QString& tischnummerOffs
     menueZeile_ = 0;
     const int runde = bearbeitungsrunde(t);
     if (runde) {
-        ergaenzeSpalten(std::clamp(int(t.maxTischGroesse[runde]), 0, MAX_SITZE));
-        setzeZeilenzahl(std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE),
-                        tischnummerOffsetText);
+        ergaenzeSpalten(groessterTisch(t, runde));
+        setzeZeilenzahl(tischanzahl(t, runde), tischnummerOffsetText);
     }
     colorEditorGrid(t);
 }
@@ -70,7 +69,7 @@ void EditorGrid::initEditorGrid(const Turnier& t, const QString& tischnummerOffs
 void EditorGrid::passeAnTischplanAn(const Turnier& t, const QString& tischnummerOffsetText) {
     const int runde = bearbeitungsrunde(t);
     if (!runde) return;
-    setzeZeilenzahl(std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE), tischnummerOffsetText);
+    setzeZeilenzahl(tischanzahl(t, runde), tischnummerOffsetText);
     ergaenzeSpalten(breitesterTisch(t, runde));
     colorEditorGrid(t);
 }

@@ -24,17 +24,9 @@ int gezeigteRunde(const Turnier& t) {
     return r >= 1 && r <= MAX_RUNDEN ? r : 0;
 }
 
-int tischeIn(const Turnier& t, int runde) {
-    return std::clamp(int(t.tischeProRunde[runde]), 0, MAX_TISCHE);
-}
-
-int spielerSpaltenIn(const Turnier& t, int runde) {
-    return std::clamp(int(t.maxTischGroesse[runde]), 0, MAX_SITZE);
-}
-
 // Seats of a table that have a column of their own in the grid.
 int sitzeAn(const Turnier& t, int runde, int tisch) {
-    return std::clamp(int(t.tischGroesse[runde][tisch]), 0, spielerSpaltenIn(t, runde));
+    return std::min(tischgroesse(t, runde, tisch), groessterTisch(t, runde));
 }
 
 }  // namespace
@@ -61,8 +53,8 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     clear();
     const int runde = gezeigteRunde(t);
     if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
-    const int tische = runde ? tischeIn(t, runde) : 1;
-    const int m = runde ? spielerSpaltenIn(t, runde) : 0;
+    const int tische = runde ? tischanzahl(t, runde) : 1;
+    const int m = runde ? groessterTisch(t, runde) : 0;
     setRowCount(tische);
     setColumnCount(runde ? 2 * m + 1 : 1);
 
@@ -103,10 +95,10 @@ void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
     if (!runde) return;
     Zeichenpause pause(*this);
     markiereWiederholteBegegnungen(t, runde);
-    const int m = spielerSpaltenIn(t, runde);
+    const int m = groessterTisch(t, runde);
     const SpielerIndex index(t);
     int gesetzt = 0;
-    for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
+    for (int tisch = 1; tisch <= tischanzahl(t, runde); ++tisch) {
         for (int sitz = 1; sitz <= sitzeAn(t, runde, tisch); ++sitz) {
             // A chair left empty in the schedule editor counts toward no player.
             const int id = t.sitzplan[runde][tisch][sitz];
@@ -126,7 +118,7 @@ void SpielplanGrid::drawPoints(const Turnier& t) {
     if (!runde) return;
     Zeichenpause pause(*this);
     int uebrig = std::max(0, int(t.spielerAnzahl));
-    for (int tisch = 1; tisch <= tischeIn(t, runde); ++tisch) {
+    for (int tisch = 1; tisch <= tischanzahl(t, runde); ++tisch) {
         const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde);
         for (int sitz = 1; sitz <= zellen.size(); ++sitz) {
             const bool besetzt = t.sitzplan[runde][tisch][sitz] != 0;
