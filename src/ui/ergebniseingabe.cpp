@@ -3,16 +3,13 @@
 #include "results/ergebniseingabe.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
+#include "ui/tasten.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace {
-
-bool istEnter(int taste) {
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
-}
 
 // The keys that the result cells know; every other key is left to the grid.
 bool istErgebnisTaste(int taste) {

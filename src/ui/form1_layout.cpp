@@ -6,6 +6,7 @@
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
 #include "ui/spielplangrid.h"
+#include "ui/tasten.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -27,8 +28,7 @@ namespace {
 
 // Places a control at a geometry given in twips.
 void setzeGeometrie(QWidget* w, const TwipsRechteck& r) {
-    w->setGeometry(twipsZuPixel(r.links, w), twipsZuPixel(r.oben, w), twipsZuPixel(r.breite, w),
-                   twipsZuPixel(r.hoehe, w));
+    setzeGeometrieTwips(w, r.links, r.oben, r.breite, r.hoehe);
 }
 
 template <typename T>
@@ -195,7 +195,7 @@ void Form1::showEvent(QShowEvent* ereignis) {
 bool Form1::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == txtAddSpieler_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && turnier_.angezeigteRunde == 0) {
+        if (istEnter(taste) && turnier_.angezeigteRunde == 0) {
             addSpielerAusFeld();
             return true;
         }

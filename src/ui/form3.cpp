@@ -4,6 +4,7 @@
 #include "planning/spielplanpruefung.h"
 #include "ui/editorgrid.h"
 #include "ui/masse.h"
+#include "ui/tasten.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,20 +21,11 @@ constexpr int FENSTER_BREITE = 9795;
 constexpr int FENSTER_HOEHE = 5445;
 
 // Places a control at a geometry given in twips.
-void setzeGeometrie(QWidget* w, int links, int oben, int breite, int hoehe) {
-    w->setGeometry(twipsZuPixel(links, w), twipsZuPixel(oben, w), twipsZuPixel(breite, w),
-                   twipsZuPixel(hoehe, w));
-}
-
 QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
     auto* b = new QPushButton(QString::fromUtf8(text), eltern);
     b->setObjectName(QString::fromUtf8(name));
     b->setToolTip(QString::fromUtf8(tipp));
     return b;
-}
-
-bool istEnter(int taste) {
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -60,32 +52,32 @@ void Form3::erzeugeSteuerelemente() {
 
     label1_ = new QLabel(QStringLiteral("Runde:"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    setzeGeometrie(label1_, 240, 240, 615, 255);
+    setzeGeometrieTwips(label1_, 240, 240, 615, 255);
 
     txtBearbeitungsrunde_ = new QLineEdit(this);
     txtBearbeitungsrunde_->setObjectName(QStringLiteral("txtBearbeitungsrunde"));
     txtBearbeitungsrunde_->setReadOnly(true);
     txtBearbeitungsrunde_->setToolTip(QStringLiteral("Zeigt die Eingelesene Runde an"));
-    setzeGeometrie(txtBearbeitungsrunde_, 960, 240, 495, 285);
+    setzeGeometrieTwips(txtBearbeitungsrunde_, 960, 240, 495, 285);
 
     cbnSpielplanNeuEinlesen_ =
         knopf(this, "cbnSpielplanNeuEinlesen", "Neu Einlesen", "Liest den aktuellen Spielplan ein");
-    setzeGeometrie(cbnSpielplanNeuEinlesen_, 1680, 120, 1215, 375);
+    setzeGeometrieTwips(cbnSpielplanNeuEinlesen_, 1680, 120, 1215, 375);
     connect(cbnSpielplanNeuEinlesen_, &QPushButton::clicked, this, &Form3::init);
 
     cbnSpielplanUebernehmen_ = knopf(this, "cbnSpielplanÜbernehmen", "Übernehmen",
                                      "Speichert die Einstellungen, sofern diese Korrekt sind");
-    setzeGeometrie(cbnSpielplanUebernehmen_, 3000, 120, 1215, 375);
+    setzeGeometrieTwips(cbnSpielplanUebernehmen_, 3000, 120, 1215, 375);
     connect(cbnSpielplanUebernehmen_, &QPushButton::clicked, this,
             &Form3::cbnSpielplanÜbernehmenClick);
 
     gridID_ = new EditorGrid(QStringLiteral("gridSpielplanEditorID"), this);
-    setzeGeometrie(gridID_, 120, 720, 9615, 2295);
+    setzeGeometrieTwips(gridID_, 120, 720, 9615, 2295);
     gridID_->installEventFilter(this);
     connect(gridID_, &EditorGrid::menueGewuenscht, this, &Form3::oeffneMenue);
 
     gridName_ = new EditorGrid(QStringLiteral("gridSpielplanEditorName"), this);
-    setzeGeometrie(gridName_, 120, 3120, 9615, 2295);
+    setzeGeometrieTwips(gridName_, 120, 3120, 9615, 2295);
 }
 
 void Form3::erzeugeMenue() {
