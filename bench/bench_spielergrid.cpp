@@ -5,6 +5,7 @@
 // processor time is 16 ms or more. Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "core/spielerregister.h"
+#include "tests/support/malzaehler.h"
 #include "ui/spielergrid.h"
 
 #include <QApplication>
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the paint events of the grid's viewport, to show that each action is really drawn.
-class Malzaehler : public QObject {
-public:
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint) ++anzahl;
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
 
 void volleTabelle(Turnier& t) {
     for (int i = 1; i <= MAX_SPIELER; ++i) addSpieler(t, QStringLiteral("Spieler%1").arg(i));

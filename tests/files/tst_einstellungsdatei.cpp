@@ -1,6 +1,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/textdatei.h"
 #include "support/deutsch.h"
+#include "support/optionentexte.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,31 +13,7 @@ namespace {
 
 // Every value of the records as one list of texts, so that whole records can be compared.
 QStringList alsTexte(const Optionen& o) {
-    const TurnierOptionen& t = o.turnier;
-    const HtmlOptionen& h = o.html;
-    const FtpOptionen& f = o.ftp;
-    return {QString::number(t.spielplanArt),
-            QString::number(t.modus),
-            QString::number(t.spielerProTisch),
-            QString::number(t.unpassendeSpielerzahl),
-            t.rundenzahl,
-            t.eliminationsrunden,
-            t.quotientBonus,
-            h.tischnummeroffset,
-            h.tischbez,
-            h.turniername,
-            h.homepageLink,
-            h.dateiname,
-            h.farbDefHTML,
-            h.farbDefSpielplan,
-            h.farbDefTabelle,
-            QString::number(f.verwenden),
-            QString::number(f.passwortSpeichern),
-            f.server,
-            f.verzeichnis,
-            f.dateiname,
-            f.user,
-            f.passwort};
+    return turnierTexte(o.turnier) + seitenTexte(o);
 }
 
 const QStringList kStandard = {"1", "1", "4", "4", "5",      "2;2;1",  "1",      "1",

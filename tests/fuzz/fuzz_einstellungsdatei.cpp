@@ -4,31 +4,12 @@
 #include "files/einstellungsdatei.h"
 #include "files/inidatei.h"
 #include "fuzz/fuzzhilfe.h"
+#include "support/optionentexte.h"
 
 namespace {
 
 bool imBereich(int wert, int min, int max) {
     return min <= wert && wert <= max;
-}
-
-QStringList seitenWerte(const Optionen& o, bool mitPasswort) {
-    const HtmlOptionen& h = o.html;
-    const FtpOptionen& f = o.ftp;
-    return {h.tischnummeroffset,
-            h.tischbez,
-            h.turniername,
-            h.homepageLink,
-            h.dateiname,
-            h.farbDefHTML,
-            h.farbDefSpielplan,
-            h.farbDefTabelle,
-            QString::number(f.verwenden),
-            QString::number(f.passwortSpeichern),
-            f.server,
-            f.verzeichnis,
-            f.dateiname,
-            f.user,
-            mitPasswort ? f.passwort : QString()};
 }
 
 }  // namespace
@@ -41,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     FUZZ_PRUEFE(imBereich(t.spielerProTisch, 2, 6) && imBereich(t.unpassendeSpielerzahl, 1, 4));
     FUZZ_PRUEFE(imBereich(t.rundenzahl.toInt(), 1, 15));
     FUZZ_PRUEFE(imBereich(o.html.tischnummeroffset.toInt(), 1, 10000));
-    for (const QString& wert : seitenWerte(o, false))
+    for (const QString& wert : seitenTexte(o, false))
         FUZZ_PRUEFE(wert.size() <= INI_WERT_MAX_LAENGE);
 
     TurnierEinstellungen e;
@@ -51,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // The password is written only when it is to be kept, and a start refuses one that would
     // not fit.
     const bool passwortPasst = o.ftp.passwortSpeichern && ftpPasswortPasst(o.ftp);
-    FUZZ_PRUEFE(seitenWerte(wieder, passwortPasst) == seitenWerte(o, passwortPasst));
+    FUZZ_PRUEFE(seitenTexte(wieder, passwortPasst) == seitenTexte(o, passwortPasst));
     FUZZ_PRUEFE(wieder.turnier.spielplanArt == t.spielplanArt && wieder.turnier.modus == t.modus);
     FUZZ_PRUEFE(wieder.turnier.rundenzahl == t.rundenzahl);
     return 0;

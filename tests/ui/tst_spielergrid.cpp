@@ -2,6 +2,7 @@
 
 #include "core/spielerregister.h"
 #include "support/deutsch.h"
+#include "support/malzaehler.h"
 #include "ui/masse.h"
 #include "ui/spielergrid.h"
 
@@ -35,18 +36,6 @@ bool istGrau(const SpielerGrid& g, int zeile, int spalte) {
 Qt::Alignment ausrichtung(const SpielerGrid& g, int zeile, int spalte) {
     return Qt::Alignment(zellDaten(g, zeile, spalte, Qt::TextAlignmentRole).toInt());
 }
-
-// Counts the paint events of a widget it filters.
-class Malzaehler : public QObject {
-public:
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint) ++anzahl;
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
 
 // A cell's centre in the viewport.
 QPoint mitte(const SpielerGrid& g, int zeile, int spalte) {

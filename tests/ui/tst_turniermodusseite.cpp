@@ -3,6 +3,7 @@
 
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
+#include "support/optionentexte.h"
 #include "ui/turniermodusseite.h"
 
 #include <QGroupBox>
@@ -16,14 +17,8 @@ namespace {
 
 // Every field as text, so one comparison names the field that differs.
 QStringList felder(const TurnierOptionen& t) {
-    return {QString::number(t.spielplanArt),
-            QString::number(t.modus),
-            QString::number(t.spielerProTisch),
-            QString::number(t.unpassendeSpielerzahl),
-            t.rundenzahl,
-            t.eliminationsrunden,
-            t.quotientBonus,
-            t.begegnungenVermeiden ? QStringLiteral("vermeiden") : QStringLiteral("zulassen")};
+    return turnierTexte(t) << (t.begegnungenVermeiden ? QStringLiteral("vermeiden")
+                                                      : QStringLiteral("zulassen"));
 }
 
 }  // namespace
