@@ -21,27 +21,19 @@ const QString kVersion = QLatin1String(KABRI_VERSION);
 const QString kHomepage = QStringLiteral("https://kabri.example/");
 const QString kCredit = QStringLiteral("vom Kabri-Team");
 
-// Where the page's lines go: into a list, one text per line, or straight into the text of the
-// file, each line followed by CR LF, so that writing the page builds no list of lines.
+// The page's text: every line followed by CR LF, built straight into one string.
 class Seite {
 public:
-    explicit Seite(QStringList& zeilen) : zeilen_(&zeilen) {}
-    explicit Seite(QString& text) : text_(&text) {}
-
     template <typename Zeile>
     Seite& operator<<(const Zeile& zeile) {
-        if (zeilen_) {
-            zeilen_->append(QString(zeile));
-        } else {
-            *text_ += zeile;
-            *text_ += QLatin1String("\r\n");
-        }
+        text_ += zeile;
+        text_ += QLatin1String("\r\n");
         return *this;
     }
+    const QString& text() const { return text_; }
 
 private:
-    QStringList* zeilen_ = nullptr;
-    QString* text_ = nullptr;
+    QString text_;
 };
 
 QString html(const QString& text) {
@@ -225,20 +217,20 @@ HtmlZiel waehleHtmlDatei(const HtmlOptionen& optionen, const Programmordner& ord
 }
 
 QStringList htmlZeilen(const Turnier& t, const HtmlOptionen& optionen) {
-    QStringList zeilen;
-    Seite z(zeilen);
-    schreibeSeite(z, t, optionen);
+    Seite seite;
+    schreibeSeite(seite, t, optionen);
+    QStringList zeilen = seite.text().split(QStringLiteral("\r\n"));
+    zeilen.removeLast();  // after the last line end
     return zeilen;
 }
 
 HtmlErgebnis generiereHTML(const Turnier& t, const HtmlOptionen& optionen,
                            const Programmordner& ordner, Dialoge& dialoge) {
     HtmlErgebnis ergebnis{waehleHtmlDatei(optionen, ordner), false};
-    QString text;
-    Seite seite(text);
+    Seite seite;
     schreibeSeite(seite, t, optionen);
     QByteArray bytes;
-    haengeWindows1252An(bytes, text);
+    haengeWindows1252An(bytes, seite.text());
     ergebnis.geschrieben = schreibeDateiAtomar(ergebnis.ziel.pfad, bytes);
     if (!ergebnis.geschrieben)
         dialoge.meldung(QStringLiteral("Die HTML-Seite konnte nicht geschrieben werden:\n") +
