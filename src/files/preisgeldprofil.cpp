@@ -18,7 +18,7 @@ public:
 
     // The first field of the next line; nullopt at the end of the input or after a read error.
     std::optional<QString> naechstesFeld() {
-        const qint64 rest = MAX_PREISGELDPROFIL_BYTES - gelesen_;
+        const qint64 rest = GROESSTE_TEXTDATEI - gelesen_;
         if (rest <= 0 || quelle_.atEnd()) return std::nullopt;
         QByteArray zeile = quelle_.readLine(rest);
         if (zeile.isEmpty()) return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<int> zeilenzahl(const QString& feld) {
 PreisgeldProfil lesePreisgeldProfil(QIODevice& quelle) {
     using Status = PreisgeldProfil::Status;
     PreisgeldProfil profil;
-    if (!quelle.isSequential() && quelle.size() > MAX_PREISGELDPROFIL_BYTES) {
+    if (!quelle.isSequential() && quelle.size() > GROESSTE_TEXTDATEI) {
         profil.status = Status::FalschesFormat;
         return profil;
     }

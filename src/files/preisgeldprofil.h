@@ -12,9 +12,6 @@
 
 class QIODevice;
 
-// A profile larger than this cannot come from the program: it is refused before it is read.
-constexpr qint64 MAX_PREISGELDPROFIL_BYTES = 10 * 1024 * 1024;
-
 struct PreisgeldEintrag {
     QString platz;
     QString prozent;

@@ -1,6 +1,7 @@
 // Prize-money profiles: the written bytes, reading back, wrong, short and oversized input.
 
 #include "files/preisgeldprofil.h"
+#include "files/textdatei.h"
 #include "support/dateihilfen.h"
 
 #include <QBuffer>
@@ -130,10 +131,10 @@ private slots:
         const QString pfad = datei("riesig.pgf");
         schreibeDatei(pfad, MARKE + "0\r\n");
         QFile f(pfad);
-        QVERIFY(f.resize(MAX_PREISGELDPROFIL_BYTES + 1));
+        QVERIFY(f.resize(GROESSTE_TEXTDATEI + 1));
         QCOMPARE(ladePreisgeldProfil(pfad).status, Status::FalschesFormat);
 
-        QVERIFY(f.resize(MAX_PREISGELDPROFIL_BYTES));
+        QVERIFY(f.resize(GROESSTE_TEXTDATEI));
         QCOMPARE(ladePreisgeldProfil(pfad).status, Status::Gelesen);
     }
 };
