@@ -3,7 +3,6 @@
 #include "files/csv.h"
 #include "files/textdatei.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -59,10 +58,8 @@ QStringList namenAusListe(const QString& text, bool csv) {
 }
 
 std::optional<QStringList> leseSpielerliste(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > GROESSTE_TEXTDATEI) return std::nullopt;
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    const std::optional<QByteArray> bytes = leseDateiBytes(pfad);
+    if (!bytes) return std::nullopt;
     const bool csv = pfad.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-    return namenAusListe(dekodiereListe(bytes), csv);
+    return namenAusListe(dekodiereListe(*bytes), csv);
 }

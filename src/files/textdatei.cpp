@@ -128,6 +128,15 @@ bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* 
     return schreibeDateiAtomar(pfad, inhalt, fehler);
 }
 
+std::optional<QByteArray> leseDateiBytes(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > GROESSTE_TEXTDATEI) return std::nullopt;
+    QByteArray inhalt = leseBisZurGrenze(datei, 0, false);
+    if (datei.error() != QFileDevice::NoError || inhalt.size() > GROESSTE_TEXTDATEI)
+        return std::nullopt;
+    return inhalt;
+}
+
 std::optional<QStringList> leseTextdatei(const QString& pfad,
                                          const std::function<bool(const QString&)>& ersteZeileGut,
                                          Lesefehler* fehler) {

@@ -23,6 +23,10 @@ bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* 
 // refused unread, so a wrong file picked by mistake costs neither time nor memory.
 constexpr qint64 GROESSTE_TEXTDATEI = 10 * 1024 * 1024;
 
+// The bytes of a file as they are; nullopt when it cannot be read or is larger than
+// GROESSTE_TEXTDATEI (read no further than one byte past it, whatever the file claims).
+std::optional<QByteArray> leseDateiBytes(const QString& pfad);
+
 enum class Lesefehler { NichtLesbar, FalschesFormat };
 
 // The lines of a file without their line ends (CR LF or LF); nullopt when it cannot be read.
