@@ -9,8 +9,8 @@
 #include <system_error>
 
 namespace {
-const QString kWahr = QStringLiteral("#TRUE#");
-const QString kFalsch = QStringLiteral("#FALSE#");
+constexpr char kWahr[] = "#TRUE#";
+constexpr char kFalsch[] = "#FALSE#";
 
 // Room for any double in fixed notation: 309 digits before the point of the largest, 324 after
 // it for the smallest denormal, and a sign.
@@ -86,10 +86,11 @@ bool liegtAufHalbTeil(double wert) {
            exakt.substr(rest, e - rest).find_first_not_of('0') == std::string_view::npos;
 }
 
-// The written form of a double other than NaN, as ASCII: rounded to 15 significant digits first (a
+// The written form of a double, as ASCII: rounded to 15 significant digits first (a
 // value halfway away from zero), then the shortest fixed text that reads back as that rounded
 // value. A value that rounds past the largest double becomes infinite, as in a text round trip.
 std::string_view zahlAscii(double wert, std::array<char, kZahlPuffer>& puffer) {
+    if (std::isnan(wert)) return kopiere("nan", puffer);
     if (wert == 0) return kopiere("0", puffer);  // no "-0"
     if (std::isinf(wert)) return kopiere(wert > 0 ? "inf" : "-inf", puffer);
     std::array<char, 32> kurz;
@@ -122,7 +123,6 @@ std::string_view ganzzahlAscii(Ganzzahl wert, std::array<char, 16>& puffer) {
 }  // namespace
 
 QString zahlText(double wert) {
-    if (std::isnan(wert)) return QStringLiteral("nan");
     std::array<char, kZahlPuffer> puffer;
     const std::string_view text = zahlAscii(wert, puffer);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -150,16 +150,12 @@ void ZeilenSchreiber::int32(std::int32_t wert) {
 }
 
 void ZeilenSchreiber::zahl(double wert) {
-    if (std::isnan(wert)) {
-        zeile("nan");
-        return;
-    }
     std::array<char, kZahlPuffer> puffer;
     zeile(zahlAscii(wert, puffer));
 }
 
 void ZeilenSchreiber::flag(bool wert) {
-    zeile(wert ? "#TRUE#" : "#FALSE#");
+    zeile(wert ? kWahr : kFalsch);
 }
 
 QStringList ZeilenSchreiber::zeilen() const {
@@ -232,8 +228,8 @@ bool ZeilenLeser::flag() {
     const QString* zeile = naechsteZeile();
     if (!zeile) return false;
     const QString wert = zeile->trimmed();
-    if (wert != kWahr && wert != kFalsch) fehler();
-    return ok_ && wert == kWahr;
+    if (wert != QLatin1String(kWahr) && wert != QLatin1String(kFalsch)) fehler();
+    return ok_ && wert == QLatin1String(kWahr);
 }
 
 QString ersterFeldwert(const QString& zeile) {
