@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon (packaging/kabri.svg, built into the executable) at the usual sizes.
+// The program's icon (packaging/kabri.svg, built into the executable), drawn at whatever size the
+// window system asks for.
 
 #include <QIcon>
 

@@ -1,25 +1,16 @@
-#include "app/fenstersymbol.h"
+#include "app/anwendung.h"
 #include "core/programmordnerwahl.h"
 #include "core/zufall.h"
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kabri"));
-    QApplication::setOrganizationName(QStringLiteral("Kabri"));
-    QApplication::setApplicationVersion(QStringLiteral(KABRI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kabri"));
-    QApplication::setWindowIcon(kabriSymbol());
-    // Typed numbers never contain "." (it is refused as a thousands dot), and the point-key files
-    // that ship with the program use the decimal comma: on a system whose regional settings use
-    // a decimal point, numbers follow the German rules instead.
-    if (QLocale().decimalPoint() != QStringLiteral(","))
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    richteAnwendungEin();
     zufallAusUhrSaeen();
     const QString exeOrdner = QCoreApplication::applicationDirPath();
     Programmordner ordner = waehleProgrammordner(

@@ -165,7 +165,7 @@ private slots:
         };
         QCOMPARE(bericht(QStringLiteral("status")), QStringLiteral("Dateien in: ") + daten);
         QCOMPARE(bericht(QStringLiteral("anwendung")), QStringLiteral("Kabri/Kabri"));
-        QVERIFY(bericht(QStringLiteral("symbolgroessen")).toInt() > 0);
+        QVERIFY(bericht(QStringLiteral("symbolpunkte")).toInt() > 32 * 32 / 4);
         QCOMPARE(bericht(QStringLiteral("spieler")), QStringLiteral("8"));
         QCOMPARE(bericht(QStringLiteral("runde")), QStringLiteral("2"));
 

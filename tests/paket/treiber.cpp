@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +29,15 @@ void berichte(const char* schluessel, const QString& wert) {
 [[noreturn]] void brichAb(const QString& grund) {
     berichte("abbruch", grund);
     std::_Exit(3);
+}
+
+// Opaque points of the window icon as drawn: none when the program lost its icon.
+int deckendePunkte(const QPixmap& symbol) {
+    const QImage bild = symbol.toImage();
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) anzahl += qAlpha(bild.pixel(x, y)) == 255;
+    return anzahl;
 }
 
 template <typename T>
@@ -67,7 +77,7 @@ void spiele() {
         return;
     }
     berichte("status", element<QLabel>(fenster, "StatusBarPanel1")->text());
-    berichte("symbolgroessen", QString::number(fenster->windowIcon().availableSizes().size()));
+    berichte("symbolpunkte", QString::number(deckendePunkte(fenster->windowIcon().pixmap(32))));
     berichte("anwendung", QCoreApplication::organizationName() + QLatin1Char('/') +
                               QCoreApplication::applicationName());
 

@@ -1,0 +1,6 @@
+#pragma once
+// What the running program sets for all its windows before the main window is built: names,
+// window icon and number rules. Shared by main() and the start-up benchmark, so that the
+// benchmark times what the director waits for.
+
+void richteAnwendungEin();
