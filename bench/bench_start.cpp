@@ -2,9 +2,14 @@
 // alternately, 9 times: the time from starting the process until it has shown its window and
 // its event queue has run empty for the first time. The child reads the system's monotonic clock
 // at that moment and prints it, so the tearing down of the windows afterwards is not counted.
-// Prints both medians and the ratio; exits with 1 when the main window takes 1.5 times as long or
-// more. Run it with QT_QPA_PLATFORM=offscreen.
+// The yardstick is a program of its own that links Qt Widgets only (bench_vergleichsfenster).
+// Two more children split the difference: the yardstick with one line of text (the first text
+// makes any program read the font configuration and load a font), and this program's own empty
+// main window (what loading the libraries the program links costs).
+// Prints the medians and the ratios; exits with 1 when the main window takes 1.5 times as long
+// as the empty one or more. Run it with QT_QPA_PLATFORM=offscreen.
 
+#include "app/anwendung.h"
 #include "bench/stilledialoge.h"
 #include "ui/form1.h"
 
@@ -27,7 +32,7 @@ qint64 jetztNs() {
         .count();
 }
 
-// The child: shows its window and, as soon as the event loop is idle, prints the clock and ends.
+// Shows the window and, as soon as the event loop is idle, prints the clock and ends.
 int zeigeUndEnde(QApplication& app, QWidget& fenster) {
     fenster.show();
     QTimer::singleShot(0, &app, [&app] {
@@ -37,50 +42,67 @@ int zeigeUndEnde(QApplication& app, QWidget& fenster) {
     return app.exec();
 }
 
+// The program's own start, as main() makes it, with its files in a temporary folder.
+int kabriKind(QApplication& app) {
+    richteAnwendungEin();
+    QTemporaryDir ordner;
+    StilleDialoge dialoge;
+    Form1 fenster(Programmordner(ordner.path()), QStringLiteral("kabri"), &dialoge);
+    return zeigeUndEnde(app, fenster);
+}
+
 // Microseconds from starting the child until it was idle.
-qint64 prozessDauer(const QString& art) {
+qint64 prozessDauer(const QString& programm, const QStringList& argumente) {
     QProcess kind;
     const qint64 start = jetztNs();
-    kind.start(QCoreApplication::applicationFilePath(), {art});
+    kind.start(programm, argumente);
     kind.waitForFinished(-1);
     const qint64 ruhig = kind.readAllStandardOutput().trimmed().toLongLong();
     if (ruhig <= start)
-        qFatal("Das Kindfenster \"%s\" meldete keinen ruhigen Zustand", qPrintable(art));
+        qFatal("%s %s meldete keinen ruhigen Zustand", qPrintable(programm),
+               qPrintable(argumente.join(' ')));
     return (ruhig - start) / 1000;
 }
 
-qint64 median(std::vector<qint64> werte) {
+double medianMs(std::vector<qint64> werte) {
     std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
+    return werte[werte.size() / 2] / 1000.0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList argumente = QCoreApplication::arguments();
-    if (argumente.value(1) == QLatin1String("leer")) {
+    const QString art = QCoreApplication::arguments().value(1);
+    if (art == QLatin1String("kabri")) return kabriKind(app);
+    if (art == QLatin1String("leer")) {
         QMainWindow fenster;
         return zeigeUndEnde(app, fenster);
     }
-    if (argumente.value(1) == QLatin1String("kabri")) {
-        QTemporaryDir ordner;
-        StilleDialoge dialoge;
-        Form1 fenster(Programmordner(ordner.path()), QStringLiteral("kabri"), &dialoge);
-        return zeigeUndEnde(app, fenster);
-    }
 
-    std::vector<qint64> leer, kabri;
+    const QString vergleich =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_vergleichsfenster");
+    const QString selbst = QCoreApplication::applicationFilePath();
+    std::vector<qint64> leer, textfeld, eigeneBibliotheken, kabri;
     for (int i = 0; i < 9; ++i) {
-        leer.push_back(prozessDauer(QStringLiteral("leer")));
-        kabri.push_back(prozessDauer(QStringLiteral("kabri")));
+        leer.push_back(prozessDauer(vergleich, {}));
+        textfeld.push_back(prozessDauer(vergleich, {QStringLiteral("textfeld")}));
+        eigeneBibliotheken.push_back(prozessDauer(selbst, {QStringLiteral("leer")}));
+        kabri.push_back(prozessDauer(selbst, {QStringLiteral("kabri")}));
     }
-    const double verhaeltnis = double(median(kabri)) / double(median(leer));
-    QTextStream(stdout) << QStringLiteral(
-                               "Start-up bis zum ruhenden Fenster: leeres Hauptfenster "
-                               "%1 ms, Kabri %2 ms, %3x\n")
-                               .arg(median(leer) / 1000.0, 0, 'f', 1)
-                               .arg(median(kabri) / 1000.0, 0, 'f', 1)
-                               .arg(verhaeltnis, 0, 'f', 2);
-    return verhaeltnis < 1.5 ? 0 : 1;
+    const double leerMs = medianMs(leer);
+    QTextStream aus(stdout);
+    auto zeile = [&](const char* was, double ms) {
+        aus << QStringLiteral("  %1 %2 ms, %3x\n")
+                   .arg(QString::fromUtf8(was), -46)
+                   .arg(ms, 5, 'f', 1)
+                   .arg(ms / leerMs, 0, 'f', 2);
+    };
+    aus << "Start-up bis zum ruhenden Fenster (Median aus 9):\n";
+    zeile("leeres Hauptfenster, nur Qt Widgets", leerMs);
+    zeile("dasselbe mit einem Textfeld", medianMs(textfeld));
+    zeile("leeres Hauptfenster mit Kabris Bibliotheken", medianMs(eigeneBibliotheken));
+    const double kabriMs = medianMs(kabri);
+    zeile("Kabri", kabriMs);
+    return kabriMs / leerMs < 1.5 ? 0 : 1;
 }
