@@ -3,6 +3,7 @@
 
 #include "app/anwendung.h"
 #include "app/fenstersymbol.h"
+#include "support/deckendepunkte.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,13 +19,6 @@ QImage direktGezeichnet(int groesse) {
     QPainter maler(&bild);
     QSvgRenderer(QStringLiteral(":/kabri.svg")).render(&maler);
     return bild;
-}
-
-int deckendePunkte(const QImage& bild) {
-    int anzahl = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) anzahl += qAlpha(bild.pixel(x, y)) == 255;
-    return anzahl;
 }
 
 }  // namespace

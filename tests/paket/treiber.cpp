@@ -4,10 +4,11 @@
 // draws round 2; then it reports what it saw on standard output and ends the program. Any
 // message box on the way ends the program with code 3 and the box's text, so that nothing hangs.
 
+#include "support/deckendepunkte.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,15 +30,6 @@ void berichte(const char* schluessel, const QString& wert) {
 [[noreturn]] void brichAb(const QString& grund) {
     berichte("abbruch", grund);
     std::_Exit(3);
-}
-
-// Opaque points of the window icon as drawn: none when the program lost its icon.
-int deckendePunkte(const QPixmap& symbol) {
-    const QImage bild = symbol.toImage();
-    int anzahl = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) anzahl += qAlpha(bild.pixel(x, y)) == 255;
-    return anzahl;
 }
 
 template <typename T>
@@ -77,7 +69,8 @@ void spiele() {
         return;
     }
     berichte("status", element<QLabel>(fenster, "StatusBarPanel1")->text());
-    berichte("symbolpunkte", QString::number(deckendePunkte(fenster->windowIcon().pixmap(32))));
+    berichte("symbolpunkte",
+             QString::number(deckendePunkte(fenster->windowIcon().pixmap(32).toImage())));
     berichte("anwendung", QCoreApplication::organizationName() + QLatin1Char('/') +
                               QCoreApplication::applicationName());
 
