@@ -10,37 +10,17 @@
 // as the empty one or more. Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "app/anwendung.h"
+#include "bench/ruhemeldung.h"
 #include "bench/stilledialoge.h"
 #include "ui/form1.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
-
-// Nanoseconds on the clock that every process of the machine shares.
-qint64 jetztNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Shows the window and, as soon as the event loop is idle, prints the clock and ends.
-int zeigeUndEnde(QApplication& app, QWidget& fenster) {
-    fenster.show();
-    QTimer::singleShot(0, &app, [&app] {
-        QTextStream(stdout) << jetztNs() << Qt::endl;
-        app.quit();
-    });
-    return app.exec();
-}
 
 // The program's own start, as main() makes it, with its files in a temporary folder.
 int kabriKind(QApplication& app) {
@@ -48,7 +28,7 @@ int kabriKind(QApplication& app) {
     QTemporaryDir ordner;
     StilleDialoge dialoge;
     Form1 fenster(Programmordner(ordner.path()), QStringLiteral("kabri"), &dialoge);
-    return zeigeUndEnde(app, fenster);
+    return zeigeUndMeldeRuhe(app, fenster);
 }
 
 // Microseconds from starting the child until it was idle.
@@ -77,7 +57,7 @@ int main(int argc, char** argv) {
     if (art == QLatin1String("kabri")) return kabriKind(app);
     if (art == QLatin1String("leer")) {
         QMainWindow fenster;
-        return zeigeUndEnde(app, fenster);
+        return zeigeUndMeldeRuhe(app, fenster);
     }
 
     const QString vergleich =
