@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the printed documents of a full-size tournament written into PDF files: 150 players at
 // tables of 2 (75 tables), 15 drawn rounds. Exits with 1 when the score slips take a second or
 // more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the director waits for in the main window at full size: 150 players registered with
 // one Enter, 4 per table, 15 Swiss rounds, every result typed as result strings, once in every
 // scoring mode with the shipped point keys present. Prints the median and the slowest time of each

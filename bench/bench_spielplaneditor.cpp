@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the schedule editor at its largest: 150 players at tables of 2, so 75 tables and 150
 // chairs. Prints the slowest and the fastest time of each action (on a busy machine the fastest
 // is the one to read); exits with 1 when one of them takes 100 ms or more, or with 2 when an apply

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules and the Debian package: `cpack -G DEB` in the build folder (scripts/package).
 # Installed, the program lives in /usr/bin, the default point keys in /usr/share/kabri, and the
 # director's files in the user's data folder (src/core/programmordnerwahl.h).

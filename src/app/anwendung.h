@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the running program sets for all its windows before the main window is built: names,
 // window icon and number rules. Shared by main() and the start-up benchmark, so that the

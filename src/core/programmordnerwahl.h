@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps its files. An unpacked program whose folder can be written keeps them
 // beside the executable. An installed program (its default point keys in "../share/kabri" next

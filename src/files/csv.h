@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fields and records of CSV text as spreadsheet programs write and read it: a field that holds
 // the separator, a double quote, a line break or blanks at either end stands in double quotes,

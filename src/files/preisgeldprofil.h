@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prize-money profiles ("*.pgf" in the Data folder): the place and percentage texts of the winner
 // rows, to be used again in later tournaments.

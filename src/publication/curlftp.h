@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FTP connection over libcurl: one control connection for the life of the object, closed by
 // beenden(). Asks for TLS on the control and data connection (explicit FTPS) and speaks plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One FTP connection with the six operations the upload needs. The upload is written against
 // this interface, so the page writer and the options dialog never see the transfer library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result cells of the round grid: where they are and what a key press in one of them does.
 // Row t is table t of the round shown; with m = maxTischGroesse of that round, the result of

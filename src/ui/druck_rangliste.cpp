@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings as a printed list.
 
 #include "core/zahlen.h"

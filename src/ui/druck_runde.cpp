@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documents of one round: the table list for the wall and the score slips.
 
 #include "planning/tischnummer.h"

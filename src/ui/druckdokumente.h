@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed documents of a tournament day: the table list of a round for the wall, one score
 // slip per table, and the standings. Each is a print job that holds a copy of what it shows, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing of the printed documents on a paged device (a printer or a PDF writer): lengths in
 // millimetres inside the page margins, one-line texts that shrink to fit their box instead of

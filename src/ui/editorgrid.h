@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the schedule editor's two grids for the round being edited: row t is table t, column s
 // chair s. Cells of chairs the table has are light grey, the others black.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result entry in the main window: Enter in the result box runs the result strings, key presses
 // in the round grid edit its result cells. Both always apply to the round shown; the stored

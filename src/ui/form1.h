@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: player registry, player grid, round grid, layout with the draggable divider,
 // menu bar, start-up and the tournament's course from Start to the final standings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament's course in the main window: start, further rounds, final standings, redraw of
 // the newest round, round navigation, new tournament and leaving the program.
 

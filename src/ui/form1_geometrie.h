@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of the main window's right-hand elements, in twips (1/1440 inch),
 // without any widget: the resize handler and the divider placement compute here and the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window, their geometry, the resize handler and the divider.
 
 #include "planning/begegnungen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player registry of the main window.
 
 #include "core/spielerregister.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule editor from the main window: created once, opened from the menu while a round is
 // shown, and the main window's refresh after an applied seating.
 

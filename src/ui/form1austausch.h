@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lists in and out of the main window: "Datei" → "Spieler importieren…" registers the names
 // of a list file as if typed into "Neuer Spieler:", "Export" → "Rangliste als CSV…" writes the

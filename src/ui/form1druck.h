@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu "Drucken" of the main window: the table list and the score slips of the shown round
 // and the standings, each in the print preview. The entries of the round documents name the

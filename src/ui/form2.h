@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog: one tab per page (`TurniermodusSeite`, `HtmlDateiSeite`, `FtpSeite`), each
 // filling itself from and returning its part of `Optionen`. The dialog joins the parts, reads and

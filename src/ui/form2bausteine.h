@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The building blocks the pages of the options dialog share: frames of option buttons, text
 // fields, buttons and labelled rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's FTP actions: the upload of the page and the connection test.
 
 #include "publication/curlftp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule editor: the seating of the newest drawn round as player IDs (upper grid, typed
 // into) and names (lower grid, following the upper one). The chair and table commands of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prize-money window "Preisgeld Tool": shares the pot among the winner rows, keeps winner
 // lists as profiles in the Data folder and copies names and amounts to the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the steps of an FTP connection off the user-interface thread. While a step runs, a modal
 // busy indicator shows that the program works and keeps the director from changing the

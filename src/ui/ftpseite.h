@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "FTP" of the options dialog: whether and where the results page is uploaded. Never locked;
 // every upload reads it anew. The connection test itself belongs to the dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "HTML Datei" of the options dialog: the results page's file, table names, title, link and
 // colours. Never locked; the page writer reads it anew at every use.

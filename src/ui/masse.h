@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lengths of the window layout are given in twips (1/1440 inch) and converted at the screen's
 // logical resolution.

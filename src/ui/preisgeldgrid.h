@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The winner list `gridPreisgeld` of the prize-money window: the header row, one row per winner
 // and the total row "Insgesamt" at the end; four centred columns (place, percentage, amount,

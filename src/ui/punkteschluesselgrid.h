@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point-key grid of the options dialog: one column per table size 2..7, one row per place
 // 1..7. Cells are typed key by key; every stored text goes straight into the point-key table.

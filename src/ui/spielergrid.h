@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player grid `gridSpieler`: the view of SpielerTabellenModell (four registry columns, the
 // points and round columns), the column widths and the mouse: the display sort on double click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player grid `gridSpieler` shows, as a Qt table model: the header texts, one row per
 // shown player in display order, the cell texts, their alignment and the grey of the odd rounds.

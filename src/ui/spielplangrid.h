@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round grid `gridSpielplan`: one row per table of the shown round, the players seat by seat,
 // an "=" column, then the game points seat by seat. It is rebuilt from the tournament every time.

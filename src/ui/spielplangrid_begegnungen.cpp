@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round grid's marks of repeated meetings; the names are written into the marked cells after.
 
 #include "planning/begegnungen.h"

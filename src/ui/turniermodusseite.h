@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "Turniermodus" of the options dialog: the tournament options with their six frames, which
 // a running tournament locks, and the point-key table of the chosen scoring mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Suspends a widget's drawing for a bulk change and restores it at the end of the scope.
 

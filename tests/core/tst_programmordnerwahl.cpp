@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its files: beside a writable executable, in the user's data folder when
 // installed or read-only; the default point keys are read where they were shipped, own point keys
 // are written to the program folder.

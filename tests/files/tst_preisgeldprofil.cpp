@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prize-money profiles: the written bytes, reading back, wrong, short and oversized input.
 
 #include "files/preisgeldprofil.h"

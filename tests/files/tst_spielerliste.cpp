@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names from a list file: the encodings, text lines and CSV columns, and the awkward names.
 
 #include "files/spielerliste.h"

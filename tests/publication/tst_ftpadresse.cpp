@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Server names as directors type them into txtFTPServer.
 
 #include "publication/ftpadresse.h"

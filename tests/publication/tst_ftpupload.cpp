@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload and the connection test over libcurl against a real FTP server on 127.0.0.1.
 
 #include "publication/curlftp.h"

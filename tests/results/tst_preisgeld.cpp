@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize-money calculation, the draw by lot, the typing rules and the clipboard text.
 
 #include "core/zufall.h"

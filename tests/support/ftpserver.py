@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A local FTP server for the upload tests.
 
 Serves one user with a password on 127.0.0.1, on a free port, with the given folder as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real FTP server on 127.0.0.1 for the upload tests (tests/support/ftpserver.py, pyftpdlib):
 // one user with a password, a temporary login folder, a free port. It tells every connection

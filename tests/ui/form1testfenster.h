@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window in a temporary program folder that holds the three default point-key files,
 // driven through its own buttons and menu entries, with scripted dialogs and a seeded random

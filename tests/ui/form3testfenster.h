@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with a started tournament whose newest round is seated by hand, and the schedule
 // editor driven as the director drives it: menu entry, right clicks, pop-up menu, keys, buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print job's pages as text: the job is written into a PDF file and read back with pdftotext
 // (poppler-utils), keeping the layout, so blocks side by side share their lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed documents written into PDF files and read back as text: every name present,
 // the tables in order, the pages a full-size tournament needs.
 

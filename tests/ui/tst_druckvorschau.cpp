@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview: A4 in the job's orientation, the job's pages, and its button that saves
 // the document as a PDF file (the file chooser answered by the recording fake).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it comes up: start-up, reset, caption, menus and controls.
 
 #include "support/deutsch.h"

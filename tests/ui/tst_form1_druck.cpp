@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Drucken" of the main window: its place and entries, the entries that name the shown
 // round, and the documents they hand to the print preview.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result entry through the real main window: result strings in the result box, typing into the
 // round grid's result cells, and what both leave in the round grid and the player grid.
 

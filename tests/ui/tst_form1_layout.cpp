@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the right-hand elements, as numbers (pure helper) and in the window.
 
 #include "support/fakedialoge.h"

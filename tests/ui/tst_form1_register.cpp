@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry through the real main window: typing names, deleting, renaming, the pop-up menu
 // of the player grid, the status bar, and "Tabelle neu berechnen".
 

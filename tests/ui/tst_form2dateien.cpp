@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog together with its files in a temporary program folder: the settings file
 // read at creation and written at a start, the point-key files behind the mode options.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FTP page at work: the connection test of the options dialog and the upload of the page
 // after every round, against a real FTP server on 127.0.0.1.
 

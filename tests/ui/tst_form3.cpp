@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule editor window: its controls, reading the newest round in, the chair and table
 // commands of the pop-up menu, typing IDs, and the check and apply of "Übernehmen".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize-money window opened from the main window: its controls, the menu guard, profiles in
 // the Data folder, typing, the calculation and the clipboard text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player grid's model without a window: what a rebuild, a refresh, a display sort and a
 // change of the round columns tell the views, and the generic comparison of the display sort.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Turniermodus" on its own: it gives back the record it was filled with, and filling it
 // has the effect of clicking each option.
 
