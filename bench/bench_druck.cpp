@@ -7,8 +7,8 @@
 #include "core/zufall.h"
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
-#include "ui/druckdokumente.h"
-#include "ui/druckflaeche.h"
+#include "ui/druck/druckdokumente.h"
+#include "ui/druck/druckflaeche.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

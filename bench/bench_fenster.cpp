@@ -11,8 +11,8 @@
 #include "files/speicherdatei.h"
 #include "files/textdatei.h"
 #include "publication/htmlseite.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QApplication>

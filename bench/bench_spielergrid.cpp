@@ -7,7 +7,7 @@
 
 #include "core/spielerregister.h"
 #include "tests/support/malzaehler.h"
-#include "ui/spielergrid.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

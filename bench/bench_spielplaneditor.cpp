@@ -6,10 +6,10 @@
 
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
-#include "ui/editorgrid.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/optionen/form2.h"
+#include "ui/spielplaneditor/editorgrid.h"
+#include "ui/spielplaneditor/form3.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "app/anwendung.h"
 #include "bench/ruhemeldung.h"
 #include "bench/stilledialoge.h"
-#include "ui/form1.h"
+#include "ui/hauptfenster/form1.h"
 
 #include <QMainWindow>
 #include <QProcess>

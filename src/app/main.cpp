@@ -2,7 +2,7 @@
 #include "app/anwendung.h"
 #include "core/programmordnerwahl.h"
 #include "core/zufall.h"
-#include "ui/form1.h"
+#include "ui/hauptfenster/form1.h"
 
 #include <QApplication>
 #include <QDir>

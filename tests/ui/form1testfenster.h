@@ -9,10 +9,10 @@
 #include "files/textdatei.h"
 #include "results/spielpunkte.h"
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/spielergrid.h"
-#include "ui/spielplangrid.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/spielplangrid.h"
+#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QCheckBox>

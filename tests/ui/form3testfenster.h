@@ -4,9 +4,9 @@
 // editor driven as the director drives it: menu entry, right clicks, pop-up menu, keys, buttons.
 
 #include "support/turnierbau.h"
-#include "ui/editorgrid.h"
 #include "ui/form1testfenster.h"
-#include "ui/form3.h"
+#include "ui/spielplaneditor/editorgrid.h"
+#include "ui/spielplaneditor/form3.h"
 
 #include <QHeaderView>
 #include <QMenu>

@@ -4,7 +4,7 @@
 // (poppler-utils), keeping the layout, so blocks side by side share their lines.
 
 #include "core/druckauftrag.h"
-#include "ui/druckflaeche.h"
+#include "ui/druck/druckflaeche.h"
 
 #include <QDir>
 #include <QProcess>

@@ -4,7 +4,7 @@
 
 #include "support/deutsch.h"
 #include "support/turnierbau.h"
-#include "ui/druckdokumente.h"
+#include "ui/druck/druckdokumente.h"
 #include "ui/pdftext.h"
 
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
-#include "ui/druckdokumente.h"
-#include "ui/druckvorschau.h"
+#include "ui/druck/druckdokumente.h"
+#include "ui/druck/druckvorschau.h"
 #include "ui/pdftext.h"
 
 #include <QAction>

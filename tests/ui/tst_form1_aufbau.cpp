@@ -3,10 +3,10 @@
 
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
-#include "ui/masse.h"
-#include "ui/spielergrid.h"
-#include "ui/spielplangrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/spielplangrid.h"
 
 #include <QAction>
 #include <QCheckBox>

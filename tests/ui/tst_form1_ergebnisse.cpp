@@ -7,11 +7,11 @@
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
-#include "ui/form1.h"
 #include "ui/form1testfenster.h"
-#include "ui/form2.h"
-#include "ui/spielergrid.h"
-#include "ui/spielplangrid.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/spielplangrid.h"
+#include "ui/optionen/form2.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

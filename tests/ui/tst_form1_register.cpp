@@ -5,9 +5,9 @@
 #include "core/uhr.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
 #include "ui/form1testfenster.h"
-#include "ui/spielergrid.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form2.h"
-#include "ui/punkteschluesselgrid.h"
+#include "ui/optionen/form2.h"
+#include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "support/deutsch.h"
 #include "ui/form3testfenster.h"
-#include "ui/masse.h"
+#include "ui/gemeinsam/masse.h"
 
 #include <QLabel>
 #include <QMenuBar>

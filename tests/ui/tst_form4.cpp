@@ -5,9 +5,9 @@
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "ui/form1testfenster.h"
-#include "ui/form4.h"
-#include "ui/masse.h"
-#include "ui/preisgeldgrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/preisgeld/form4.h"
+#include "ui/preisgeld/preisgeldgrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "core/spielerregister.h"
 #include "support/deutsch.h"
 #include "support/malzaehler.h"
-#include "ui/masse.h"
-#include "ui/spielergrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QHeaderView>
 #include <QtTest>

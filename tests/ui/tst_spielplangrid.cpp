@@ -3,8 +3,8 @@
 #include "planning/tischplan.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/masse.h"
-#include "ui/spielplangrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/spielplangrid.h"
 
 #include <QHeaderView>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/optionentexte.h"
-#include "ui/turniermodusseite.h"
+#include "ui/optionen/turniermodusseite.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
