@@ -7,11 +7,16 @@ QString installierterVorgabeOrdner(const QString& exeOrdner) {
     return QDir(exeOrdner).absoluteFilePath(QStringLiteral("../share/kabri"));
 }
 
-Programmordner waehleProgrammordner(const QString& exeOrdner, const QString& benutzerOrdner) {
+QFileDevice::Permissions tatsaechlicheRechte(const QString& pfad) {
+    return QFileInfo(pfad).permissions();
+}
+
+Programmordner waehleProgrammordner(const QString& exeOrdner, const QString& benutzerOrdner,
+                                    Zugriffsrechte rechte) {
     // Checked first: a program installed under a prefix that its user may write (root, or an
     // install into the home folder) must not mix the director's files into bin/.
     const QString installiert = QDir::cleanPath(installierterVorgabeOrdner(exeOrdner));
     if (QFileInfo(installiert).isDir()) return Programmordner(benutzerOrdner, installiert);
-    if (QFileInfo(exeOrdner).isWritable()) return Programmordner(exeOrdner);
+    if (rechte(exeOrdner).testFlag(QFileDevice::WriteUser)) return Programmordner(exeOrdner);
     return Programmordner(benutzerOrdner, exeOrdner);
 }

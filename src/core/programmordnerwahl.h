@@ -7,10 +7,20 @@
 
 #include "core/programmordner.h"
 
+#include <QFileDevice>
 #include <QString>
 
-// exeOrdner: the executable's folder; benutzerOrdner: the user's data folder.
-Programmordner waehleProgrammordner(const QString& exeOrdner, const QString& benutzerOrdner);
+// The rights the running user has on a path; only the user flags (ReadUser, WriteUser, ExeUser)
+// count.
+using Zugriffsrechte = QFileDevice::Permissions (*)(const QString& pfad);
+
+// The rights as the file system grants them.
+QFileDevice::Permissions tatsaechlicheRechte(const QString& pfad);
+
+// exeOrdner: the executable's folder; benutzerOrdner: the user's data folder; rechte: where the
+// rights on the executable's folder are asked (tests ask as an unprivileged owner would).
+Programmordner waehleProgrammordner(const QString& exeOrdner, const QString& benutzerOrdner,
+                                    Zugriffsrechte rechte = tatsaechlicheRechte);
 
 // The shipped data folder of an installed program, relative to the executable's folder.
 QString installierterVorgabeOrdner(const QString& exeOrdner);

@@ -13,6 +13,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// The rights the owner of a path has as an unprivileged user: those of the mode's owner bits. The
+// superuser (as the tests run in CI) may write a folder whatever its mode says.
+QFileDevice::Permissions rechteDesEigentuemers(const QString& pfad) {
+    const QFileDevice::Permissions modus = QFileInfo(pfad).permissions();
+    QFileDevice::Permissions rechte;
+    rechte.setFlag(QFileDevice::ReadUser, modus.testFlag(QFileDevice::ReadOwner));
+    rechte.setFlag(QFileDevice::WriteUser, modus.testFlag(QFileDevice::WriteOwner));
+    rechte.setFlag(QFileDevice::ExeUser, modus.testFlag(QFileDevice::ExeOwner));
+    return rechte;
+}
+
+}  // namespace
+
 class TestProgrammordnerwahl : public QObject {
     Q_OBJECT
 
@@ -40,17 +55,16 @@ private slots:
         const QDir wurzel(dir.path());
         for (const char* ordner : {"kabri", "usr/bin", "usr/share/kabri"})
             QVERIFY(wurzel.mkpath(QString::fromLatin1(ordner)));
-        if (schreibgeschuetzt) {
+        if (schreibgeschuetzt)
             QFile::setPermissions(wurzel.filePath(exeOrdner),
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-            // The owner's write permission does not bind the superuser.
-            if (QFileInfo(wurzel.filePath(exeOrdner)).isWritable())
-                QSKIP("a folder without write permission is still writable for this user");
-        }
 
+        // The read-only folder is asked as its owner sees it, so that the row also holds for the
+        // superuser.
         const Programmordner gewaehlt =
-            waehleProgrammordner(wurzel.filePath(exeOrdner), wurzel.filePath("benutzer"));
+            waehleProgrammordner(wurzel.filePath(exeOrdner), wurzel.filePath("benutzer"),
+                                 schreibgeschuetzt ? rechteDesEigentuemers : tatsaechlicheRechte);
         QFile::setPermissions(wurzel.filePath(exeOrdner),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

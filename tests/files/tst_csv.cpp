@@ -79,12 +79,12 @@ private slots:
         QCOMPARE(erkenneTrenner(text), trenner.at(0));
     }
 
-    // The whole file, byte for byte: byte-order mark, ";" and CR LF, decimal comma, quoted
-    // names, the inactive flag and two columns per drawn round.
+    // The whole file, byte for byte: byte-order mark, ";" and CR LF, decimal comma with up to 15
+    // significant digits, quoted names, the inactive flag and two columns per drawn round.
     void ranglisteDatei() {
         Turnier t;
-        meldeSpieler(
-            t, {QStringLiteral("Börje;B"), QStringLiteral("Ed \"E\""), QStringLiteral("Clara")});
+        meldeSpieler(t, {QStringLiteral("Börje;B"), QStringLiteral("Ed \"E\""),
+                         QStringLiteral("Clara"), QStringLiteral("Dora")});
         setzeRunde(t, 1, {{1, 2, 3}});
         setzeRunde(t, 2, {{3, 2, 1}});
         t.angezeigteRunde = 1;  // the file holds every drawn round, whatever round is shown
@@ -97,13 +97,16 @@ private slots:
         t.spieler[2].moduspunkte = {-3, -1.25, -1.75};
         t.spieler[3].platz = 3;
         t.spieler[3].moduspunkte = {40000, 0, 40000};
+        t.spieler[4].platz = 4;
+        t.spieler[4].moduspunkte = {1.0 / 3, 1.0 / 3, 0};
         const QByteArray erwartet =
             "\xEF\xBB\xBF"
             "Platz;Name;ID;Aktiv;Moduspunkte;Spielpunkte;Runde 1 Spielpunkte;Runde 1 "
             "Moduspunkte;Runde 2 Spielpunkte;Runde 2 Moduspunkte\r\n"
             "1;\"B\xC3\xB6rje;B\";1;Ja;12,5;70;40;10;30;2,5\r\n"
             "2;\"Ed \"\"E\"\"\";2;Ja;-3;0;0;-1,25;0;-1,75\r\n"
-            "3;Clara;3;Nein;40000;0;0;0;0;40000\r\n";
+            "3;Clara;3;Nein;40000;0;0;0;0;40000\r\n"
+            "4;Dora;4;Ja;0,333333333333333;0;0;0,333333333333333;0;0\r\n";
         QCOMPARE(ranglisteCsv(t), erwartet);
 
         QTemporaryDir ordner;

@@ -4,6 +4,7 @@
 #include "publication/curlftp.h"
 #include "publication/ftpupload.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,34 +55,54 @@ class TestFtpUpload : public QObject {
 private slots:
     void init() { schreibeDatei(programm.filePath(QStringLiteral("Turnier.html")), kSeite); }
 
+    // A 4xx reply is the server's own failure of one step (a full disk): its code is shown and
+    // the connection goes on with the next step. "ablage" empty: nothing is stored.
     void hochladen_data() {
         QTest::addColumn<QString>("verzeichnis");
         QTest::addColumn<QString>("serverDatei");
+        QTest::addColumn<QString>("verweigert");  // "<command> <code>": refused once
         QTest::addColumn<QString>("ablage");
         QTest::addColumn<QStringList>("meldungen");
         QTest::newRow("Vorgaben") << ""
                                   << ""
+                                  << ""
                                   << "Turnier.html" << QStringList();
         QTest::newRow("Ordner und Name") << "web/2024"
                                          << "cup.html"
+                                         << ""
                                          << "web/2024/cup.html" << QStringList();
         QTest::newRow("Ordner ab Wurzel") << "/web/"
+                                          << ""
                                           << ""
                                           << "web/Turnier.html" << QStringList();
         QTest::newRow("Name mit Umlaut und Blank") << "web"
                                                    << "Köln Cup.html"
+                                                   << ""
                                                    << "web/Köln Cup.html" << QStringList();
         QTest::newRow("Ordner fehlt: Datei im Login-Ordner")
             << "fehlt"
             << ""
+            << ""
             << "Turnier.html" << QStringList{"Verzeichnis ungültig! (550)"};
+        QTest::newRow("450 auf den Ordnerwechsel: Datei im Login-Ordner")
+            << "web"
+            << ""
+            << "CWD 450"
+            << "Turnier.html" << QStringList{"Verzeichnis ungültig! (450)"};
+        QTest::newRow("452 auf das Speichern") << "web"
+                                               << ""
+                                               << "STOR 452"
+                                               << "" << QStringList{"Upload fehlgeschlagen! (452)"};
     }
     void hochladen() {
         QFETCH(QString, verzeichnis);
         QFETCH(QString, serverDatei);
+        QFETCH(QString, verweigert);
         QFETCH(QString, ablage);
         QFETCH(QStringList, meldungen);
         FtpTestServer server;
+        if (!verweigert.isEmpty())
+            server.verweigere(verweigert.section(' ', 0, 0), verweigert.section(' ', 1).toInt());
         QVERIFY(server.starte());
         QVERIFY(QDir(server.login.path()).mkpath(QStringLiteral("web/2024")));
         Optionen o = zugang(server);
@@ -89,7 +110,11 @@ private slots:
         o.ftp.dateiname = serverDatei;
 
         QCOMPARE(lauf(true, o), meldungen);
-        QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
+        if (ablage.isEmpty())
+            QVERIFY(!QDirIterator(server.login.path(), QDir::Files, QDirIterator::Subdirectories)
+                         .hasNext());
+        else
+            QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
         QCOMPARE(server.verbindungen(), 1);
     }
 
@@ -136,6 +161,10 @@ private slots:
         QTest::newRow("kein Server am Port") << "127.0.0.1:1"
                                              << ""
                                              << "7 - Der Server nimmt keine Verbindung an (";
+        // Needs no network: a name under ".invalid" never resolves.
+        QTest::newRow("unbekannter Server") << "kabri.invalid"
+                                            << ""
+                                            << "6 - Der Server wurde nicht gefunden (";
         QTest::newRow("Servername mit Pfad")
             << "127.0.0.1/web"
             << ""

@@ -9,6 +9,9 @@ accepts, so that a test can tell whether the program connected at all.
   --tls DIR        explicit FTPS, required on control and data connection; the server writes a
                    fresh self-signed certificate for 127.0.0.1 to DIR/zertifikat.pem
   --stumm BEFEHL   never answers this command ("GRUSS" for the greeting after the connect)
+  --verweigere BEFEHL=CODE
+                   refuses the first command of this name with this reply code (a 4xx: a
+                   temporary failure, such as a full disk)
 """
 
 import argparse
@@ -68,10 +71,13 @@ def main():
     argumente.add_argument("--passwort", required=True)
     argumente.add_argument("--tls")
     argumente.add_argument("--stumm", default="")
+    argumente.add_argument("--verweigere", default="")
     a = argumente.parse_args()
 
     basis = TLS_FTPHandler if a.tls else FTPHandler
     stumm = a.stumm.upper()
+    verweigert, _, verweigert_code = a.verweigere.upper().partition("=")
+    offen = [bool(verweigert)]  # the refusal is still to come
 
     class Handler(basis):
         def on_connect(self):
@@ -86,6 +92,10 @@ def main():
         def pre_process_command(self, line, cmd, arg):
             if cmd == stumm:
                 return  # this command is never answered
+            if offen[0] and cmd == verweigert:
+                offen[0] = False
+                self.respond(verweigert_code + " Refused by the test server.")
+                return
             super().pre_process_command(line, cmd, arg)
 
     if a.tls:

@@ -21,6 +21,12 @@ public:
         prozess_.waitForFinished(5000);
     }
 
+    // Makes the server started next refuse the first `befehl` ("STOR", "CWD") with the reply
+    // `code`.
+    void verweigere(const QString& befehl, int code) {
+        verweigert_ = QStringLiteral("%1=%2").arg(befehl).arg(code);
+    }
+
     // Starts the server; `stumm` names a command it never answers ("GRUSS": the greeting), `tls`
     // requires explicit TLS with a fresh self-signed certificate (zertifikat()). False when it
     // did not come up within 10 s.
@@ -33,6 +39,7 @@ public:
                                  "--passwort",
                                  passwort()};
         if (!stumm.isEmpty()) argumente << "--stumm" << stumm;
+        if (!verweigert_.isEmpty()) argumente << "--verweigere" << verweigert_;
         if (tls) argumente << "--tls" << schluessel_.path();
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess_.start(QStringLiteral("/usr/bin/python3"), argumente);
@@ -68,5 +75,6 @@ private:
     QTemporaryDir schluessel_;
     QProcess prozess_;
     QByteArray ausgabe_;
+    QString verweigert_;
     int port_ = 0;
 };
