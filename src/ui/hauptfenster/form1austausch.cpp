@@ -6,6 +6,7 @@
 #include "core/turnierablauf.h"
 #include "files/ranglistecsv.h"
 #include "files/spielerliste.h"
+#include "results/rangliste.h"
 #include "ui/hauptfenster/form1.h"
 
 #include <QAction>
@@ -57,5 +58,5 @@ void Form1Austausch::ranglisteAlsCsv() {
                                                      QStringLiteral("Rangliste.csv"));
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".csv");
-    RanglisteCsvExportieren(t, pfad, fenster_.dialoge());
+    RanglisteCsvExportieren(aktuellerStand(t), pfad, fenster_.dialoge());
 }
