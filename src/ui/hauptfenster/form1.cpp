@@ -9,6 +9,7 @@
 #include "ui/hauptfenster/form1austausch.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
+#include "ui/hilfe/form1hilfe.h"
 #include "ui/optionen/form2.h"
 #include "ui/preisgeld/form4.h"
 #include "ui/spielplaneditor/form3.h"
@@ -129,6 +130,7 @@ void Form1::erzeugeMenues() {
     // Lists in and out, and the menu "Drucken" after the menus above.
     new Form1Austausch(*this, datei, exportMenue);
     new Form1Druck(*this);
+    new Form1Hilfe(*this);  // last in the menu bar
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);
