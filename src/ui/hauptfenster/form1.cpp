@@ -6,6 +6,7 @@
 #include "results/rangliste.h"
 #include "ui/druck/form1druck.h"
 #include "ui/gemeinsam/qtdialoge.h"
+#include "ui/hauptfenster/fensterlage.h"
 #include "ui/hauptfenster/form1austausch.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
@@ -51,6 +52,7 @@ Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWid
     verbindeAblauf();
     verbindeDateimenues();
     startUp();
+    new Fensterlage(*this, ordner_.datei(QStringLiteral("Kabri.ini")));
 }
 
 Form1::~Form1() = default;
