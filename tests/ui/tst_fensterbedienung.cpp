@@ -104,10 +104,18 @@ private slots:
         QVERIFY(f->isMaximized());
         f->showNormal();
         QTRY_COMPARE(f->geometry(), lage);
-        QCOMPARE(fensterZeilen(QString::fromLatin1(dateiInhalt(ini))
-                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-                     .size(),
-                 2);
+        QVERIFY(dateiInhalt(ini).startsWith(optionen + "[Fenster]\r\nGeometrie="));
+        // A start writes the options and keeps the window's section.
+        auto zeilen = [&ini] {
+            return QString::fromLatin1(dateiInhalt(ini))
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        };
+        const QStringList fenster = fensterZeilen(zeilen());
+        QCOMPARE(fenster.size(), 2);
+        for (int i = 1; i <= 8; ++i) f->addSpieler(QStringLiteral("Spieler%1").arg(i));
+        f->findChild<QPushButton*>(QStringLiteral("cbnStart"))->click();
+        QVERIFY(zeilen().contains(QStringLiteral("Modus=1")));  // written by the start
+        QCOMPARE(fensterZeilen(zeilen()), fenster);
         QVERIFY(dialoge.aufrufe.isEmpty());
         QDir::setCurrent(QDir::tempPath());  // the windows made the folder current
     }
