@@ -114,6 +114,8 @@ private slots:
             QCOMPARE(abhaengig.contains(QString::fromLatin1(paket)),
                      bibliotheken.contains(QString::fromLatin1(bibliothek)));
         QVERIFY(abhaengig.contains(QStringLiteral("libqt6widgets6")));
+        // Qt's German texts come from a package of their own.
+        QVERIFY(abhaengig.contains(QStringLiteral("qt6-translations-l10n")));
     }
 
     void lintianOhneFehlerUndWarnungen() {

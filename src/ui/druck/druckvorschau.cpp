@@ -2,6 +2,7 @@
 #include "ui/druck/druckvorschau.h"
 
 #include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/dateiwahl.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,10 +16,11 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
 
 void speichereAlsPdf(const Druckauftrag& auftrag, Dialoge& dialoge) {
-    QString pfad = dialoge.dateiSpeichern(kPdfFilter, QStringLiteral("Als PDF speichern"),
-                                          auftrag.titel + QStringLiteral(".pdf"));
+    const QString pfad =
+        mitFilterEndung(dialoge.dateiSpeichern(kPdfFilter, QStringLiteral("Als PDF speichern"),
+                                               auftrag.titel + QStringLiteral(".pdf")),
+                        kPdfFilter);
     if (pfad.isEmpty()) return;
-    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
     if (!schreibePdf(auftrag, pfad))
         dialoge.meldung(QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden:\n") +
                         QDir::toNativeSeparators(pfad));

@@ -5,6 +5,7 @@
 #include "core/uhr.h"
 #include "core/zahlen.h"
 #include "planning/tischnummer.h"
+#include "results/rangliste.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/optionen/form2.h"
 
@@ -75,5 +76,5 @@ void Form1Druck::ergebniszettelDrucken() {
 void Form1Druck::ranglisteDrucken() {
     const Turnier& t = fenster_.turnier();
     if (!turnierLaeuft(t)) return;
-    fenster_.dialoge().druckvorschau(ranglisteAuftrag(t, druckkopf()));
+    fenster_.dialoge().druckvorschau(ranglisteAuftrag(aktuellerStand(t), druckkopf()));
 }

@@ -20,7 +20,8 @@ public:
 
     // "Tischliste Runde n…" and "Ergebniszettel Runde n…" for the shown round n.
     void aktualisiereTexte();
-    // The menu entries; each does nothing while no round is shown.
+    // The menu entries; each does nothing while no round is shown. The standings are ranked
+    // afresh for the document (aktuellerStand), the player grid stays as it is.
     void tischlisteDrucken();
     void ergebniszettelDrucken();
     void ranglisteDrucken();

@@ -2,9 +2,11 @@
 #include "ui/gemeinsam/qtdialoge.h"
 
 #include "ui/druck/druckvorschau.h"
+#include "ui/gemeinsam/dateiwahl.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -71,12 +73,32 @@ std::optional<QString> QtDialoge::eingabe(const QString& frage, const QString& t
 }
 
 QString QtDialoge::dateiOeffnen(const QString& filter, const QString& titel) {
-    return QFileDialog::getOpenFileName(eltern_, titel, QString(), qtFilter(filter));
+    const QString pfad =
+        QFileDialog::getOpenFileName(eltern_, titel, letzterOrdner(), qtFilter(filter));
+    merkeOrdner(pfad);
+    return pfad;
 }
 
+// The ending is added after the dialog, so the dialog's own question about an existing file
+// would ask about the wrong name: the question comes here, for the name that is written.
 QString QtDialoge::dateiSpeichern(const QString& filter, const QString& titel,
                                   const QString& vorgabeName) {
-    return QFileDialog::getSaveFileName(eltern_, titel, vorgabeName, qtFilter(filter));
+    QFileDialog dialog(eltern_, titel, startPfad(vorgabeName), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString pfad =
+            mitFilterEndung(dialog.selectedFiles().first(), filter, dialog.selectedNameFilter());
+        const QFileInfo datei(pfad);
+        if (datei.exists() &&
+            !frageJaNein(QStringLiteral("„%1“ ist schon vorhanden.\nSoll die Datei ersetzt werden?")
+                             .arg(datei.fileName()),
+                         Symbol::Warnung, titel))
+            continue;
+        merkeOrdner(pfad);
+        return pfad;
+    }
+    return QString();
 }
 
 void QtDialoge::druckvorschau(const Druckauftrag& auftrag) {

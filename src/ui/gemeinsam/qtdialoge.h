@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The dialog seam implemented with Qt's modal dialogs.
+// The dialog seam implemented with Qt's modal dialogs. A save dialog adds the chosen filter's
+// ending to a name typed without it and asks before it replaces a file; every file dialog starts
+// in the folder chosen last in this run (dateiwahl.h).
 
 #include "core/dialoge.h"
 

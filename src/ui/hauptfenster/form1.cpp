@@ -6,9 +6,11 @@
 #include "results/rangliste.h"
 #include "ui/druck/form1druck.h"
 #include "ui/gemeinsam/qtdialoge.h"
+#include "ui/hauptfenster/fensterlage.h"
 #include "ui/hauptfenster/form1austausch.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
+#include "ui/hilfe/form1hilfe.h"
 #include "ui/optionen/form2.h"
 #include "ui/preisgeld/form4.h"
 #include "ui/spielplaneditor/form3.h"
@@ -50,6 +52,7 @@ Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWid
     verbindeAblauf();
     verbindeDateimenues();
     startUp();
+    new Fensterlage(*this, ordner_.datei(QStringLiteral("Kabri.ini")));
 }
 
 Form1::~Form1() = default;
@@ -129,6 +132,7 @@ void Form1::erzeugeMenues() {
     // Lists in and out, and the menu "Drucken" after the menus above.
     new Form1Austausch(*this, datei, exportMenue);
     new Form1Druck(*this);
+    new Form1Hilfe(*this);  // last in the menu bar
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);

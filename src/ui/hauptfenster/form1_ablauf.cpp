@@ -21,8 +21,12 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
+
+// How long the hint of a start button pressed without "Runde Ok?" stays in the status bar.
+constexpr int RUNDE_OK_HINWEIS_MS = 6000;
 
 QString startknopfText(Turnierphase phase) {
     switch (phase) {
@@ -59,6 +63,11 @@ void Form1::cbnStartClick() {
             zeigeEndstand();
             break;
         case Startschritt::Keiner:
+            // The status bar's own message, over the numbered panels for a few seconds.
+            statusBar()->showMessage(
+                QStringLiteral("Erst „Runde Ok?“ ankreuzen, dann „%1“ klicken.")
+                    .arg(cbnStart_->text()),
+                RUNDE_OK_HINWEIS_MS);
             break;
     }
 }

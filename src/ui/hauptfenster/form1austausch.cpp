@@ -6,11 +6,12 @@
 #include "core/turnierablauf.h"
 #include "files/ranglistecsv.h"
 #include "files/spielerliste.h"
+#include "results/rangliste.h"
+#include "ui/gemeinsam/dateiwahl.h"
 #include "ui/hauptfenster/form1.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 
 Form1Austausch::Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue)
@@ -52,10 +53,11 @@ void Form1Austausch::spielerImportieren() {
 void Form1Austausch::ranglisteAlsCsv() {
     const Turnier& t = fenster_.turnier();
     if (!turnierLaeuft(t)) return;
-    QString pfad = fenster_.dialoge().dateiSpeichern(kRanglisteCsvFilter,
-                                                     QStringLiteral("Rangliste als CSV speichern"),
-                                                     QStringLiteral("Rangliste.csv"));
+    const QString pfad =
+        mitFilterEndung(fenster_.dialoge().dateiSpeichern(
+                            kRanglisteCsvFilter, QStringLiteral("Rangliste als CSV speichern"),
+                            QStringLiteral("Rangliste.csv")),
+                        kRanglisteCsvFilter);
     if (pfad.isEmpty()) return;
-    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".csv");
-    RanglisteCsvExportieren(t, pfad, fenster_.dialoge());
+    RanglisteCsvExportieren(aktuellerStand(t), pfad, fenster_.dialoge());
 }

@@ -17,7 +17,8 @@ public:
 
     // Only while players can be registered; ends with a summary message.
     void spielerImportieren();
-    // Only while a round is shown; a file name without extension gets ".csv".
+    // Only while a round is shown; the standings ranked afresh (aktuellerStand), the player grid
+    // stays as it is. The name gets the filter's ending when it has none.
     void ranglisteAlsCsv();
 
 private:

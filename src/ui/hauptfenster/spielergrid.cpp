@@ -2,6 +2,7 @@
 #include "ui/hauptfenster/spielergrid.h"
 
 #include "core/turnierablauf.h"
+#include "ui/gemeinsam/kopfschrift.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/zeichenpause.h"
 
@@ -87,6 +88,7 @@ int SpielerGrid::getSpielerGridpos(int id) const {
 void SpielerGrid::setzeBreiten(int abSpalte) {
     for (int spalte = abSpalte; spalte < columnCount(); ++spalte)
         setColumnWidth(spalte, twipsZuPixel(breiteTwips(spalte), this));
+    passeKopfschriftAn(*horizontalHeader());
 }
 
 void SpielerGrid::initGridSpieler() {

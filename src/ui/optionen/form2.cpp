@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,8 @@ Form2::Form2(Turnier& turnier, Programmordner ordner, Dialoge& dialoge, QWidget*
     connect(ftp_, &FtpSeite::verbindungPruefenGeklickt, this, &Form2::cbnFTPVerbindungPrüfenClick);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabOptionen_);
+    // Esc closes the window as its close button does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     setOptionen(ladeEinstellungen(ordner_.datei(EINSTELLUNGSDATEI)));
 }

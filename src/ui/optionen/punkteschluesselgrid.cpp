@@ -3,6 +3,7 @@
 
 #include "core/zahlen.h"
 #include "files/punkteschluessel.h"
+#include "ui/gemeinsam/kopfschrift.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/zeichenpause.h"
 
@@ -60,6 +61,7 @@ void PunkteSchluesselGrid::initGridPunkteschlüssel() {
         setHorizontalHeaderItem(spalteVon(groesse), kopf);
         setColumnWidth(spalteVon(groesse), breite);
     }
+    for (QHeaderView* kopf : {horizontalHeader(), verticalHeader()}) passeKopfschriftAn(*kopf);
     for (int platz = 1; platz <= ZEILEN; ++platz) {
         auto* kopf = new QTableWidgetItem(QStringLiteral("%1. Platz").arg(platz));
         kopf->setData(DATENROLLE, platz);
