@@ -166,6 +166,7 @@ private slots:
         if (gestartet) {
             w.stelleEin([](Optionen& o) { o.turnier.rundenzahl = QStringLiteral("3"); });
             w.start()->click();
+            if (aenderung == QLatin1String("Runde zurueck")) w.bestaetige();
         }
         QTRY_VERIFY(kopieAktuell(w));
         const QStringList vorher = zeilenVon(w.turnier());
@@ -206,7 +207,6 @@ private slots:
             w.tippe(2, 1, QString::number(a));
             w.klickeImEditor("cbnSpielplanÜbernehmen");
         } else if (aenderung == QLatin1String("Runde zurueck")) {
-            w.bestaetige();
             w.klicke("cbnRundeZurück");
         }
         QVERIFY(zeilenVon(t) != vorher);
@@ -364,9 +364,6 @@ private slots:
     // after the copy on disk held table k, while it goes on entering and copying. Restarted on
     // its folder with "Ja", tables 1..k are back and every other table stands whole or empty.
     void getoetetWaehrendDerRunde() {
-#ifndef Q_OS_UNIX
-        QSKIP("needs a child process killed at once");
-#else
         std::mt19937 zufall(2311);
         std::uniform_int_distribution<int> tische(1, KIND_SPIELER / 4);
         std::uniform_int_distribution<int> wartezeit(0, 400);
@@ -405,7 +402,6 @@ private slots:
             QDir::setCurrent(QDir::tempPath());
         }
         qInfo("Kopie auf der Platte spätestens %lld ms nach der Eingabe", langsamsteKopie);
-#endif
     }
 };
 
