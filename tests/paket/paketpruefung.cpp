@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(bericht(QStringLiteral("runde")), QStringLiteral("2"));
 
         QCOMPARE(dateienUnter(daten),
-                 QStringList({"Data/AutosaveRunde1.sav", "Data/AutosaveRunde2.sav", "Kabri.ini",
-                              "Turnier.html"}));
+                 QStringList({"Data/AutosaveRunde1.sav", "Data/AutosaveRunde2.sav",
+                              "Data/Wiederherstellung.bak", "Kabri.ini", "Turnier.html"}));
         QFile seite(QDir(daten).filePath(QStringLiteral("Turnier.html")));
         QVERIFY(seite.open(QIODevice::ReadOnly));
         QVERIFY(seite.readAll().contains("<H3>Runde 2</H3>"));

@@ -266,6 +266,47 @@ private slots:
         QCOMPARE(grid()->aktuelleZeile(), 2);  // the current row stays
     }
 
+    // After "Neu" and "Öffnen" the grid was rebuilt and has no current row; the pop-up menu must
+    // not make one, nor move a row the director marked afterwards.
+    void rechtsklickLaesstDieAktuelleZeileNachNeuUndOeffnen_data() {
+        QTest::addColumn<bool>("oeffnen");
+        QTest::addColumn<int>("markiert");
+        QTest::newRow("Neu, keine Zeile") << false << 0;
+        QTest::newRow("Neu, Zeile 3") << false << 3;
+        QTest::newRow("Öffnen, keine Zeile") << true << 0;
+        QTest::newRow("Öffnen, Zeile 3") << true << 3;
+    }
+    void rechtsklickLaesstDieAktuelleZeileNachNeuUndOeffnen() {
+        QFETCH(bool, oeffnen);
+        QFETCH(int, markiert);
+        tippe(QStringLiteral("Anna Bob Carl Dora"));
+        if (oeffnen) {
+            w_->start()->click();
+            const QString datei = w_->datei(QStringLiteral("turnier.sav"));
+            dialoge_->dateien.enqueue(datei);
+            w_->menue("M_Speichern");
+            dialoge_->dateien.enqueue(datei);
+            w_->menue("M_Öffnen");
+        } else {
+            w_->menue("M_Neu");
+            tippe(QStringLiteral("Anna Bob Carl Dora"));
+        }
+        if (markiert > 0) markiere(markiert);
+        for (int mal = 0; mal < 2; ++mal) {
+            QTimer::singleShot(0, this, [&] {
+                if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    popup->actions().value(0)->trigger();
+                    popup->close();
+                }
+            });
+            QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, mitte(2));
+            QCoreApplication::processEvents();
+            QCOMPARE(grid()->aktuelleZeile(), markiert);
+        }
+        QCOMPARE(f_->turnier().spieler[getSpielerPos(f_->turnier(), grid()->zeilenDatum(2))].aktiv,
+                 true);  // switched twice
+    }
+
     void rechtsklickAufDieKopfzeileOeffnetNichts() {
         tippe(QStringLiteral("Anna"));
         bool geoeffnet = false;

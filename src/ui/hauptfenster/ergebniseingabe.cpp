@@ -68,6 +68,7 @@ bool ErgebnisEingabe::tasteImGrid(const QKeyEvent& taste) {
     if (folge.neueZelle)
         gridSpielplan_->setzeAktuelleZelle(folge.neueZelle->zeile, folge.neueZelle->spalte);
     for (int id : folge.geaenderteSpieler) gridSpieler_->updateGridSpieler(id);
+    if (!folge.geaenderteSpieler.isEmpty()) emit ergebnisseGeaendert();
     return true;
 }
 
@@ -92,6 +93,7 @@ void ErgebnisEingabe::tischErgebnisseGeaendert(int tisch, int /*runde: always th
 
 void ErgebnisEingabe::spielerZeileGeaendert(int id) {
     gridSpieler_->updateGridSpieler(id);
+    emit ergebnisseGeaendert();
 }
 
 void ErgebnisEingabe::ereignisseAbarbeiten() {

@@ -24,6 +24,10 @@ public:
     ErgebnisEingabe(Turnier& turnier, Dialoge& dialoge, QPlainTextEdit* txtResultString,
                     SpielplanGrid* gridSpielplan, SpielerGrid* gridSpieler, QObject* eltern);
 
+signals:
+    // Stored game points changed (a result line taken, a typed cell).
+    void ergebnisseGeaendert();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 

@@ -10,6 +10,7 @@
 #include "ui/hauptfenster/form1austausch.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
+#include "ui/hauptfenster/wiederherstellung.h"
 #include "ui/hilfe/form1hilfe.h"
 #include "ui/optionen/form2.h"
 #include "ui/preisgeld/form4.h"
@@ -67,6 +68,7 @@ void Form1::startUp() {
     if (programmName_ == QLatin1String("KABRI"))
         txtAddSpieler_->setText(QString::fromUtf8(DEMO_NAMEN));
     resetTurnier();
+    wiederherstellung_->frageBeimStart();
 }
 
 void Form1::resetTurnier() {
@@ -107,6 +109,7 @@ void Form1::erzeugeMenues() {
     mNeu_ = eintrag(datei, "M_Neu", "Neu");
     mSpeichern_ = eintrag(datei, "M_Speichern", "Speichern");
     mOeffnen_ = eintrag(datei, "M_Öffnen", "Öffnen");
+    wiederherstellung_ = std::make_unique<Wiederherstellung>(*this, datei);
 
     QMenu* exportMenue = menue("M_Export", "Export");
     mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");
@@ -145,6 +148,11 @@ void Form1::erzeugeMenues() {
 void Form1::tabelleNeuBerechnen() {
     setSortValue(turnier_, SortArt::Tabelle);
     gridSpieler_->redrawGridSpieler();
+    turnierGeaendert();
+}
+
+void Form1::turnierGeaendert() {
+    wiederherstellung_->turnierGeaendert();
 }
 
 void Form1::M_PreisgeldClick() {

@@ -7,7 +7,7 @@
 // form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
 // rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
 // opening, the placement export and rewriting the page; form1_spielplaneditor.cpp: the schedule
-// editor's window.
+// editor's window. The recovery copies are Wiederherstellung's (wiederherstellung.h).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -32,6 +32,7 @@ class QProgressBar;
 class QPushButton;
 class SpielerGrid;
 class SpielplanGrid;
+class Wiederherstellung;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -75,6 +76,9 @@ public:
     void zeigeRunde();
     // Writes the results page with the options dialog's current page values.
     void generiereHTML();
+    // "Öffnen" after the chooser: the tournament in memory is kept as the last state, the window
+    // is reset, the file read and, when it is good, shown.
+    void ladeTurnier(const QString& pfad);
 
     // Layout.
     // The right-hand elements' geometry in twips, as last computed.
@@ -151,6 +155,8 @@ private:
     void setzeLaufendenZustand();
     // Shows the phase of the record on the start button and "Runde Ok?".
     void zeigePhase();
+    // The tournament in memory has changed: its recovery copy follows.
+    void turnierGeaendert();
 
     Programmordner ordner_;
     QString programmName_;
@@ -197,4 +203,7 @@ private:
     QAction* mPreisgeld_ = nullptr;
     QMenu* mGridMenue_ = nullptr;
     QAction* mToggleAktiv_ = nullptr;
+
+    // Declared after turnier_, so it writes its last copy before the record goes.
+    std::unique_ptr<Wiederherstellung> wiederherstellung_;
 };

@@ -12,6 +12,7 @@
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
+#include "ui/hauptfenster/wiederherstellung.h"
 #include "ui/optionen/form2.h"
 #include "ui/spielplaneditor/form3.h"
 
@@ -149,6 +150,7 @@ void Form1::sichereRunde() {
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
     generiereHTML();
     autoSave.abschliessen(*dialoge_);
+    turnierGeaendert();
 }
 
 void Form1::generiereHTML() {
@@ -169,15 +171,21 @@ void Form1::M_NeuClick() {
     if (turnierLaeuft(turnier_) &&
         !dialoge_->frageJaNein(QStringLiteral("Neues Turnier starten und alte Daten verwerfen?")))
         return;
+    wiederherstellung_->sichereVerworfenes();
+    wiederherstellung_->nichtMehrNoetig();
     resetTurnier();
 }
 
 void Form1::cbnRundeZurückClick() {
-    if (zeigeVorherigeRunde(turnier_)) zeigeRunde();
+    if (!zeigeVorherigeRunde(turnier_)) return;
+    zeigeRunde();
+    turnierGeaendert();
 }
 
 void Form1::cbnRundeVorClick() {
-    if (zeigeNaechsteRunde(turnier_)) zeigeRunde();
+    if (!zeigeNaechsteRunde(turnier_)) return;
+    zeigeRunde();
+    turnierGeaendert();
 }
 
 void Form1::cbnShowOptionsClick() {
@@ -191,6 +199,7 @@ void Form1::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     ereignis->accept();
+    wiederherstellung_->nichtMehrNoetig();
     // Ends the program with every window, the hidden ones included.
     QCoreApplication::quit();
 }

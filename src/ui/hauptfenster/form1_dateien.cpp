@@ -7,6 +7,7 @@
 #include "files/speicherdatei.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/wiederherstellung.h"
 #include "ui/optionen/form2.h"
 
 #include <QAction>
@@ -29,7 +30,15 @@ void Form1::M_SpeichernClick() {
 void Form1::M_ÖffnenClick() {
     const QString pfad = dialoge_->dateiOeffnen(kSpeicherdateiFilter);
     if (pfad.isEmpty()) return;
+    ladeTurnier(pfad);
+}
+
+void Form1::ladeTurnier(const QString& pfad) {
+    wiederherstellung_->sichereVerworfenes();
     resetTurnier();
+    // The copy is taken once the event has been answered: the loaded tournament, or the empty
+    // one a failed read leaves.
+    turnierGeaendert();
     // A file that fails to load clears the settings record; the point keys the reset loaded
     // stay, so a tournament started next scores as after "Neu".
     const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;

@@ -127,7 +127,9 @@ void Form1::erzeugeSteuerelemente() {
 
     txtResultString_ = new QPlainTextEdit(flaeche);
     txtResultString_->setObjectName(QStringLiteral("txtResultString"));
-    new ErgebnisEingabe(turnier_, *dialoge_, txtResultString_, gridSpielplan_, gridSpieler_, this);
+    auto* eingabe = new ErgebnisEingabe(turnier_, *dialoge_, txtResultString_, gridSpielplan_,
+                                        gridSpieler_, this);
+    connect(eingabe, &ErgebnisEingabe::ergebnisseGeaendert, this, &Form1::turnierGeaendert);
 
     wendeRechteSpalteAn();
 

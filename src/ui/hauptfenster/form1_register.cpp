@@ -43,6 +43,7 @@ void Form1::addSpielerAusFeld() {
         }
     }
     zeigeStand();
+    turnierGeaendert();
 }
 
 bool Form1::addSpieler(const QString& name) {
@@ -53,6 +54,7 @@ bool Form1::addSpieler(const QString& name) {
     }
     gridSpieler_->neuerSpielerZeile(slot);
     zeigeSpielerAnzahl();
+    turnierGeaendert();
     return true;
 }
 
@@ -65,6 +67,7 @@ void Form1::loescheMarkiertenSpieler() {
     if (!loescheSpieler(turnier_, id)) return;
     gridSpieler_->entferneZeile(zeile);
     zeigeSpielerAnzahl();
+    turnierGeaendert();
 }
 
 void Form1::benenneMarkiertenSpielerUm() {
@@ -75,6 +78,7 @@ void Form1::benenneMarkiertenSpielerUm() {
     const auto antwort = dialoge_->eingabe(umbenennenFrage(getSpielername(turnier_, id)));
     if (!antwort || !benenneSpielerUm(turnier_, id, *antwort)) return;
     gridSpieler_->setzeName(zeile, *antwort);
+    turnierGeaendert();
 }
 
 bool Form1::bereiteGridMenueVor(const QPoint& imViewport) {
@@ -91,6 +95,7 @@ void Form1::toggleAktivAusMenue() {
     const int slot = mToggleAktiv_->data().toInt();
     if (!toggleAktiv(turnier_, slot)) return;
     gridSpieler_->zeigeAktiv(slot);
+    turnierGeaendert();
 }
 
 void Form1::setStatusbarText(const QString& text, int panel, bool mitZeit) {

@@ -25,4 +25,5 @@ void Form1::M_SpielplaneditorClick() {
 void Form1::spielplanUebernommen() {
     zeigeRunde();
     generiereHTML();
+    turnierGeaendert();
 }

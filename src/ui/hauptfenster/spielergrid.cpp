@@ -165,3 +165,13 @@ void SpielerGrid::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     ereignis->accept();
     anzeigeSortieren();
 }
+
+// A view that gets the focus without a current row makes its first row current. The grid has none
+// after every rebuild (after "Neu", "Öffnen", a round), and closing the pop-up menu gives the focus
+// back: the first player would be marked for "Spieler löschen" without the director's choice.
+void SpielerGrid::focusInEvent(QFocusEvent* ereignis) {
+    const bool ohneZeile = !currentIndex().isValid();
+    QTableView::focusInEvent(ereignis);
+    if (ohneZeile && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}

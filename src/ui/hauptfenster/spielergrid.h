@@ -72,6 +72,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
 
 private:
     // Sets the widths of the columns from `abSpalte` on.
