@@ -34,6 +34,7 @@ public:
                                  passwort()};
         if (!stumm.isEmpty()) argumente << "--stumm" << stumm;
         if (tls) argumente << "--tls" << schluessel_.path();
+        argumente << weitereArgumente;
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess_.start(QStringLiteral("/usr/bin/python3"), argumente);
         while (prozess_.waitForReadyRead(10000)) {
@@ -63,6 +64,8 @@ public:
     }
 
     QTemporaryDir login;
+    // Further options of ftpserver.py for the next start ("--umbenennen", "nie").
+    QStringList weitereArgumente;
 
 private:
     QTemporaryDir schluessel_;
