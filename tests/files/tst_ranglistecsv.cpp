@@ -79,8 +79,8 @@ bool oeffneInLibreOffice(const QString& soffice, const QString& ordner, const QS
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
     // Separator 59 (";"), text quote 34, character set 76 (UTF-8), from line 1, standard
-    // columns, German, quoted fields not forced to text, special numbers detected, four export
-    // options, formulas evaluated.
+    // columns, German, quoted fields not forced to text, special numbers detected, cells not
+    // written as shown, formulas not exported, blanks kept, every sheet, formulas evaluated.
     const QString filter =
         QStringLiteral("CSV:59,34,76,1,,1031,false,true,false,false,false,-1,true");
     prozess.start(
