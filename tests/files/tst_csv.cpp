@@ -30,6 +30,10 @@ private slots:
         QTest::newRow("Zeilenende") << QStringLiteral("a\r\nb") << QStringLiteral("\"a\r\nb\"");
         QTest::newRow("Blank vorn") << QStringLiteral(" Anna") << QStringLiteral("\" Anna\"");
         QTest::newRow("Komma bleibt") << QStringLiteral("12,5") << QStringLiteral("12,5");
+        QTest::newRow("negative Zahl bleibt Zahl") << QStringLiteral("-3") << QStringLiteral("-3");
+        QTest::newRow("negative Dezimalzahl") << QStringLiteral("-1,25") << QStringLiteral("-1,25");
+        QTest::newRow("Formelzeichen mitten im Namen")
+            << QStringLiteral("Anna=Bob+1") << QStringLiteral("Anna=Bob+1");
     }
     // Every field comes back from the reader as it was written, between other fields.
     void feld() {
@@ -41,6 +45,37 @@ private slots:
         const QList<QStringList> saetze = leseCsv(zeile + QStringLiteral("\r\n"), trenner);
         QCOMPARE(saetze.size(), 1);
         QCOMPARE(saetze[0], (QStringList{QStringLiteral("x"), wert, QStringLiteral("y")}));
+    }
+
+    // A field a spreadsheet would run as a formula is written quoted with an apostrophe in front;
+    // a CSV reader gets the apostrophe and the text.
+    void formelAlsText_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("geschrieben");
+        QTest::newRow("=") << QStringLiteral("=1+2") << QStringLiteral("\"'=1+2\"");
+        QTest::newRow("Link") << QStringLiteral("=HYPERLINK(\"http://x.example/\",\"klick\")")
+                              << QStringLiteral(
+                                     "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"klick\"\")\"");
+        QTest::newRow("DDE") << QStringLiteral("=cmd|' /C calc'!A0")
+                             << QStringLiteral("\"'=cmd|' /C calc'!A0\"");
+        QTest::newRow("+") << QStringLiteral("+49 170") << QStringLiteral("\"'+49 170\"");
+        QTest::newRow("- vor Text") << QStringLiteral("-Anna") << QStringLiteral("\"'-Anna\"");
+        QTest::newRow("- allein") << QStringLiteral("-") << QStringLiteral("\"'-\"");
+        QTest::newRow("- vor Rechnung") << QStringLiteral("-2+3") << QStringLiteral("\"'-2+3\"");
+        QTest::newRow("Zahl mit Punkt") << QStringLiteral("-1.5") << QStringLiteral("\"'-1.5\"");
+        QTest::newRow("@") << QStringLiteral("@SUMME(1)") << QStringLiteral("\"'@SUMME(1)\"");
+        QTest::newRow("Tab") << QStringLiteral("\t=1+2") << QStringLiteral("\"'\t=1+2\"");
+        QTest::newRow("CR") << QStringLiteral("\r=1+2") << QStringLiteral("\"'\r=1+2\"");
+    }
+    void formelAlsText() {
+        QFETCH(QString, wert);
+        QFETCH(QString, geschrieben);
+        const QChar trenner = QLatin1Char(';');
+        QCOMPARE(csvFeld(wert, trenner), geschrieben);
+        const QString zeile = csvZeile({QStringLiteral("x"), wert, QStringLiteral("y")}, trenner);
+        QCOMPARE(leseCsv(zeile + QStringLiteral("\r\n"), trenner),
+                 (QList<QStringList>{
+                     {QStringLiteral("x"), QLatin1Char('\'') + wert, QStringLiteral("y")}}));
     }
 
     void lesen_data() {

@@ -116,6 +116,70 @@ private slots:
         else
             QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
         QCOMPARE(server.verbindungen(), 1);
+        // The copy the page went up as was renamed onto it.
+        const QFileInfo seite(server.datei(ablage));
+        QCOMPARE(seite.dir().entryList(QDir::Files), QStringList{seite.fileName()});
+    }
+
+    // An earlier page on the server is replaced, also by a server that does not rename onto an
+    // existing file or does not rename at all; a copy left by a broken upload goes.
+    void ersetzen_data() {
+        QTest::addColumn<QString>("umbenennen");
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("Umbenennen über die Seite") << "" << false;
+        QTest::newRow("verschlüsselt") << "" << true;
+        QTest::newRow("Server benennt nicht über Dateien um") << "nicht-ueber-datei" << false;
+        QTest::newRow("Server benennt nicht um") << "nie" << false;
+    }
+    void ersetzen() {
+        QFETCH(QString, umbenennen);
+        QFETCH(bool, tls);
+        FtpTestServer server;
+        if (!umbenennen.isEmpty()) server.weitereArgumente << "--umbenennen" << umbenennen;
+        QVERIFY(server.starte(QString(), tls));
+        schreibeDatei(server.datei(QStringLiteral("Turnier.html")), "alte Seite\r\n");
+        schreibeDatei(server.datei(QStringLiteral("Turnier.html.neu")), "abgebrochen");
+
+        QCOMPARE(lauf(true, zugang(server), server.zertifikat()), QStringList());
+        QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))), kSeite);
+        QCOMPARE(QDir(server.login.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Turnier.html")});
+        QCOMPARE(server.verbindungen(), 1);
+    }
+
+    // A connection that breaks in the middle of the upload leaves the earlier page whole on the
+    // server.
+    void abbruchLaesstDieAlteSeite_data() {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("unverschlüsselt") << false;
+        QTest::newRow("verschlüsselt") << true;
+    }
+    void abbruchLaesstDieAlteSeite() {
+        QFETCH(bool, tls);
+        FtpTestServer server;
+        server.weitereArgumente << "--abbruch-beim-hochladen"
+                                << "2000";
+        QVERIFY(server.starte(QString(), tls));
+        const QByteArray alt = "alte Seite\r\n";
+        schreibeDatei(server.datei(QStringLiteral("Turnier.html")), alt);
+        QByteArray gross;
+        while (gross.size() < 1000000) gross += kSeite;
+        schreibeDatei(programm.filePath(QStringLiteral("Turnier.html")), gross);
+
+        const QStringList meldungen = lauf(true, zugang(server), server.zertifikat(), kKurz);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen[0].startsWith(QStringLiteral("Upload fehlgeschlagen! (")),
+                 qPrintable(meldungen[0]));
+        QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))), alt);
+    }
+
+    // A rename the server refuses ends in the upload's message; the name stays as it was.
+    void umbenennenScheitert() {
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        QVERIFY(QDir(server.login.path()).mkpath(QStringLiteral("Turnier.html/inhalt")));
+        QCOMPARE(lauf(true, zugang(server)), QStringList{"Upload fehlgeschlagen! (550)"});
+        QVERIFY(QFileInfo(server.datei(QStringLiteral("Turnier.html/inhalt"))).isDir());
     }
 
     // The page file of txtDateiname, a path relative to the program folder.

@@ -12,6 +12,12 @@ accepts, so that a test can tell whether the program connected at all.
   --verweigere BEFEHL=CODE
                    refuses the first command of this name with this reply code (a 4xx: a
                    temporary failure, such as a full disk)
+  --abbruch-beim-hochladen BYTES
+                   drops the connection (control and data) of an upload once that many bytes
+                   have arrived; what arrived stays in the file, as on a server whose link broke
+  --umbenennen nie                 refuses every rename ("550 Not enough privileges.")
+  --umbenennen nicht-ueber-datei   refuses a rename onto an existing file ("550 File exists."),
+                                   as some servers do
 """
 
 import argparse
@@ -72,6 +78,8 @@ def main():
     argumente.add_argument("--tls")
     argumente.add_argument("--stumm", default="")
     argumente.add_argument("--verweigere", default="")
+    argumente.add_argument("--abbruch-beim-hochladen", type=int, default=0)
+    argumente.add_argument("--umbenennen", choices=["nie", "nicht-ueber-datei"])
     a = argumente.parse_args()
 
     basis = TLS_FTPHandler if a.tls else FTPHandler
@@ -98,6 +106,13 @@ def main():
                 return
             super().pre_process_command(line, cmd, arg)
 
+        def ftp_RNTO(self, path):
+            if a.umbenennen == "nicht-ueber-datei" and os.path.exists(path):
+                self._rnfr = None
+                self.respond("550 File exists.")
+                return None
+            return super().ftp_RNTO(path)
+
     if a.tls:
 
         class DatenHandler(TLS_DTPHandler):
@@ -114,8 +129,29 @@ def main():
         # commonly require it); OpenSSL resumes only with a session id context.
         Handler.get_ssl_context().set_session_id(b"kabri-test")
 
+    if a.abbruch_beim_hochladen:
+
+        class AbbrechenderDatenHandler(Handler.dtp_handler):
+            # Every chunk received passes the data wrapper before it is written; once enough
+            # arrived, the connection is dropped at the loop's next turn.
+            def enable_receiving(self, art, befehl):
+                super().enable_receiving(art, befehl)
+                self.umwandlung = self._data_wrapper or (lambda stueck: stueck)
+                self._data_wrapper = self.zaehle
+
+            def zaehle(self, stueck):
+                if self.tot_bytes_received >= a.abbruch_beim_hochladen and not self.abgebrochen:
+                    self.abgebrochen = True
+                    self.ioloop.call_later(0, self.cmd_channel.close)
+                return self.umwandlung(stueck)
+
+            abgebrochen = False
+
+        Handler.dtp_handler = AbbrechenderDatenHandler
+
     berechtigung = DummyAuthorizer()
-    berechtigung.add_user(a.user, a.passwort, a.ordner, perm="elradfmw")
+    rechte = "elradmw" if a.umbenennen == "nie" else "elradfmw"
+    berechtigung.add_user(a.user, a.passwort, a.ordner, perm=rechte)
     Handler.authorizer = berechtigung
     Handler.passive_ports = None
 

@@ -41,6 +41,7 @@ public:
         if (!stumm.isEmpty()) argumente << "--stumm" << stumm;
         if (!verweigert_.isEmpty()) argumente << "--verweigere" << verweigert_;
         if (tls) argumente << "--tls" << schluessel_.path();
+        argumente << weitereArgumente;
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess_.start(QStringLiteral("/usr/bin/python3"), argumente);
         while (prozess_.waitForReadyRead(10000)) {
@@ -70,6 +71,8 @@ public:
     }
 
     QTemporaryDir login;
+    // Further options of ftpserver.py for the next start ("--umbenennen", "nie").
+    QStringList weitereArgumente;
 
 private:
     QTemporaryDir schluessel_;

@@ -138,20 +138,14 @@ void Form4::filePreisgeldClick() {
     const QString pfad = ordner_.dataDatei(gewaehlt->text());
     if (!dateiExistiert(pfad)) return;
     const PreisgeldProfil profil = ladePreisgeldProfil(pfad);
-    switch (profil.status) {
-        case PreisgeldProfil::Status::FalschesFormat:
-            dialoge_.meldung(QStringLiteral("Ungültiges Dateiformat"));
-            return;
-        case PreisgeldProfil::Status::Unlesbar:
-            return;
-        case PreisgeldProfil::Status::Unvollstaendig:
-            gridPreisgeld_->zeigeProfil(profil.zeilen);  // what was read stays, uncomputed
-            return;
-        case PreisgeldProfil::Status::Gelesen:
-            gridPreisgeld_->zeigeProfil(profil.zeilen);
-            cbnBerechneClick();
-            return;
+    // Only a profile read whole reaches the grid: one cut off, with a count that is no row count
+    // or more rows than it holds, or one that cannot be read is refused as a whole.
+    if (profil.status != PreisgeldProfil::Status::Gelesen) {
+        dialoge_.meldung(QStringLiteral("Ungültiges Dateiformat"));
+        return;
     }
+    gridPreisgeld_->zeigeProfil(profil.zeilen);
+    cbnBerechneClick();
 }
 
 void Form4::cbnAddClick() {
