@@ -10,8 +10,8 @@ namespace {
 // At most this many names are listed in a message; the rest are counted.
 constexpr int kGezeigteNamen = 10;
 
-QString namensliste(const QStringList& namen) {
-    QString liste = namen.mid(0, kGezeigteNamen).join(QStringLiteral(", "));
+QString namensliste(const QStringList& namen, const QString& trenner = QStringLiteral(", ")) {
+    QString liste = namen.mid(0, kGezeigteNamen).join(trenner);
     if (namen.size() > kGezeigteNamen)
         liste += QStringLiteral(" und ") + QString::number(namen.size() - kGezeigteNamen) +
                  QStringLiteral(" weitere");
@@ -31,11 +31,26 @@ QStringList mehrfachAngemeldet(const Turnier& t, const QStringList& namen) {
 }
 
 QString importBericht(const SpielerImport& ergebnis, const QStringList& mehrfach) {
+    const qsizetype uebersprungen =
+        ergebnis.ohnePlatz.size() + ergebnis.abgelehnt.size() + ergebnis.ohneNamen.size();
     QString text = QString::number(ergebnis.uebernommen) + QStringLiteral(" Spieler übernommen, ") +
-                   QString::number(ergebnis.ohnePlatz.size()) + QStringLiteral(" übersprungen.");
+                   QString::number(uebersprungen) + QStringLiteral(" übersprungen.");
     if (!ergebnis.ohnePlatz.isEmpty())
         text += QStringLiteral("\n\nÜbersprungen (") + meldungMaximaleSpielerzahl() +
                 QStringLiteral("): ") + namensliste(ergebnis.ohnePlatz);
+    if (!ergebnis.abgelehnt.isEmpty())
+        text += QStringLiteral("\n\nÜbersprungen (Name nicht speicherbar): ") +
+                namensliste(ergebnis.abgelehnt, QStringLiteral("; "));
+    if (!ergebnis.ohneNamen.isEmpty()) {
+        QStringList zeilen;
+        for (const int zeile : ergebnis.ohneNamen) zeilen << QStringLiteral("Zeile %1").arg(zeile);
+        text += QStringLiteral("\n\nÜbersprungen (ohne Namen): ") + namensliste(zeilen);
+    }
+    if (ergebnis.abgebrochen)
+        text += QStringLiteral(
+                    "\n\nDie Liste enthält mehr als %1 Namen; gelesen wurden nur die "
+                    "ersten %1.")
+                    .arg(MAX_SPIELER);
     if (!mehrfach.isEmpty())
         text += QStringLiteral(
                     "\n\nAchtung, diese Namen sind jetzt mehrfach angemeldet; Ergebnisstrings "

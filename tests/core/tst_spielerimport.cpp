@@ -47,7 +47,30 @@ private slots:
         QFETCH(QStringList, ohnePlatz);
         QFETCH(QStringList, mehrfach);
         QFETCH(QString, text);
-        QCOMPARE(importBericht({uebernommen, ohnePlatz}, mehrfach), text);
+        SpielerImport ergebnis;
+        ergebnis.uebernommen = uebernommen;
+        ergebnis.ohnePlatz = ohnePlatz;
+        QCOMPARE(importBericht(ergebnis, mehrfach), text);
+    }
+
+    // Every name and row not registered is counted and named with its reason.
+    void berichtMitAbgelehntenUndLeerenZeilen() {
+        SpielerImport ergebnis;
+        ergebnis.uebernommen = 3;
+        ergebnis.ohnePlatz = QStringList{"Emil"};
+        ergebnis.abgelehnt = QStringList{"„Şahin“ enthält das Zeichen „Ş“", "„xx…“ ist zu lang"};
+        ergebnis.ohneNamen = QList<int>{3, 7};
+        ergebnis.abgebrochen = true;
+        QCOMPARE(importBericht(ergebnis, QStringList{"Anna"}),
+                 QStringLiteral(
+                     "3 Spieler übernommen, 5 übersprungen.\n\n"
+                     "Übersprungen (Maximale Spielerzahl erreicht): Emil\n\n"
+                     "Übersprungen (Name nicht speicherbar): „Şahin“ enthält das Zeichen „Ş“; "
+                     "„xx…“ ist zu lang\n\n"
+                     "Übersprungen (ohne Namen): Zeile 3, Zeile 7\n\n"
+                     "Die Liste enthält mehr als 150 Namen; gelesen wurden nur die ersten 150.\n\n"
+                     "Achtung, diese Namen sind jetzt mehrfach angemeldet; Ergebnisstrings können "
+                     "diese Spieler nicht unterscheiden: Anna"));
     }
 };
 
