@@ -98,7 +98,8 @@ void IniInhalt::schreiben(const QString& abschnitt, const QString& schluessel,
 }
 
 std::optional<IniInhalt> ladeIni(const QString& datei) {
-    if (!QFileInfo::exists(datei)) return IniInhalt();
+    const QFileInfo info(datei);
+    if (!info.exists() || info.size() > GROESSTE_INIDATEI) return IniInhalt();
     auto zeilen = leseTextdatei(datei);
     if (!zeilen) return std::nullopt;
     return IniInhalt(std::move(*zeilen));

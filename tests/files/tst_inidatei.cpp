@@ -3,6 +3,7 @@
 #include "support/deutsch.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,27 @@ private slots:
     void fehlendeDateiGibtVorgabe() {
         QCOMPARE(iniLesen("Optionen", "Runden", "5", pfad), QStringLiteral("5"));
         QCOMPARE(iniLesenZahl(1, 15, "Optionen", "Runden", "5", pfad), 5);
+    }
+
+    // A file grown beyond what a settings file holds reads as empty, and a write replaces it.
+    void grosseDatei_data() {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("at the limit") << GROESSTE_INIDATEI << true;
+        QTest::newRow("one byte over") << GROESSTE_INIDATEI + 1 << false;
+        QTest::newRow("10 MB") << qint64(10 * 1024 * 1024) << false;
+    }
+    void grosseDatei() {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, gelesen);
+        schreibeDatei(pfad, kHandgeschrieben +
+                                QByteArray(groesse - kHandgeschrieben.size() - 2, ';') + "\r\n");
+        QCOMPARE(QFileInfo(pfad).size(), groesse);
+        QCOMPARE(iniLesen("Optionen", "Spielerzahl", "vorgabe", pfad),
+                 gelesen ? QStringLiteral("6") : QStringLiteral("vorgabe"));
+        QVERIFY(iniSchreiben("HTML", "Neu", "Tisch", pfad));
+        QCOMPARE(QFileInfo(pfad).size() > groesse, gelesen);  // else replaced by a fresh file
+        if (!gelesen) QCOMPARE(dateiInhalt(pfad), QByteArray("[HTML]\r\nNeu=Tisch\r\n"));
     }
 
     void wertWirdAuf254ZeichenGekuerzt() {
