@@ -51,9 +51,9 @@ void Form1Austausch::spielerImportieren() {
             ergebnis.ohnePlatz << name;
     }
     const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), liste->namen);
-    const bool warnen = ergebnis.uebernommen < liste->namen.size() ||
-                        !ergebnis.abgelehnt.isEmpty() || !ergebnis.ohneNamen.isEmpty() ||
-                        ergebnis.abgebrochen || !mehrfach.isEmpty();
+    const bool warnen = !ergebnis.ohnePlatz.isEmpty() || !ergebnis.abgelehnt.isEmpty() ||
+                        !ergebnis.ohneNamen.isEmpty() || ergebnis.abgebrochen ||
+                        !mehrfach.isEmpty();
     dialoge.meldung(importBericht(ergebnis, mehrfach),
                     warnen ? Symbol::Warnung : Symbol::Information);
 }
