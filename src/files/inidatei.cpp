@@ -99,7 +99,8 @@ void IniInhalt::schreiben(const QString& abschnitt, const QString& schluessel,
 
 std::optional<IniInhalt> ladeIni(const QString& datei) {
     const QFileInfo info(datei);
-    if (!info.exists() || info.size() > GROESSTE_INIDATEI) return IniInhalt();
+    if (!info.exists()) return IniInhalt();
+    if (info.size() > GROESSTE_INIDATEI) return std::nullopt;
     auto zeilen = leseTextdatei(datei);
     if (!zeilen) return std::nullopt;
     return IniInhalt(std::move(*zeilen));

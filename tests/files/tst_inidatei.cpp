@@ -84,7 +84,8 @@ private slots:
         QCOMPARE(iniLesenZahl(1, 15, "Optionen", "Runden", "5", pfad), 5);
     }
 
-    // A file grown beyond what a settings file holds reads as empty, and a write replaces it.
+    // A file grown beyond what a settings file holds is not read: its keys give their defaults, and
+    // a write leaves it as it is.
     void grosseDatei_data() {
         QTest::addColumn<qint64>("groesse");
         QTest::addColumn<bool>("gelesen");
@@ -100,9 +101,8 @@ private slots:
         QCOMPARE(QFileInfo(pfad).size(), groesse);
         QCOMPARE(iniLesen("Optionen", "Spielerzahl", "vorgabe", pfad),
                  gelesen ? QStringLiteral("6") : QStringLiteral("vorgabe"));
-        QVERIFY(iniSchreiben("HTML", "Neu", "Tisch", pfad));
-        QCOMPARE(QFileInfo(pfad).size() > groesse, gelesen);  // else replaced by a fresh file
-        if (!gelesen) QCOMPARE(dateiInhalt(pfad), QByteArray("[HTML]\r\nNeu=Tisch\r\n"));
+        QCOMPARE(iniSchreiben("HTML", "Neu", "Tisch", pfad), gelesen);
+        QCOMPARE(QFileInfo(pfad).size() > groesse, gelesen);
     }
 
     void wertWirdAuf254ZeichenGekuerzt() {
