@@ -7,15 +7,18 @@
 
 namespace {
 
-// At most this many names are listed in a message; the rest are counted.
-constexpr int kGezeigteNamen = 10;
-
-QString namensliste(const QStringList& namen, const QString& trenner = QStringLiteral(", ")) {
-    QString liste = namen.mid(0, kGezeigteNamen).join(trenner);
-    if (namen.size() > kGezeigteNamen)
-        liste += QStringLiteral(" und ") + QString::number(namen.size() - kGezeigteNamen) +
+// The first names of a list of `anzahl` names; the rest are counted.
+QString namensliste(const QStringList& namen, qsizetype anzahl,
+                    const QString& trenner = QStringLiteral(", ")) {
+    QString liste = namen.mid(0, GEZEIGTE_NAMEN).join(trenner);
+    if (anzahl > GEZEIGTE_NAMEN)
+        liste += QStringLiteral(" und ") + QString::number(anzahl - GEZEIGTE_NAMEN) +
                  QStringLiteral(" weitere");
     return liste;
+}
+
+QString namensliste(const QStringList& namen) {
+    return namensliste(namen, namen.size());
 }
 
 }  // namespace
@@ -32,19 +35,20 @@ QStringList mehrfachAngemeldet(const Turnier& t, const QStringList& namen) {
 
 QString importBericht(const SpielerImport& ergebnis, const QStringList& mehrfach) {
     const qsizetype uebersprungen =
-        ergebnis.ohnePlatz.size() + ergebnis.abgelehnt.size() + ergebnis.ohneNamen.size();
+        ergebnis.ohnePlatz.size() + ergebnis.abgelehntAnzahl + ergebnis.ohneNamenAnzahl;
     QString text = QString::number(ergebnis.uebernommen) + QStringLiteral(" Spieler übernommen, ") +
                    QString::number(uebersprungen) + QStringLiteral(" übersprungen.");
     if (!ergebnis.ohnePlatz.isEmpty())
         text += QStringLiteral("\n\nÜbersprungen (") + meldungMaximaleSpielerzahl() +
                 QStringLiteral("): ") + namensliste(ergebnis.ohnePlatz);
-    if (!ergebnis.abgelehnt.isEmpty())
+    if (ergebnis.abgelehntAnzahl > 0)
         text += QStringLiteral("\n\nÜbersprungen (Name nicht speicherbar): ") +
-                namensliste(ergebnis.abgelehnt, QStringLiteral("; "));
-    if (!ergebnis.ohneNamen.isEmpty()) {
+                namensliste(ergebnis.abgelehnt, ergebnis.abgelehntAnzahl, QStringLiteral("; "));
+    if (ergebnis.ohneNamenAnzahl > 0) {
         QStringList zeilen;
         for (const int zeile : ergebnis.ohneNamen) zeilen << QStringLiteral("Zeile %1").arg(zeile);
-        text += QStringLiteral("\n\nÜbersprungen (ohne Namen): ") + namensliste(zeilen);
+        text += QStringLiteral("\n\nÜbersprungen (ohne Namen): ") +
+                namensliste(zeilen, ergebnis.ohneNamenAnzahl);
     }
     if (ergebnis.abgebrochen)
         text += QStringLiteral(

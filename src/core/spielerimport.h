@@ -9,14 +9,20 @@
 #include <QString>
 #include <QStringList>
 
+// A message lists this many names; the rest are counted.
+constexpr int GEZEIGTE_NAMEN = 10;
+
 struct SpielerImport {
     int uebernommen = 0;
     // Names refused because every slot was taken.
     QStringList ohnePlatz;
-    // Names the files cannot hold, each with its reason (namensMeldung).
+    // Names the files cannot hold, each with its reason (namensMeldung): the first
+    // GEZEIGTE_NAMEN, and how many in all.
     QStringList abgelehnt;
-    // Rows of the list that hold something but no name.
+    int abgelehntAnzahl = 0;
+    // Rows of the list that hold something but no name: the first GEZEIGTE_NAMEN, and how many.
     QList<int> ohneNamen;
+    int ohneNamenAnzahl = 0;
     // The list holds more names than there are places; it was read only so far.
     bool abgebrochen = false;
 };

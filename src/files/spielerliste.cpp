@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/spielerliste.h"
 
+#include "core/spielerimport.h"
 #include "core/spielername.h"
 #include "core/turnier.h"
 #include "files/csv.h"
@@ -60,7 +61,7 @@ std::optional<QString> dekodiere(const QByteArray& bytes) {
     auto kodierung = QStringConverter::encodingForData(bytes);
     if (!kodierung) kodierung = utf16OhneBom(bytes);
     if (kodierung) {
-        // Drops a byte-order mark; a character cut off at the end is an error.
+        // Drops a byte-order mark; stateless, so that bytes cut off at the end are not kept back.
         QStringDecoder dekodierer(*kodierung, QStringConverter::Flag::Stateless);
         const QString text = dekodierer.decode(bytes);
         if (dekodierer.hasError()) return std::nullopt;
@@ -78,7 +79,8 @@ public:
     bool nimm(const QString& name) {
         if (name.isEmpty()) return true;
         if (const QString grund = namensFehler(name); !grund.isEmpty()) {
-            liste_.abgelehnt << namensMeldung(name, grund);
+            if (liste_.abgelehntAnzahl++ < GEZEIGTE_NAMEN)
+                liste_.abgelehnt << namensMeldung(name, grund);
             return true;
         }
         if (liste_.namen.size() == MAX_SPIELER) {
@@ -88,7 +90,9 @@ public:
         liste_.namen << name;
         return true;
     }
-    void ohneNamen(int zeile) { liste_.ohneNamen << zeile; }
+    void ohneNamen(int zeile) {
+        if (liste_.ohneNamenAnzahl++ < GEZEIGTE_NAMEN) liste_.ohneNamen << zeile;
+    }
     Spielerliste ergebnis() const { return liste_; }
 
 private:

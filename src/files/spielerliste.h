@@ -29,10 +29,13 @@ QString alsSpielername(const QString& eintrag);
 struct Spielerliste {
     // Names the files can hold (namensFehler), in their order; at most MAX_SPIELER.
     QStringList namen;
-    // namensMeldung of every name they cannot hold.
+    // namensMeldung of the names they cannot hold: the first GEZEIGTE_NAMEN, and how many in all.
     QStringList abgelehnt;
-    // CSV rows (counted from 1, a header row included) that hold something but no name.
+    int abgelehntAnzahl = 0;
+    // CSV rows (counted from 1, a header row included) that hold something but no name: the first
+    // GEZEIGTE_NAMEN, and how many in all.
     QList<int> ohneNamen;
+    int ohneNamenAnzahl = 0;
     // The list holds more names than MAX_SPIELER; reading stopped at the first one beyond.
     bool abgebrochen = false;
 };

@@ -2,6 +2,7 @@
 // Names from a list file: the encodings, text lines and CSV columns with their header, the awkward
 // names, and what the list refuses before anything is registered.
 
+#include "core/spielerimport.h"
 #include "core/spielername.h"
 #include "core/turnier.h"
 #include "files/spielerliste.h"
@@ -127,7 +128,8 @@ private slots:
         const Spielerliste liste = namenAusListe(text, csv);
         QCOMPARE(liste.namen, namen);
         QCOMPARE(liste.ohneNamen, ohneNamen);
-        QVERIFY(liste.abgelehnt.isEmpty());
+        QCOMPARE(liste.ohneNamenAnzahl, ohneNamen.size());
+        QCOMPARE(liste.abgelehntAnzahl, 0);
         QVERIFY(!liste.abgebrochen);
     }
 
@@ -162,6 +164,22 @@ private slots:
         const Spielerliste liste = namenAusListe(text, csv);
         QCOMPARE(liste.namen, namen);
         QCOMPARE(liste.abgelehnt, abgelehnt);
+        QCOMPARE(liste.abgelehntAnzahl, abgelehnt.size());
+    }
+
+    // A list of names the files cannot hold keeps the messages the summary shows and counts the
+    // rest, so a large junk list costs no memory.
+    void vieleAbgelehnteNamen() {
+        QString text = QStringLiteral("Name;Punkte\r\n");
+        for (int i = 0; i < 100000; ++i) text += QStringLiteral("王%1;3\r\n;%1\r\n").arg(i);
+        const Spielerliste liste = namenAusListe(text, true);
+        QVERIFY(liste.namen.isEmpty());
+        QCOMPARE(liste.abgelehntAnzahl, 100000);
+        QCOMPARE(liste.abgelehnt.size(), GEZEIGTE_NAMEN);
+        QCOMPARE(liste.abgelehnt.last(),
+                 namensMeldung(QStringLiteral("王9"), namensFehler(QStringLiteral("王"))));
+        QCOMPARE(liste.ohneNamenAnzahl, 100000);
+        QCOMPARE(liste.ohneNamen, (QList<int>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21}));
     }
 
     // Reading stops at the first name beyond the places: what follows it is not even looked at.

@@ -42,7 +42,9 @@ void Form1Austausch::spielerImportieren() {
     // Each name takes the way of a name typed into "Neuer Spieler:", refusals included.
     SpielerImport ergebnis;
     ergebnis.abgelehnt = liste->abgelehnt;
+    ergebnis.abgelehntAnzahl = liste->abgelehntAnzahl;
     ergebnis.ohneNamen = liste->ohneNamen;
+    ergebnis.ohneNamenAnzahl = liste->ohneNamenAnzahl;
     ergebnis.abgebrochen = liste->abgebrochen;
     for (const QString& name : liste->namen) {
         if (fenster_.addSpieler(name))
@@ -51,9 +53,8 @@ void Form1Austausch::spielerImportieren() {
             ergebnis.ohnePlatz << name;
     }
     const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), liste->namen);
-    const bool warnen = !ergebnis.ohnePlatz.isEmpty() || !ergebnis.abgelehnt.isEmpty() ||
-                        !ergebnis.ohneNamen.isEmpty() || ergebnis.abgebrochen ||
-                        !mehrfach.isEmpty();
+    const bool warnen = !ergebnis.ohnePlatz.isEmpty() || ergebnis.abgelehntAnzahl > 0 ||
+                        ergebnis.ohneNamenAnzahl > 0 || ergebnis.abgebrochen || !mehrfach.isEmpty();
     dialoge.meldung(importBericht(ergebnis, mehrfach),
                     warnen ? Symbol::Warnung : Symbol::Information);
 }
