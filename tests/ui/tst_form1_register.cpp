@@ -217,6 +217,19 @@ private slots:
         QCOMPARE(dialoge_->aufrufe.last().symbol, Symbol::Warnung);
     }
 
+    // A long pasted list of such names is shown by its first ten and counted.
+    void vieleNichtSpeicherbareNamen() {
+        QString text;
+        for (int i = 1; i <= 25; ++i) text += QStringLiteral("王%1 ").arg(i);
+        feld()->setText(text + QStringLiteral("Anna"));
+        QTest::keyClick(feld(), Qt::Key_Return);
+        QCOMPARE(spalte(1), QStringList({"Anna"}));
+        const QStringList zeilen = dialoge_->meldungen().value(0).split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 12);
+        QVERIFY(zeilen[10].startsWith(QStringLiteral("„王10“ enthält das Zeichen „王“")));
+        QCOMPARE(zeilen[11], QStringLiteral("und 15 weitere"));
+    }
+
     void umbenennenInNichtSpeicherbarenNamen() {
         tippe(QStringLiteral("Anna"));
         markiere(1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player registry of the main window.
 
+#include "core/spielerimport.h"
 #include "core/spielername.h"
 #include "core/spielerregister.h"
 #include "ui/hauptfenster/form1.h"
@@ -19,7 +20,8 @@ void Form1::addSpielerAusFeld() {
     constexpr qint64 kEinBildMs = 16;
     QString rest = txtAddSpieler_->text();
     QList<int> neueSlots;
-    QStringList abgelehnt;
+    QStringList abgelehnt;  // the first GEZEIGTE_NAMEN refused names, with their reasons
+    int abgelehntAnzahl = 0;
     const auto zeigeStand = [&] {
         gridSpieler_->neueSpielerZeilen(neueSlots);
         neueSlots.clear();
@@ -31,7 +33,7 @@ void Form1::addSpielerAusFeld() {
     while (!rest.isEmpty()) {
         const QString name = naechsterName(rest);
         if (const QString grund = namensFehler(name); !name.isEmpty() && !grund.isEmpty()) {
-            abgelehnt << namensMeldung(name, grund);
+            if (abgelehntAnzahl++ < GEZEIGTE_NAMEN) abgelehnt << namensMeldung(name, grund);
         } else if (!name.isEmpty()) {
             const int slot = ::addSpieler(turnier_, name);
             if (slot < 0)
@@ -47,6 +49,8 @@ void Form1::addSpielerAusFeld() {
         }
     }
     zeigeStand();
+    if (abgelehntAnzahl > GEZEIGTE_NAMEN)
+        abgelehnt << QStringLiteral("und %1 weitere").arg(abgelehntAnzahl - GEZEIGTE_NAMEN);
     if (!abgelehnt.isEmpty())
         dialoge_->meldung(QStringLiteral("Nicht übernommen:\n") + abgelehnt.join(QLatin1Char('\n')),
                           Symbol::Warnung);
