@@ -27,9 +27,8 @@ bool mussTauschen(const SpielerDaten& a, const SpielerDaten& b) {
     return false;
 }
 
-}  // namespace
-
-void setSortValue(Turnier& t, SortArt art) {
+// The four keys of every slot; `vierterSchluessel` gives the standings' last key.
+void fuelleSchluessel(Turnier& t, SortArt art, double (*vierterSchluessel)()) {
     for (int s = 1; s <= MAX_SPIELER; ++s) {
         SpielerDaten& sp = t.spieler[s];
         sp.sortArt[1] = 2;
@@ -46,10 +45,21 @@ void setSortValue(Turnier& t, SortArt art) {
             sp.sortArt[2] = 2;
             sp.sortWert[3] = sp.spielpunkte[0];
             sp.sortArt[3] = 2;
-            sp.sortWert[4] = zufallsZahl();
+            sp.sortWert[4] = vierterSchluessel();
             sp.sortArt[4] = 1;
         }
     }
+}
+
+}  // namespace
+
+void setSortValue(Turnier& t, SortArt art) {
+    fuelleSchluessel(t, art, zufallsZahl);
+    sortSpieler(t, true);
+}
+
+void ordneNachRangliste(Turnier& t) {
+    fuelleSchluessel(t, SortArt::Tabelle, [] { return 0.0; });
     sortSpieler(t, true);
 }
 
