@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/serienwertung.h"
 
+#include "core/zahlen.h"
+
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -164,4 +166,63 @@ QList<std::pair<QString, QString>> aehnlicheNamen(const QList<SerienZeile>& tabe
         }
     }
     return paare;
+}
+
+QStringList serienKopf(const Serie& serie) {
+    QStringList kopf{QStringLiteral("Platz"), QStringLiteral("Name"), QStringLiteral("Turniere"),
+                     QStringLiteral("Punkte")};
+    for (int e = 0; e < serie.events.size(); ++e) {
+        const SerienEvent& event = serie.events[e];
+        if (!event.titel.isEmpty())
+            kopf << event.titel;
+        else if (event.datum.isValid())
+            kopf << event.datum.toString(QStringLiteral("dd.MM.yyyy"));
+        else
+            kopf << QStringLiteral("Turnier ") + QString::number(e + 1);
+    }
+    return kopf;
+}
+
+QStringList serienZeilenTexte(const SerienZeile& zeile) {
+    QStringList texte{zeile.platz ? QString::number(zeile.platz) : QString(), zeile.name,
+                      QString::number(zeile.events), formatModuspunkte(zeile.punkte)};
+    for (const SerienZelle& z : zeile.zellen) {
+        if (!z.gespielt)
+            texte << QString();
+        else if (z.gewertet)
+            texte << formatModuspunkte(z.punkte);
+        else
+            texte << QLatin1Char('(') + formatModuspunkte(z.punkte) + QLatin1Char(')');
+    }
+    return texte;
+}
+
+QString serienRegelText(const SerienRegeln& regeln) {
+    QString text = QStringLiteral("Punkte je Turnier: ");
+    switch (regeln.punkte) {
+        case SerienPunkte::Moduspunkte:
+            text += QStringLiteral("die Moduspunkte des Turniers.");
+            break;
+        case SerienPunkte::Platztabelle: {
+            QStringList punkte;
+            for (int i = 0; i < regeln.platzpunkte.size(); ++i)
+                punkte << QStringLiteral("%1. Platz %2")
+                              .arg(i + 1)
+                              .arg(formatModuspunkte(regeln.platzpunkte[i]));
+            text += punkte.join(QStringLiteral(", ")) + QStringLiteral(", jeder weitere Platz 0.");
+            break;
+        }
+        case SerienPunkte::SpielerzahlMinusPlatz:
+            text += QStringLiteral("Spielerzahl - Platz + 1.");
+            break;
+    }
+    text += regeln.besteAus > 0
+                ? QStringLiteral(
+                      " Es zählen die besten %1 Turniere eines Spielers; die übrigen "
+                      "stehen in Klammern.")
+                      .arg(regeln.besteAus)
+                : QStringLiteral(" Es zählen alle Turniere.");
+    if (regeln.mindestens > 1)
+        text += QStringLiteral(" Gewertet wird ab %1 Turnieren.").arg(regeln.mindestens);
+    return text;
 }

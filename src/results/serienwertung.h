@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -94,3 +95,13 @@ QList<SerienZeile> serienwertung(const SerienRegeln& regeln,
 // apart from case, blanks and "_", or one letter typed wrong, left out or added. Pairs
 // (name of one event, the other name); nothing is merged.
 QList<std::pair<QString, QString>> aehnlicheNamen(const QList<SerienZeile>& tabelle);
+
+// The column heads of the series table: "Platz", "Name", "Turniere", "Punkte", then one per
+// event: its title, else its date, else "Turnier n".
+QStringList serienKopf(const Serie& serie);
+// A row's texts under those heads: the place ("" when not ranked), the name, the events played,
+// the counted points, then per event its points, in brackets when not counted, "" when not
+// played. Points in the mode-point format.
+QStringList serienZeilenTexte(const SerienZeile& zeile);
+// The rules in a sentence or two, for the page and the printed list.
+QString serienRegelText(const SerienRegeln& regeln);
