@@ -186,15 +186,14 @@ QStringList serienKopf(const Serie& serie) {
 QStringList serienZeilenTexte(const SerienZeile& zeile) {
     QStringList texte{zeile.platz ? QString::number(zeile.platz) : QString(), zeile.name,
                       QString::number(zeile.events), formatModuspunkte(zeile.punkte)};
-    for (const SerienZelle& z : zeile.zellen) {
-        if (!z.gespielt)
-            texte << QString();
-        else if (z.gewertet)
-            texte << formatModuspunkte(z.punkte);
-        else
-            texte << QLatin1Char('(') + formatModuspunkte(z.punkte) + QLatin1Char(')');
-    }
+    for (const SerienZelle& z : zeile.zellen) texte << serienZellenText(z);
     return texte;
+}
+
+QString serienZellenText(const SerienZelle& zelle) {
+    if (!zelle.gespielt) return QString();
+    const QString punkte = formatModuspunkte(zelle.punkte);
+    return zelle.gewertet ? punkte : QLatin1Char('(') + punkte + QLatin1Char(')');
 }
 
 QString serienRegelText(const SerienRegeln& regeln) {

@@ -103,5 +103,7 @@ QStringList serienKopf(const Serie& serie);
 // the counted points, then per event its points, in brackets when not counted, "" when not
 // played. Points in the mode-point format.
 QStringList serienZeilenTexte(const SerienZeile& zeile);
+// The text of one event's cell in that form.
+QString serienZellenText(const SerienZelle& zelle);
 // The rules in a sentence or two, for the page and the printed list.
 QString serienRegelText(const SerienRegeln& regeln);

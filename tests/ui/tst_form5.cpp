@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,12 +28,12 @@ const QStringList kSaisonZeilen{"1|Anna|12|68|10|6|10|6|(3)|10|(3)|10|(3)|6|(6)|
                                 "5|Dieter|5|16|1|||3|||10||1||1|",
                                 "|Hans_Müller|3|3|||1||1|||||1||"};
 
-QStringList zeilen(const QTableWidget& grid) {
+QStringList zeilen(const QTableView& grid) {
+    const QAbstractItemModel& m = *grid.model();
     QStringList aus;
-    for (int z = 0; z < grid.rowCount(); ++z) {
+    for (int z = 0; z < m.rowCount(); ++z) {
         QStringList zellen;
-        for (int s = 0; s < grid.columnCount(); ++s)
-            zellen << (grid.item(z, s) ? grid.item(z, s)->text() : QString());
+        for (int s = 0; s < m.columnCount(); ++s) zellen << m.index(z, s).data().toString();
         aus << zellen.join(QLatin1Char('|'));
     }
     return aus;
@@ -52,7 +52,7 @@ struct Fenster {
     T* element(const char* name) const {
         return form.findChild<T*>(QString::fromUtf8(name));
     }
-    QTableWidget& grid() const { return *element<QTableWidget>("gridSerie"); }
+    QTableView& grid() const { return *element<QTableView>("gridSerie"); }
 
     FakeDialoge dialoge;
     Form5 form;
@@ -77,7 +77,8 @@ private slots:
         QVERIFY(f.form.oeffne(ksr));
         QVERIFY(f.dialoge.aufrufe.isEmpty());
         QCOMPARE(zeilen(f.grid()), kSaisonZeilen);
-        QCOMPARE(f.grid().horizontalHeaderItem(4)->text(), QStringLiteral("Abend 1"));
+        QCOMPARE(f.grid().model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Abend 1"));
         QVERIFY(f.element<QRadioButton>("optPlatztabelle")->isChecked());
         QCOMPARE(f.element<QSpinBox>("spnBesteAus")->value(), 8);
 

@@ -7,10 +7,12 @@
 #include "files/serienwertungcsv.h"
 #include "publication/serienseite.h"
 #include "ui/serie/serienliste_druck.h"
+#include "ui/serie/serientabellenmodell.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,8 +25,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -172,7 +176,9 @@ void Form5::erzeugeSteuerelemente() {
     oben->addWidget(wertung, 2);
     oben->addWidget(namen, 2);
 
-    gridSerie_ = benannt(new QTableWidget(this), "gridSerie");
+    gridSerie_ = benannt(new QTableView(this), "gridSerie");
+    modell_ = new SerienTabellenModell(gridSerie_);
+    gridSerie_->setModel(modell_);
     gridSerie_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridSerie_->verticalHeader()->hide();
 
@@ -383,21 +389,20 @@ void Form5::aktualisiere() {
 
 void Form5::zeigeTabelle() {
     const QStringList kopf = serienKopf(serie_);
-    gridSerie_->setUpdatesEnabled(false);
-    gridSerie_->clear();
-    gridSerie_->setColumnCount(kopf.size());
-    gridSerie_->setHorizontalHeaderLabels(kopf);
-    gridSerie_->setRowCount(tabelle_.size());
-    for (int i = 0; i < tabelle_.size(); ++i) {
-        const QStringList texte = serienZeilenTexte(tabelle_[i]);
-        for (int s = 0; s < texte.size(); ++s) {
-            auto* zelle = new QTableWidgetItem(texte[s]);
-            if (s != 1) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            gridSerie_->setItem(i, s, zelle);
-        }
-    }
-    gridSerie_->resizeColumnsToContents();
-    gridSerie_->setUpdatesEnabled(true);
+    modell_->setTabelle(kopf, tabelle_);
+    // Widths from the names and the widest points text, not by measuring every cell.
+    const QFontMetrics masse(gridSerie_->font());
+    const QFontMetrics kopfMasse(gridSerie_->horizontalHeader()->font());
+    const int polster = 2 * masse.horizontalAdvance(QLatin1Char('0'));
+    int namen = kopfMasse.horizontalAdvance(kopf[1]);
+    for (const SerienZeile& z : tabelle_) namen = std::max(namen, masse.horizontalAdvance(z.name));
+    const int punkte = masse.horizontalAdvance(QStringLiteral("(8888,88)"));
+    for (int s = 0; s < kopf.size(); ++s)
+        gridSerie_->setColumnWidth(
+            s, polster + (s == 1 ? namen
+                                 : std::max(kopfMasse.horizontalAdvance(kopf[s]),
+                                            s == 0 ? masse.horizontalAdvance(QStringLiteral("888"))
+                                                   : punkte)));
 }
 
 void Form5::zeigeMeldungen(const QStringList& meldungen) {

@@ -19,7 +19,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTableView;
 class QTableWidget;
+class SerienTabellenModell;
 
 class Form5 : public QWidget {
     Q_OBJECT
@@ -79,7 +81,8 @@ private:
     QPlainTextEdit* txtAliase_ = nullptr;
     QLabel* lblHinweise_ = nullptr;
     QLabel* lblMeldungen_ = nullptr;
-    QTableWidget* gridSerie_ = nullptr;
+    QTableView* gridSerie_ = nullptr;
+    SerienTabellenModell* modell_ = nullptr;
 };
 
 // Shows the series window of `eltern`, creating it at the first call.
