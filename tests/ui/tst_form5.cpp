@@ -9,11 +9,13 @@
 #include "support/deutsch.h"
 #include "support/serienbau.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +83,11 @@ private slots:
                  QStringLiteral("Abend 1"));
         QVERIFY(f.element<QRadioButton>("optPlatztabelle")->isChecked());
         QCOMPARE(f.element<QSpinBox>("spnBesteAus")->value(), 8);
+        const auto* turniere = f.element<QTableWidget>("gridTurniere");
+        QCOMPARE(turniere->rowCount(), 12);
+        QCOMPARE(turniere->item(2, 0)->text(), QStringLiteral("21.01.2027"));
+        QCOMPARE(turniere->item(2, 1)->text(), QStringLiteral("Abend 3"));
+        QCOMPARE(turniere->item(2, 2)->text(), QStringLiteral("abend3.sav"));
 
         const QString seite = ordner.filePath(QStringLiteral("serie.html"));
         f.dialoge.dateien.enqueue(seite);
@@ -131,6 +138,20 @@ private slots:
         QCOMPARE(f.form.serie().events[1].titel, QStringLiteral("abend10"));
         QCOMPARE(f.form.tabelle().size(), 7);  // Müller_H stands alone
         QVERIFY(f.element<QLabel>("lblHinweise")->text().isEmpty());
+
+        // Title and date typed into the list; a date that does not exist is not taken.
+        auto* turniere = f.element<QTableWidget>("gridTurniere");
+        turniere->item(0, 1)->setText(QStringLiteral("Auftakt"));
+        QCOMPARE(f.grid().model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Auftakt"));
+        // Added from a folder, an event is dated by its file.
+        const QDate vorher = QFileInfo(f.form.serie().events[0].datei).lastModified().date();
+        QCOMPARE(f.form.serie().events[0].datum, vorher);
+        turniere->item(0, 0)->setText(QStringLiteral("31.02.2027"));
+        QCOMPARE(f.form.serie().events[0].datum, vorher);
+        QCOMPARE(turniere->item(0, 0)->text(), vorher.toString(QStringLiteral("dd.MM.yyyy")));
+        turniere->item(0, 0)->setText(QStringLiteral("08.01.2027"));
+        QCOMPARE(f.form.serie().events[0].datum, QDate(2027, 1, 8));
 
         f.element<QRadioButton>("optSpielerzahl")->setChecked(true);
         // Anna over twelve evenings of four (three on the last): 4 3 4 3 2 4 2 4 2 3 3 3.

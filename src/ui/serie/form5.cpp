@@ -341,7 +341,10 @@ void Form5::zeigeTurniere() {
         gridTurniere_->setItem(i, SpalteDatum,
                                new QTableWidgetItem(e.datum.toString(kDatumFormat)));
         gridTurniere_->setItem(i, SpalteTitel, new QTableWidgetItem(e.titel));
-        auto* datei = new QTableWidgetItem(QDir::toNativeSeparators(e.datei));
+        // Beside the series file, a file is shown by its name.
+        const QString pfad =
+            pfad_.isEmpty() ? e.datei : QFileInfo(pfad_).absoluteDir().relativeFilePath(e.datei);
+        auto* datei = new QTableWidgetItem(QDir::toNativeSeparators(pfad));
         datei->setFlags(datei->flags() & ~Qt::ItemIsEditable);
         // An event whose file could not be read stands out.
         if (i < ergebnisse_.size() && !ergebnisse_[i]) datei->setForeground(QColor(0xA0, 0x30, 0));
