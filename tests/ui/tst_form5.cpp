@@ -202,10 +202,14 @@ private slots:
         const QString fremd = ordner.filePath(QStringLiteral("fremd.sav"));
         schreibeDatei(fremd, "Kabri-Serienwertung\t1\r\n");
         Fenster f;
-        f.form.fuegeHinzu({saison.events[0].datei, fremd});
+        f.form.fuegeHinzu({saison.events[0].datei, fremd, saison.events[0].datei});
         QCOMPARE(f.form.serie().events.size(), 1);
         QCOMPARE(f.dialoge.meldungen().size(), 1);
-        QVERIFY(f.dialoge.meldungen()[0].contains(QStringLiteral("fremd.sav")));
+        const QStringList zeilen = f.dialoge.meldungen()[0].split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 3);
+        QVERIFY(zeilen[1].startsWith(QStringLiteral("Nicht lesbar: fremd (")));
+        QCOMPARE(zeilen[2], QStringLiteral("Schon in der Serie: ") +
+                                QDir::toNativeSeparators(saison.events[0].datei));
 
         const QString ksr = ordner.filePath(QStringLiteral("saison.ksr"));
         FakeDialoge stumm;

@@ -278,6 +278,13 @@ void Form5::fuegeHinzu(const QStringList& dateien) {
     QStringList meldungen;
     for (const QString& datei : dateien) {
         SerienEvent e = neuesEvent(datei);
+        const bool schonDa =
+            std::any_of(serie_.events.begin(), serie_.events.end(),
+                        [&e](const SerienEvent& da) { return da.datei == e.datei; });
+        if (schonDa) {
+            meldungen << QStringLiteral("Schon in der Serie: ") + QDir::toNativeSeparators(e.datei);
+            continue;
+        }
         const auto ergebnis = leseSerienEvent(e, meldungen);
         if (!ergebnis) continue;
         serie_.events << e;

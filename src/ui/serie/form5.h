@@ -43,7 +43,8 @@ public:
 
     // Opens a series file; false, after the message, when it cannot be read.
     bool oeffne(const QString& pfad);
-    // Adds save files as events; a file that cannot be read is named and not added.
+    // Adds save files as events; a file that cannot be read or is already in the series is
+    // named and not added.
     void fuegeHinzu(const QStringList& dateien);
 
     const Serie& serie() const { return serie_; }
