@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     const long speicherNachher = spitzenspeicherKb();
 
     for (int lauf = 0; lauf < kLaeufe; ++lauf) {
-        Form5 fenster(dialoge, [] { return HtmlOptionen(); });
+        Form5 fenster(
+            dialoge, [] { return Optionen(); }, Programmordner(ordner.path()));
         fenster.show();
         if (!fenster.oeffne(ksr)) return 2;
         leereWarteschlange();

@@ -7,10 +7,13 @@
 #include "pdftext.h"
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
+#include "support/ftptestserver.h"
 #include "support/serienbau.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -41,21 +44,21 @@ QStringList zeilen(const QTableView& grid) {
     return aus;
 }
 
-HtmlOptionen seitenOptionen() {
-    HtmlOptionen o;
-    o.farbDefHTML = QStringLiteral("ABCDEF");
-    o.farbDefTabelle = QStringLiteral("123456");
-    return o;
-}
-
 struct Fenster {
-    Fenster() : form(dialoge, seitenOptionen) {}
+    Fenster()
+        : form(
+              dialoge, [this] { return optionen; }, Programmordner(programm.path())) {
+        optionen.html.farbDefHTML = QStringLiteral("ABCDEF");
+        optionen.html.farbDefTabelle = QStringLiteral("123456");
+    }
     template <typename T>
     T* element(const char* name) const {
         return form.findChild<T*>(QString::fromUtf8(name));
     }
     QTableView& grid() const { return *element<QTableView>("gridSerie"); }
 
+    QTemporaryDir programm;
+    Optionen optionen;
     FakeDialoge dialoge;
     Form5 form;
 };
@@ -124,6 +127,30 @@ private slots:
                 gedruckt += woerter(zeile).join(QLatin1Char(' ')) + QLatin1Char('|');
         QCOMPARE(gedruckt, QStringLiteral("1 Anna 12 68 10 6 10 6 (3) 10 (3) 10 (3) 6 (6) 10|"
                                           "Hans_Müller 3 3 1 1 1|"));
+    }
+
+    // The page sent by the FTP values under its own name, the file byte for byte.
+    void seiteHochladen() {
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        QTemporaryDir ordner;
+        schreibeSaison(ordner.path());
+        Fenster f;
+        f.optionen.ftp.server = server.adresse();
+        f.optionen.ftp.user = FtpTestServer::user();
+        f.optionen.ftp.passwort = FtpTestServer::passwort();
+        f.dialoge.dateien.enqueue(ordner.path());
+        f.element<QPushButton>("cbnOrdner")->click();
+        f.element<QCheckBox>("chkHochladen")->setChecked(true);
+        f.element<QLineEdit>("txtServerdatei")->setText(QStringLiteral("liga.html"));
+        const QString seite = ordner.filePath(QStringLiteral("serie.html"));
+        f.dialoge.dateien.enqueue(seite);
+        f.element<QPushButton>("cbnHtml")->click();
+        QVERIFY2(f.dialoge.meldungen().isEmpty(), qPrintable(f.dialoge.meldungen().join('\n')));
+        const QByteArray hochgeladen =
+            dateiInhalt(server.login.filePath(QStringLiteral("liga.html")));
+        QVERIFY(hochgeladen.contains("Anna"));
+        QCOMPARE(hochgeladen, dateiInhalt(seite));
     }
 
     // The rules, the title and the aliases as the director edits them.

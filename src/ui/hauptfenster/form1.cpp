@@ -128,7 +128,8 @@ void Form1::erzeugeMenues() {
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
     // After the entries above: the series window, made at its first opening.
     connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this, [this] {
-        zeigeSerienwertung(this, *dialoge_, [this] { return form2_->optionen().html; });
+        zeigeSerienwertung(
+            this, *dialoge_, [this] { return form2_->optionen(); }, ordner_);
     });
 
     // Lists in and out, and the menu "Drucken" after the menus above.

@@ -5,10 +5,14 @@
 #include "files/seriendatei.h"
 #include "files/serienevents.h"
 #include "files/serienwertungcsv.h"
+#include "publication/curlftp.h"
+#include "publication/ftpupload.h"
 #include "publication/serienseite.h"
+#include "ui/optionen/ftpimhintergrund.h"
 #include "ui/serie/serienliste_druck.h"
 #include "ui/serie/serientabellenmodell.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -91,8 +95,12 @@ SerienEvent neuesEvent(const QString& datei) {
 
 }  // namespace
 
-Form5::Form5(Dialoge& dialoge, std::function<HtmlOptionen()> htmlOptionen, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), dialoge_(dialoge), htmlOptionen_(std::move(htmlOptionen)) {
+Form5::Form5(Dialoge& dialoge, std::function<Optionen()> optionen, Programmordner ordner,
+             QWidget* eltern)
+    : QWidget(eltern, Qt::Window),
+      dialoge_(dialoge),
+      optionen_(std::move(optionen)),
+      ordner_(std::move(ordner)) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Serienwertung"));
     erzeugeSteuerelemente();
@@ -186,6 +194,12 @@ void Form5::erzeugeSteuerelemente() {
     auto* cbnHtml = knopf(this, "cbnHtml", "Als HTML-Seite…");
     auto* cbnCsv = knopf(this, "cbnCsv", "Als CSV…");
     auto* cbnDrucken = knopf(this, "cbnDrucken", "Drucken…");
+    chkHochladen_ = benannt(new QCheckBox(QStringLiteral("Seite per FTP hochladen als:"), this),
+                            "chkHochladen");
+    txtServerdatei_ =
+        benannt(new QLineEdit(QStringLiteral("Serienwertung.html"), this), "txtServerdatei");
+    ausgabe->addWidget(chkHochladen_);
+    ausgabe->addWidget(txtServerdatei_);
     ausgabe->addStretch();
     ausgabe->addWidget(cbnHtml);
     ausgabe->addWidget(cbnCsv);
@@ -310,7 +324,17 @@ void Form5::cbnHtmlClick() {
     const QString pfad =
         dialoge_.dateiSpeichern(kSerienseiteFilter, QStringLiteral("Serienwertung als HTML-Seite"),
                                 QStringLiteral("Serienwertung.html"));
-    if (!pfad.isEmpty()) schreibeSerienSeite(serie_, tabelle_, htmlOptionen_(), pfad, dialoge_);
+    if (pfad.isEmpty()) return;
+    const Optionen optionen = optionen_();
+    if (!schreibeSerienSeite(serie_, tabelle_, optionen.html, pfad, dialoge_) ||
+        !chkHochladen_->isChecked())
+        return;
+    const QString serverDatei = txtServerdatei_->text().trimmed();
+    CurlFtpVerbindung curl(FtpZeitlimits{}, ordner_.datei(kFtpZertifikatDatei));
+    FtpImHintergrund verbindung(curl, this);
+    ftpDateiHochladen(optionen.ftp, pfad,
+                      serverDatei.isEmpty() ? QStringLiteral("Serienwertung.html") : serverDatei,
+                      verbindung, dialoge_);
 }
 
 void Form5::cbnCsvClick() {
@@ -419,10 +443,10 @@ void Form5::zeigeMeldungen(const QStringList& meldungen) {
     lblMeldungen_->setText(meldungen.join(QLatin1Char('\n')));
 }
 
-Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge,
-                          std::function<HtmlOptionen()> htmlOptionen) {
+Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, std::function<Optionen()> optionen,
+                          const Programmordner& ordner) {
     auto* fenster = eltern->findChild<Form5*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fenster) fenster = new Form5(dialoge, std::move(htmlOptionen), eltern);
+    if (!fenster) fenster = new Form5(dialoge, std::move(optionen), ordner, eltern);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -7,12 +7,14 @@
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
+#include "core/programmordner.h"
 #include "results/serienwertung.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,8 +28,10 @@ class SerienTabellenModell;
 class Form5 : public QWidget {
     Q_OBJECT
 public:
-    // `htmlOptionen` gives the options dialog's page values (colours, link) at each use.
-    Form5(Dialoge& dialoge, std::function<HtmlOptionen()> htmlOptionen, QWidget* eltern = nullptr);
+    // `optionen` gives the options dialog's values at each use: the page's colours and link, and
+    // the FTP access for the upload; the program folder holds the FTP certificate file.
+    Form5(Dialoge& dialoge, std::function<Optionen()> optionen, Programmordner ordner,
+          QWidget* eltern = nullptr);
 
     void cbnNeuClick();
     void cbnOeffnenClick();
@@ -37,6 +41,8 @@ public:
     // Every save file (*.sav) of a folder, in the order of their names.
     void cbnOrdnerClick();
     void cbnEntfernenClick();
+    // Writes the page; with "chkHochladen" ticked then sends it by the FTP values under the
+    // name of "txtServerdatei".
     void cbnHtmlClick();
     void cbnCsvClick();
     void cbnDruckenClick();
@@ -64,7 +70,8 @@ private:
     void turnierGeaendert(int zeile, int spalte);
 
     Dialoge& dialoge_;
-    std::function<HtmlOptionen()> htmlOptionen_;
+    std::function<Optionen()> optionen_;
+    Programmordner ordner_;
     Serie serie_;
     QString pfad_;
     QList<std::optional<EventErgebnis>> ergebnisse_;
@@ -83,9 +90,11 @@ private:
     QLabel* lblHinweise_ = nullptr;
     QLabel* lblMeldungen_ = nullptr;
     QTableView* gridSerie_ = nullptr;
+    QCheckBox* chkHochladen_ = nullptr;
+    QLineEdit* txtServerdatei_ = nullptr;
     SerienTabellenModell* modell_ = nullptr;
 };
 
 // Shows the series window of `eltern`, creating it at the first call.
-Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge,
-                          std::function<HtmlOptionen()> htmlOptionen);
+Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, std::function<Optionen()> optionen,
+                          const Programmordner& ordner);
