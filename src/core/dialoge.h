@@ -6,6 +6,7 @@
 #include "core/druckauftrag.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 enum class Symbol { Keines, Information, Warnung, Fehler, Frage };
@@ -30,6 +31,14 @@ public:
     virtual QString dateiOeffnen(const QString& filter, const QString& titel = QString()) = 0;
     virtual QString dateiSpeichern(const QString& filter, const QString& titel = QString(),
                                    const QString& vorgabeName = QString()) = 0;
+    // Several files at once; empty when cancelled. Without an override, the one file of
+    // dateiOeffnen.
+    virtual QStringList dateienOeffnen(const QString& filter, const QString& titel = QString()) {
+        const QString datei = dateiOeffnen(filter, titel);
+        return datei.isEmpty() ? QStringList() : QStringList{datei};
+    }
+    // A folder; "" when cancelled or when the implementation offers no folder chooser.
+    virtual QString ordnerWaehlen(const QString& /*titel*/ = QString()) { return QString(); }
     // Print preview of a document; the director prints it or saves it as PDF from there.
     // Implementations that show nothing (quiet benchmark dialogs) need not override it.
     virtual void druckvorschau(const Druckauftrag&) {}

@@ -13,8 +13,8 @@ namespace {
 
 const QChar kTrenner = QLatin1Char(';');
 
-// The spreadsheet reads the value, so it gets every digit (up to 15 significant ones, no
-// trailing zeros) with a decimal comma, whatever the regional settings are.
+}  // namespace
+
 QString csvZahl(double wert) {
     double gerundet = QString::number(wert, 'g', 15).toDouble();
     if (gerundet == 0) gerundet = 0;  // no "-0"
@@ -23,7 +23,12 @@ QString csvZahl(double wert) {
     return deutsch.toString(gerundet, 'f', QLocale::FloatingPointShortest);
 }
 
-}  // namespace
+QByteArray csvDateiBytes(const QList<QStringList>& saetze) {
+    QString text;
+    for (const QStringList& felder : saetze)
+        text += csvZeile(felder, kTrenner) + QStringLiteral("\r\n");
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
 
 QByteArray ranglisteCsv(const Turnier& t) {
     const int runden = std::clamp(int(t.gespielteRunden), 0, MAX_RUNDEN);
@@ -36,7 +41,7 @@ QByteArray ranglisteCsv(const Turnier& t) {
         const QString runde = QStringLiteral("Runde ") + QString::number(r);
         kopf << runde + QStringLiteral(" Spielpunkte") << runde + QStringLiteral(" Moduspunkte");
     }
-    QString text = csvZeile(kopf, kTrenner) + QStringLiteral("\r\n");
+    QList<QStringList> saetze{kopf};
     for (int s = 1; s <= anzahl; ++s) {
         const SpielerDaten& sp = t.spieler[s];
         QStringList felder{QString::number(sp.platz),  sp.name,
@@ -44,9 +49,9 @@ QByteArray ranglisteCsv(const Turnier& t) {
                            csvZahl(sp.moduspunkte[0]), QString::number(sp.spielpunkte[0])};
         for (int r = 1; r <= runden; ++r)
             felder << QString::number(sp.spielpunkte[r]) << csvZahl(sp.moduspunkte[r]);
-        text += csvZeile(felder, kTrenner) + QStringLiteral("\r\n");
+        saetze << felder;
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return csvDateiBytes(saetze);
 }
 
 bool RanglisteCsvExportieren(const Turnier& t, const QString& pfad, Dialoge& dialoge) {

@@ -8,10 +8,18 @@
 #include "core/turnier.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Filter of the save dialog.
 inline const QString kRanglisteCsvFilter = QStringLiteral("CSV-Datei (*.csv)|*.csv");
+
+// A number as the spreadsheet reads it: every digit (up to 15 significant ones, no trailing
+// zeros) with a decimal comma, whatever the regional settings are.
+QString csvZahl(double wert);
+// Records as such a file holds them: byte-order mark, fields joined by ";", CR LF.
+QByteArray csvDateiBytes(const QList<QStringList>& saetze);
 
 // Platz, Name, ID, Aktiv, Moduspunkte, Spielpunkte, then per drawn round "Runde n Spielpunkte"
 // and "Runde n Moduspunkte".

@@ -156,26 +156,28 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge) {
     return false;
 }
 
-bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge) {
+QString ladeSpeicherdatei(Turnier& t, const QString& pfad) {
     leereTurnier(t);
     // A file of another kind is refused on its first line, before the rest is read.
     Lesefehler lesefehler = Lesefehler::NichtLesbar;
     const auto zeilen = leseTextdatei(pfad, istKopf, &lesefehler);
     if (!zeilen) {
-        dialoge.meldung(lesefehler == Lesefehler::FalschesFormat
-                            ? kFormatUngueltig
-                            : QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") +
-                                  QDir::toNativeSeparators(pfad));
-        return false;
+        return lesefehler == Lesefehler::FalschesFormat
+                   ? kFormatUngueltig
+                   : QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") +
+                         QDir::toNativeSeparators(pfad);
     }
     Turnier gelesen = t;
     const QString fehler = lese(*zeilen, gelesen);
-    if (!fehler.isEmpty()) {
-        dialoge.meldung(fehler);
-        return false;
-    }
-    t = gelesen;
-    return true;
+    if (fehler.isEmpty()) t = gelesen;
+    return fehler;
+}
+
+bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge) {
+    const QString fehler = ladeSpeicherdatei(t, pfad);
+    if (fehler.isEmpty()) return true;
+    dialoge.meldung(fehler);
+    return false;
 }
 
 std::optional<Turnier> leseTurnier(const QString& pfad) {

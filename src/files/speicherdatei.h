@@ -23,6 +23,9 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge);
 // early end, a value not of its form or outside its range) the director gets the message and
 // t is left empty as `leereTurnier` leaves it (sortRichtung is kept).
 bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge);
+// The same reading without a message: returns the message DatenLaden would show, "" when the
+// file was read into t.
+QString ladeSpeicherdatei(Turnier& t, const QString& pfad);
 
 // The whole tournament as the save file holds it, put together at once; writing it may then run on
 // any thread.

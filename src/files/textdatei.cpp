@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -136,23 +137,61 @@ std::optional<QByteArray> leseDateiBytes(const QString& pfad) {
     return inhalt;
 }
 
-std::optional<QStringList> leseTextdatei(const QString& pfad,
-                                         const std::function<bool(const QString&)>& ersteZeileGut,
-                                         Lesefehler* fehler) {
+namespace {
+
+std::optional<QStringList> leseZeilen(const QString& pfad,
+                                      const std::function<bool(const QString&)>& ersteZeileGut,
+                                      Lesefehler* fehler, bool utf8) {
+    auto dekodiert = [utf8](const QByteArray& bytes) -> std::optional<QString> {
+        if (!utf8) return ausWindows1252(bytes);
+        QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = dekodierer.decode(bytes);
+        if (dekodierer.hasError()) return std::nullopt;
+        if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+        return text;
+    };
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return fehlschlag(Lesefehler::NichtLesbar, fehler);
     if (datei.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
     QByteArray inhalt = leseBisZurGrenze(datei, 0, true);
-    if (inhalt.size() > GROESSTE_TEXTDATEI ||
-        (ersteZeileGut && !ersteZeileGut(ohneZeilenende(ausWindows1252(inhalt)))))
-        return fehlschlag(Lesefehler::FalschesFormat, fehler);
+    if (inhalt.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
+    if (ersteZeileGut) {
+        const auto erste = dekodiert(inhalt);
+        if (!erste || !ersteZeileGut(ohneZeilenende(*erste)))
+            return fehlschlag(Lesefehler::FalschesFormat, fehler);
+    }
     inhalt += leseBisZurGrenze(datei, inhalt.size(), false);
     if (datei.error() != QFileDevice::NoError) return fehlschlag(Lesefehler::NichtLesbar, fehler);
     if (inhalt.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
-    QStringList zeilen = ausWindows1252(inhalt).split(QLatin1Char('\n'));
+    const auto text = dekodiert(inhalt);
+    if (!text) return fehlschlag(Lesefehler::FalschesFormat, fehler);
+    QStringList zeilen = text->split(QLatin1Char('\n'));
     if (!zeilen.isEmpty() && zeilen.last().isEmpty())
         zeilen.removeLast();  // after the last line end
     for (QString& zeile : zeilen)
         if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
     return zeilen;
+}
+
+}  // namespace
+
+std::optional<QStringList> leseTextdatei(const QString& pfad,
+                                         const std::function<bool(const QString&)>& ersteZeileGut,
+                                         Lesefehler* fehler) {
+    return leseZeilen(pfad, ersteZeileGut, fehler, false);
+}
+
+std::optional<QStringList> leseUtf8Textdatei(
+    const QString& pfad, const std::function<bool(const QString&)>& ersteZeileGut,
+    Lesefehler* fehler) {
+    return leseZeilen(pfad, ersteZeileGut, fehler, true);
+}
+
+bool schreibeUtf8Textdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+    QByteArray inhalt;
+    for (const QString& zeile : zeilen) {
+        inhalt += zeile.toUtf8();
+        inhalt.append("\r\n", 2);
+    }
+    return schreibeDateiAtomar(pfad, inhalt, fehler);
 }

@@ -36,3 +36,12 @@ enum class Lesefehler { NichtLesbar, FalschesFormat };
 std::optional<QStringList> leseTextdatei(
     const QString& pfad, const std::function<bool(const QString&)>& ersteZeileGut = {},
     Lesefehler* fehler = nullptr);
+
+// The same for a UTF-8 file (a byte-order mark is skipped); bytes that are no UTF-8 make it
+// FalschesFormat.
+std::optional<QStringList> leseUtf8Textdatei(
+    const QString& pfad, const std::function<bool(const QString&)>& ersteZeileGut = {},
+    Lesefehler* fehler = nullptr);
+// Writes every line as UTF-8 followed by CR LF, replacing the file atomically.
+bool schreibeUtf8Textdatei(const QString& pfad, const QStringList& zeilen,
+                           QString* fehler = nullptr);

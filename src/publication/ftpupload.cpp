@@ -3,13 +3,12 @@
 
 #include "publication/htmlseite.h"
 
-void ftpUpload(bool upload, const Optionen& optionen, const Programmordner& ordner,
-               FtpVerbindung& verbindung, Dialoge& dialoge) {
-    const FtpOptionen& ftp = optionen.ftp;
+bool ftpDateiHochladen(const FtpOptionen& ftp, const QString& lokal, const QString& serverDatei,
+                       FtpVerbindung& verbindung, Dialoge& dialoge) {
     if (!verbindung.verbinden({ftp.server, ftp.user, ftp.passwort})) {
         dialoge.meldung(QString::number(verbindung.statusCode()) + QStringLiteral(" - ") +
                         verbindung.statusText());
-        return;
+        return false;
     }
     bool fehler = false;
     const int verzeichnis = verbindung.wechsleVerzeichnis(ftp.verzeichnis);
@@ -18,9 +17,7 @@ void ftpUpload(bool upload, const Optionen& optionen, const Programmordner& ordn
         fehler = true;
     }
     // Also after a failed folder change: the page then goes into the login folder.
-    if (upload) {
-        const QString serverDatei = ftp.dateiname.isEmpty() ? kStandardHtmlDatei : ftp.dateiname;
-        const QString lokal = waehleHtmlDatei(optionen.html, ordner).pfad;
+    if (!lokal.isEmpty()) {
         const int ergebnis = verbindung.ladeHoch(serverDatei, lokal);
         if (ergebnis != 1) {
             dialoge.meldung(QStringLiteral("Upload fehlgeschlagen! (%1)").arg(ergebnis));
@@ -28,5 +25,14 @@ void ftpUpload(bool upload, const Optionen& optionen, const Programmordner& ordn
         }
     }
     verbindung.beenden();
-    if (!fehler && !upload) dialoge.meldung(QStringLiteral("Verbindung erfolgreich!"));
+    return !fehler;
+}
+
+void ftpUpload(bool upload, const Optionen& optionen, const Programmordner& ordner,
+               FtpVerbindung& verbindung, Dialoge& dialoge) {
+    const FtpOptionen& ftp = optionen.ftp;
+    const QString serverDatei = ftp.dateiname.isEmpty() ? kStandardHtmlDatei : ftp.dateiname;
+    const QString lokal = upload ? waehleHtmlDatei(optionen.html, ordner).pfad : QString();
+    if (ftpDateiHochladen(ftp, lokal, serverDatei, verbindung, dialoge) && !upload)
+        dialoge.meldung(QStringLiteral("Verbindung erfolgreich!"));
 }

@@ -14,3 +14,9 @@
 // "Verbindung erfolgreich!" when nothing failed. The connection is used for this call only.
 void ftpUpload(bool upload, const Optionen& optionen, const Programmordner& ordner,
                FtpVerbindung& verbindung, Dialoge& dialoge);
+
+// The same steps for any file (the series page): the local file stored under `serverDatei` in
+// the configured folder; an empty `lokal` only connects and changes to the folder. True when
+// nothing failed.
+bool ftpDateiHochladen(const FtpOptionen& ftp, const QString& lokal, const QString& serverDatei,
+                       FtpVerbindung& verbindung, Dialoge& dialoge);

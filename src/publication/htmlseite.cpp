@@ -6,10 +6,9 @@
 
 #include "core/dateien.h"
 #include "core/spielerindex.h"
-#include "core/uhr.h"
 #include "core/zahlen.h"
 #include "files/textdatei.h"
-#include "version.h"
+#include "publication/htmlbausteine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,29 +16,6 @@
 #include <array>
 
 namespace {
-
-const QString kVersion = QLatin1String(KABRI_VERSION);
-const QString kHomepage = QString::fromUtf8(KABRI_HOMEPAGE);
-const QString kCredit = QStringLiteral("vom Kabri-Team");
-
-// The page's text: every line followed by CR LF, built straight into one string.
-class Seite {
-public:
-    template <typename Zeile>
-    Seite& operator<<(const Zeile& zeile) {
-        text_ += zeile;
-        text_ += QLatin1String("\r\n");
-        return *this;
-    }
-    const QString& text() const { return text_; }
-
-private:
-    QString text_;
-};
-
-QString html(const QString& text) {
-    return text.toHtmlEscaped();
-}
 
 QString zahl(int wert) {
     return QString::number(wert);
@@ -52,18 +28,6 @@ QString kurzeZahl(double wert) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(gerundet, 'f', QLocale::FloatingPointShortest);
-}
-
-void kopf(Seite& z, const HtmlOptionen& o) {
-    const QString name = html(o.turniername);
-    z << QStringLiteral("<html>") << QStringLiteral("<head>")
-      << QStringLiteral("<title>") + name + QStringLiteral("</title>") << QStringLiteral("</head>")
-      << QStringLiteral("<body bgcolor = \"#") + html(o.farbDefHTML) + QStringLiteral("\">");
-    if (o.homepageLink.isEmpty())
-        z << QStringLiteral("<center><H1>") + name + QStringLiteral("</H1></center><br><br>");
-    else
-        z << QStringLiteral("<center><H1><a href=\"") + html(o.homepageLink) +
-                 QStringLiteral("\">") + name + QStringLiteral("</a></H1></center><br><br>");
 }
 
 // The slot of every id and every slot's name as the page writes it, escaped once per page
@@ -82,7 +46,7 @@ private:
     QString leer_;
 };
 
-void runde(Seite& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o, int r) {
+void runde(HtmlText& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o, int r) {
     const int maxGroesse = t.maxTischGroesse[r];
     z << QStringLiteral("<H3>Runde ") + zahl(r) + QStringLiteral("</H3>")
       << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefSpielplan) +
@@ -121,12 +85,7 @@ void runde(Seite& z, const Turnier& t, const Seitennamen& namen, const HtmlOptio
     z << QStringLiteral("</table>");
 }
 
-QString zelle(const QString& tag, const QString& inhalt) {
-    return QLatin1Char('<') + tag + QLatin1String(" align=\"center\">") + inhalt +
-           QLatin1String("</") + tag + QLatin1Char('>');
-}
-
-void tabelle(Seite& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o) {
+void tabelle(HtmlText& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o) {
     z << QStringLiteral("<br><br><br>")
       << QStringLiteral("<H3>Tabelle nach %1 von %2 Runden </H3>")
              .arg(t.gespielteRunden)
@@ -137,16 +96,17 @@ void tabelle(Seite& z, const Turnier& t, const Seitennamen& namen, const HtmlOpt
       << QStringLiteral("<col width=\"30\">") << QStringLiteral("<col width=\"150\">")
       << QStringLiteral("<col width=\"55\">") << QStringLiteral("<col width=\"55\">")
       << QStringLiteral("</colgroup>") << QStringLiteral("<tr>")
-      << zelle(QStringLiteral("th"), QStringLiteral("Platz"))
-      << zelle(QStringLiteral("th"), QStringLiteral("Name"))
-      << zelle(QStringLiteral("th"), QStringLiteral("Moduspunkte<sup>1)</sup>"))
-      << zelle(QStringLiteral("th"), QStringLiteral("Spielpunkte")) + QStringLiteral("</tr>");
+      << htmlZelle(QStringLiteral("th"), QStringLiteral("Platz"))
+      << htmlZelle(QStringLiteral("th"), QStringLiteral("Name"))
+      << htmlZelle(QStringLiteral("th"), QStringLiteral("Moduspunkte<sup>1)</sup>"))
+      << htmlZelle(QStringLiteral("th"), QStringLiteral("Spielpunkte")) + QStringLiteral("</tr>");
     for (int p = 1; p <= t.spielerAnzahl; ++p) {
         const SpielerDaten& s = t.spieler[p];
-        z << QStringLiteral("<tr>") << zelle(QStringLiteral("td"), zahl(s.platz) + QLatin1Char('.'))
-          << zelle(QStringLiteral("td"), namen.name(p))
-          << zelle(QStringLiteral("td"), formatModuspunkte(s.moduspunkte[0]))
-          << zelle(QStringLiteral("td"), zahl(s.spielpunkte[0])) << QStringLiteral("</tr>");
+        z << QStringLiteral("<tr>")
+          << htmlZelle(QStringLiteral("td"), zahl(s.platz) + QLatin1Char('.'))
+          << htmlZelle(QStringLiteral("td"), namen.name(p))
+          << htmlZelle(QStringLiteral("td"), formatModuspunkte(s.moduspunkte[0]))
+          << htmlZelle(QStringLiteral("td"), zahl(s.spielpunkte[0])) << QStringLiteral("</tr>");
     }
     z << QStringLiteral("</table>");
 }
@@ -158,7 +118,7 @@ QString schluesselwert(const TurnierEinstellungen& e, int groesse, int platz) {
     return kurzeZahl(e.punkteTabelle[groesse][platz]);
 }
 
-void moduserklaerung(Seite& z, const Turnier& t, const HtmlOptionen& o) {
+void moduserklaerung(HtmlText& z, const Turnier& t, const HtmlOptionen& o) {
     const TurnierEinstellungen& e = t.einstellungen;
     z << QStringLiteral("<br><br><b><sup>1)</sup>Moduspunkte:</b>");
     if (e.modus == kennzahl(Spielmodus::NurPunkte)) {
@@ -171,15 +131,15 @@ void moduserklaerung(Seite& z, const Turnier& t, const HtmlOptionen& o) {
       << QStringLiteral("<colgroup width=\"100\" span=\"4\">");
     for (int i = 0; i < 4; ++i) z << QStringLiteral("<col width=\"70\">");
     z << QStringLiteral("</colgroup>") << QStringLiteral("<tr>")
-      << zelle(QStringLiteral("th"), QStringLiteral("Platz"));
+      << htmlZelle(QStringLiteral("th"), QStringLiteral("Platz"));
     for (int groesse = s - 1; groesse <= s + 1; ++groesse)
-        z << zelle(QStringLiteral("th"), zahl(groesse) + QStringLiteral(" Spieler"));
+        z << htmlZelle(QStringLiteral("th"), zahl(groesse) + QStringLiteral(" Spieler"));
     for (int platz = 1; platz <= qMin(s + 1, MAX_SITZE); ++platz) {
         z << QStringLiteral("<tr>")
-          << zelle(QStringLiteral("td"),
-                   QStringLiteral("<b>") + zahl(platz) + QStringLiteral(". Platz</b>"));
+          << htmlZelle(QStringLiteral("td"),
+                       QStringLiteral("<b>") + zahl(platz) + QStringLiteral(". Platz</b>"));
         for (int groesse = s - 1; groesse <= s + 1; ++groesse)
-            z << zelle(QStringLiteral("td"), schluesselwert(e, groesse, platz));
+            z << htmlZelle(QStringLiteral("td"), schluesselwert(e, groesse, platz));
         z << QStringLiteral("</tr>");
     }
     z << QStringLiteral("</table>");
@@ -189,22 +149,13 @@ void moduserklaerung(Seite& z, const Turnier& t, const HtmlOptionen& o) {
           << QStringLiteral("<br>Negativer \"Bonus\" ist nicht möglich");
 }
 
-void fuss(Seite& z) {
-    z << QStringLiteral("<br><br><br><br> <center> letze Aktualisierung: ") +
-             QLocale().toString(jetzt(), QLocale::ShortFormat) + QStringLiteral("</center>")
-      << QStringLiteral("<br><center>erstellt mit <a href=") + kHomepage +
-             QStringLiteral(">Kabri V") + kVersion + QStringLiteral("</a> ") + kCredit +
-             QStringLiteral(" </center>")
-      << QStringLiteral("</body>") << QStringLiteral("</html>");
-}
-
-void schreibeSeite(Seite& z, const Turnier& t, const HtmlOptionen& optionen) {
-    kopf(z, optionen);
+void schreibeSeite(HtmlText& z, const Turnier& t, const HtmlOptionen& optionen) {
+    htmlKopf(z, optionen.turniername, optionen);
     const Seitennamen namen(t);
     for (int r = 1; r <= t.gespielteRunden; ++r) runde(z, t, namen, optionen, r);
     tabelle(z, t, namen, optionen);
     moduserklaerung(z, t, optionen);
-    fuss(z);
+    htmlFuss(z);
 }
 
 }  // namespace
@@ -218,7 +169,7 @@ HtmlZiel waehleHtmlDatei(const HtmlOptionen& optionen, const Programmordner& ord
 }
 
 QStringList htmlZeilen(const Turnier& t, const HtmlOptionen& optionen) {
-    Seite seite;
+    HtmlText seite;
     schreibeSeite(seite, t, optionen);
     QStringList zeilen = seite.text().split(QStringLiteral("\r\n"));
     zeilen.removeLast();  // after the last line end
@@ -228,11 +179,9 @@ QStringList htmlZeilen(const Turnier& t, const HtmlOptionen& optionen) {
 HtmlErgebnis generiereHTML(const Turnier& t, const HtmlOptionen& optionen,
                            const Programmordner& ordner, Dialoge& dialoge) {
     HtmlErgebnis ergebnis{waehleHtmlDatei(optionen, ordner), false};
-    Seite seite;
+    HtmlText seite;
     schreibeSeite(seite, t, optionen);
-    QByteArray bytes;
-    haengeWindows1252An(bytes, seite.text());
-    ergebnis.geschrieben = schreibeDateiAtomar(ergebnis.ziel.pfad, bytes);
+    ergebnis.geschrieben = schreibeDateiAtomar(ergebnis.ziel.pfad, htmlBytes(seite));
     if (!ergebnis.geschrieben)
         dialoge.meldung(QStringLiteral("Die HTML-Seite konnte nicht geschrieben werden:\n") +
                         QDir::toNativeSeparators(ergebnis.ziel.pfad));

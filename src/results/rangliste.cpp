@@ -58,15 +58,19 @@ void setSortValue(Turnier& t, SortArt art) {
     sortSpieler(t, true);
 }
 
-Turnier aktuellerStand(const Turnier& t) {
-    Turnier kopie = t;
+void ordneNachRangliste(Turnier& t) {
     for (int s = 1; s <= MAX_SPIELER; ++s) {
-        SpielerDaten& sp = kopie.spieler[s];
+        SpielerDaten& sp = t.spieler[s];
         sp.sortArt[1] = 2;
         sp.sortWert[1] = klasse(sp);
         setzeTabellenWerte(sp, 0);
     }
-    sortSpieler(kopie, true);
+    sortSpieler(t, true);
+}
+
+Turnier aktuellerStand(const Turnier& t) {
+    Turnier kopie = t;
+    ordneNachRangliste(kopie);
     return kopie;
 }
 

@@ -10,6 +10,10 @@ void setSortValue(Turnier& t, SortArt art);
 void sortSpieler(Turnier& t, bool mitPlaetzen);
 void swapSort(Turnier& t, int slotA, int slotB);
 
+// The standings order with places as "Tabelle neu berechnen" ranks, but tied players keep their
+// order and the random source is not used: for a tournament that is only read (the events of a
+// series) or printed.
+void ordneNachRangliste(Turnier& t);
 // A copy of the tournament ranked as "Tabelle neu berechnen" ranks it, with places, for the
 // documents handed out mid-round; the tournament itself stays as it is. Players with equal points
 // keep their order and no random number is drawn, so the draws to come stay as they were.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The results page with hostile texts: player names and every text of the options dialog carry a
-// marker, which must never reach the page unescaped, whatever else they hold.
+// The results page and the series page with hostile texts: player names, event titles, the
+// series title and every text of the options dialog carry a marker, which must never reach a page
+// unescaped, whatever else they hold.
 
 #include "fuzz/fuzzhilfe.h"
 #include "publication/htmlseite.h"
+#include "publication/serienseite.h"
 #include "support/turnierbau.h"
 
 namespace {
@@ -51,5 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const QString seite = htmlZeilen(t, o).join(QStringLiteral("\r\n"));
     FUZZ_PRUEFE(!seite.contains(QStringLiteral("<x-kabri")));
     FUZZ_PRUEFE(!seite.contains(QStringLiteral("\"x-kabri")));
+
+    // The same names as a series of two events, titled by the names.
+    Serie serie;
+    serie.titel = teil(2) + kMarke;
+    EventErgebnis ergebnis;
+    for (int p = 1; p <= t.spielerAnzahl; ++p)
+        ergebnis.plaetze << EventPlatz{t.spieler[p].name, p, t.spieler[p].moduspunkte[0]};
+    for (int e = 0; e < 2; ++e) {
+        SerienEvent event;
+        event.titel = namen[e];
+        serie.events << event;
+    }
+    serie.aliase << SerienAlias(namen[0], namen[1]);
+    const QByteArray serienseite =
+        serienSeite(serie, serienwertung(serie.regeln, {ergebnis, ergebnis}, serie.aliase), o);
+    FUZZ_PRUEFE(!serienseite.contains("<x-kabri"));
+    FUZZ_PRUEFE(!serienseite.contains("\"x-kabri"));
     return 0;
 }

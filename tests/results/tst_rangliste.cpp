@@ -75,6 +75,23 @@ private slots:
         QCOMPARE(ersteNamen, QSet<QString>({"A", "C"}));
     }
 
+    // The order of a record that is only read: as the standings, ties in table order, and the
+    // random source left where it was.
+    void ranglisteOhneZufall() {
+        Turnier t;
+        spieler(t, "A", 10, 50);
+        spieler(t, "I", 99, 99, false);
+        spieler(t, "B", 12, 20);
+        spieler(t, "C", 10, 50);
+        spieler(t, "D", 10, 40);
+        ordneNachRangliste(t);
+        QCOMPARE(namen(t), QStringList({"B", "A", "C", "D", "I"}));
+        QCOMPARE(plaetze(t), QList<int>({1, 2, 2, 4, 5}));
+        const double naechste = zufall();
+        zufallSaeen(20240101);
+        QCOMPARE(zufall(), naechste);
+    }
+
     void mehrSpielpunkteBeiGleichenModuspunkten() {
         Turnier t;
         spieler(t, "Wenig", 7, 30);

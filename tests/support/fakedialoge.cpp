@@ -26,6 +26,10 @@ QString FakeDialoge::dateiOeffnen(const QString& filter, const QString& titel) {
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 
+QString FakeDialoge::ordnerWaehlen(const QString& titel) {
+    return dateiOeffnen(QString(), titel);
+}
+
 QString FakeDialoge::dateiSpeichern(const QString& filter, const QString& titel, const QString&) {
     aufrufe.append({DialogAufruf::DateiSpeichern, filter, Symbol::Keines, titel});
     return dateien.isEmpty() ? QString() : dateien.dequeue();

@@ -34,6 +34,8 @@ public:
     QString dateiOeffnen(const QString& filter, const QString& titel) override;
     QString dateiSpeichern(const QString& filter, const QString& titel,
                            const QString& vorgabeName) override;
+    // Answers from `dateien` like dateiOeffnen, recorded as DateiOeffnen with an empty filter.
+    QString ordnerWaehlen(const QString& titel) override;
     // Keeps the document, so a test can write its pages into a PDF file.
     void druckvorschau(const Druckauftrag& auftrag) override;
 

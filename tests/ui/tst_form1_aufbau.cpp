@@ -277,8 +277,10 @@ private slots:
                  QStringList({"M_HTMLNeuErstellen=HTML neu erstellen",
                               "M_LetzteRundeNeu=Letzte Spielrunde neu erstelllen",
                               "M_TabelleNeuBerechnen=Tabelle neu berechnen"}));
+        // The specified entries first, then the series window.
         QCOMPARE(eintraege(menues[3]),
-                 QStringList({"M_Spielplaneditor=Spielplaneditor", "M_Preisgeld=Preisgeld"}));
+                 QStringList({"M_Spielplaneditor=Spielplaneditor", "M_Preisgeld=Preisgeld",
+                              QString::fromUtf8("M_Serienwertung=Serienwertung…")}));
         for (const char* name : {"M_Neu", "M_Speichern", "M_Öffnen", "M_ExportPlatzierungen",
                                  "M_HTMLNeuErstellen", "M_LetzteRundeNeu", "M_TabelleNeuBerechnen",
                                  "M_Spielplaneditor", "M_Preisgeld", "M_ToggleAktiv"}) {

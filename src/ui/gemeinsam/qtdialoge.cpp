@@ -101,6 +101,14 @@ QString QtDialoge::dateiSpeichern(const QString& filter, const QString& titel,
     return QString();
 }
 
+QStringList QtDialoge::dateienOeffnen(const QString& filter, const QString& titel) {
+    return QFileDialog::getOpenFileNames(eltern_, titel, QString(), qtFilter(filter));
+}
+
+QString QtDialoge::ordnerWaehlen(const QString& titel) {
+    return QFileDialog::getExistingDirectory(eltern_, titel);
+}
+
 void QtDialoge::druckvorschau(const Druckauftrag& auftrag) {
     zeigeDruckvorschau(auftrag, *this, eltern_);
 }

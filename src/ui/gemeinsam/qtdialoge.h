@@ -20,6 +20,8 @@ public:
     QString dateiOeffnen(const QString& filter, const QString& titel) override;
     QString dateiSpeichern(const QString& filter, const QString& titel,
                            const QString& vorgabeName) override;
+    QStringList dateienOeffnen(const QString& filter, const QString& titel) override;
+    QString ordnerWaehlen(const QString& titel) override;
     void druckvorschau(const Druckauftrag& auftrag) override;
 
 private:

@@ -14,6 +14,7 @@
 #include "ui/hilfe/form1hilfe.h"
 #include "ui/optionen/form2.h"
 #include "ui/preisgeld/form4.h"
+#include "ui/serie/form5.h"
 #include "ui/spielplaneditor/form3.h"
 #include "version.h"
 
@@ -131,6 +132,11 @@ void Form1::erzeugeMenues() {
     connect(mSpielplaneditor_, &QAction::triggered, this, &Form1::M_SpielplaneditorClick);
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
+    // After the entries above: the series window, made at its first opening.
+    connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this, [this] {
+        zeigeSerienwertung(
+            this, *dialoge_, [this] { return form2_->optionen(); }, ordner_);
+    });
 
     // Lists in and out, and the menu "Drucken" after the menus above.
     new Form1Austausch(*this, datei, exportMenue);

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/seriendatei.h"
+
+#include "files/textdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+const QString kMarker = QStringLiteral("Kabri-Serienwertung");
+const QString kVersion = QStringLiteral("1");
+const QChar kTab = QLatin1Char('\t');
+
+const QString kTitel = QStringLiteral("Titel");
+const QString kWertung = QStringLiteral("Wertung");
+const QString kPlatzpunkte = QStringLiteral("Platzpunkte");
+const QString kBesteAus = QStringLiteral("BesteAus");
+const QString kMindestens = QStringLiteral("Mindestens");
+const QString kTurnier = QStringLiteral("Turnier");
+const QString kAlias = QStringLiteral("Alias");
+
+const QString kDatumFormat = QStringLiteral("yyyy-MM-dd");
+const QString kZeitFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+const QStringList kWertungen{QStringLiteral("Moduspunkte"), QStringLiteral("Platztabelle"),
+                             QStringLiteral("SpielerzahlMinusPlatz")};
+
+QString maskiert(const QString& feld) {
+    QString aus;
+    aus.reserve(feld.size());
+    for (const QChar c : feld) {
+        if (c == QLatin1Char('\\'))
+            aus += QStringLiteral("\\\\");
+        else if (c == kTab)
+            aus += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\n'))
+            aus += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            aus += QStringLiteral("\\r");
+        else
+            aus += c;
+    }
+    return aus;
+}
+
+std::optional<QString> unmaskiert(const QString& feld) {
+    QString aus;
+    aus.reserve(feld.size());
+    for (int i = 0; i < feld.size(); ++i) {
+        if (feld[i] != QLatin1Char('\\')) {
+            aus += feld[i];
+            continue;
+        }
+        if (++i == feld.size()) return std::nullopt;
+        const QChar c = feld[i];
+        if (c == QLatin1Char('\\'))
+            aus += c;
+        else if (c == QLatin1Char('t'))
+            aus += kTab;
+        else if (c == QLatin1Char('n'))
+            aus += QLatin1Char('\n');
+        else if (c == QLatin1Char('r'))
+            aus += QLatin1Char('\r');
+        else
+            return std::nullopt;
+    }
+    return aus;
+}
+
+QString zeile(const QStringList& felder) {
+    QStringList teile;
+    for (const QString& f : felder) teile << maskiert(f);
+    return teile.join(kTab);
+}
+
+QString zahl(double wert) {
+    return QString::number(wert, 'g', 15);
+}
+
+std::optional<double> leseZahl(const QString& text) {
+    bool ok = false;
+    const double wert = text.toDouble(&ok);  // "C" form: "." as decimal point
+    if (!ok || !std::isfinite(wert)) return std::nullopt;
+    return wert;
+}
+
+std::optional<int> leseGanzzahl(const QString& text, int min, int max) {
+    bool ok = false;
+    const int wert = text.toInt(&ok);
+    if (!ok || wert < min || wert > max) return std::nullopt;
+    return wert;
+}
+
+QString zeileUngueltig(int nummer, const QString& pfad) {
+    return QStringLiteral("Zeile %1 der Serienwertung ist ungültig:\n").arg(nummer) +
+           QDir::toNativeSeparators(pfad);
+}
+
+// Reads one line into the series; false when it is not of its form.
+bool leseZeile(const QStringList& felder, Serie& serie, QSet<QString>& gesehen,
+               const QDir& ordner) {
+    const QString& art = felder[0];
+    const int n = felder.size();
+    if (art != kTurnier && art != kAlias) {
+        if (gesehen.contains(art)) return false;
+        gesehen.insert(art);
+    }
+    if (art == kTitel && n == 2) {
+        serie.titel = felder[1];
+    } else if (art == kWertung && n == 2) {
+        const int i = kWertungen.indexOf(felder[1]);
+        if (i < 0) return false;
+        serie.regeln.punkte = static_cast<SerienPunkte>(i);
+    } else if (art == kPlatzpunkte) {
+        serie.regeln.platzpunkte.clear();
+        for (int i = 1; i < n; ++i) {
+            if (n == 2 && felder[1].isEmpty()) break;
+            const auto wert = leseZahl(felder[i]);
+            if (!wert) return false;
+            serie.regeln.platzpunkte << *wert;
+        }
+    } else if (art == kBesteAus && n == 2) {
+        const auto k = leseGanzzahl(felder[1], 0, 9999);
+        if (!k) return false;
+        serie.regeln.besteAus = *k;
+    } else if (art == kMindestens && n == 2) {
+        const auto m = leseGanzzahl(felder[1], 1, 9999);
+        if (!m) return false;
+        serie.regeln.mindestens = *m;
+    } else if (art == kTurnier && n == 6) {
+        SerienEvent e;
+        if (felder[1].isEmpty()) return false;
+        e.datei = QDir::cleanPath(ordner.absoluteFilePath(felder[1]));
+        if (!felder[2].isEmpty()) {
+            e.datum = QDate::fromString(felder[2], kDatumFormat);
+            if (!e.datum.isValid()) return false;
+        }
+        e.titel = felder[3];
+        bool ok = false;
+        e.groesse = felder[4].toLongLong(&ok);
+        if (!ok || e.groesse < -1) return false;
+        if (!felder[5].isEmpty()) {
+            e.geaendert = QDateTime::fromString(felder[5], kZeitFormat);
+            e.geaendert.setTimeSpec(Qt::UTC);
+            if (!e.geaendert.isValid()) return false;
+        }
+        serie.events << e;
+    } else if (art == kAlias && n == 3) {
+        if (felder[1].isEmpty() || felder[2].isEmpty()) return false;
+        serie.aliase << SerienAlias(felder[1], felder[2]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString leseSerie(Serie& serie, const QString& pfad) {
+    const QString ersteZeile = kMarker + kTab + kVersion;
+    Lesefehler fehler = Lesefehler::NichtLesbar;
+    const auto zeilen = leseUtf8Textdatei(
+        pfad, [&](const QString& zeile) { return zeile == ersteZeile; }, &fehler);
+    if (!zeilen) {
+        return fehler == Lesefehler::FalschesFormat
+                   ? QStringLiteral("Die Datei ist keine Serienwertung von Kabri:\n") +
+                         QDir::toNativeSeparators(pfad)
+                   : QStringLiteral("Die Serienwertung konnte nicht geöffnet werden:\n") +
+                         QDir::toNativeSeparators(pfad);
+    }
+    Serie gelesen;
+    QSet<QString> gesehen;
+    const QDir ordner = QFileInfo(pfad).absoluteDir();
+    for (int i = 1; i < zeilen->size(); ++i) {
+        if (zeilen->at(i).isEmpty()) continue;
+        QStringList felder;
+        for (const QString& roh : zeilen->at(i).split(kTab)) {
+            const auto feld = unmaskiert(roh);
+            if (!feld) return zeileUngueltig(i + 1, pfad);
+            felder << *feld;
+        }
+        if (!leseZeile(felder, gelesen, gesehen, ordner)) return zeileUngueltig(i + 1, pfad);
+    }
+    serie = gelesen;
+    return QString();
+}
+
+}  // namespace
+
+QStringList serienZeilen(const Serie& serie, const QString& pfad) {
+    const QDir ordner = QFileInfo(pfad).absoluteDir();
+    const SerienRegeln& r = serie.regeln;
+    QStringList zeilen{zeile({kMarker, kVersion}), zeile({kTitel, serie.titel}),
+                       zeile({kWertung, kWertungen[static_cast<int>(r.punkte)]})};
+    QStringList punkte{kPlatzpunkte};
+    for (const double p : r.platzpunkte) punkte << zahl(p);
+    if (r.platzpunkte.isEmpty()) punkte << QString();
+    zeilen << zeile(punkte) << zeile({kBesteAus, QString::number(r.besteAus)})
+           << zeile({kMindestens, QString::number(std::max(1, r.mindestens))});
+    for (const SerienEvent& e : serie.events)
+        zeilen << zeile(
+            {kTurnier, QDir::fromNativeSeparators(ordner.relativeFilePath(e.datei)),
+             e.datum.isValid() ? e.datum.toString(kDatumFormat) : QString(), e.titel,
+             QString::number(e.groesse),
+             e.geaendert.isValid() ? e.geaendert.toUTC().toString(kZeitFormat) : QString()});
+    for (const SerienAlias& a : serie.aliase) zeilen << zeile({kAlias, a.first, a.second});
+    return zeilen;
+}
+
+bool speichereSerie(const Serie& serie, const QString& pfad, Dialoge& dialoge) {
+    if (schreibeUtf8Textdatei(pfad, serienZeilen(serie, pfad))) return true;
+    dialoge.meldung(QStringLiteral("Die Serienwertung konnte nicht gespeichert werden:\n") +
+                    QDir::toNativeSeparators(pfad));
+    return false;
+}
+
+bool ladeSerie(Serie& serie, const QString& pfad, Dialoge& dialoge) {
+    const QString fehler = leseSerie(serie, pfad);
+    if (fehler.isEmpty()) return true;
+    dialoge.meldung(fehler);
+    return false;
+}

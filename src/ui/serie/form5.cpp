@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/serie/form5.h"
+
+#include "core/zahlen.h"
+#include "files/seriendatei.h"
+#include "files/serienevents.h"
+#include "ui/serie/serientabellenmodell.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QString kDatumFormat = QStringLiteral("dd.MM.yyyy");
+const QString kAliasZeichen = QStringLiteral("=");
+enum TurnierSpalte { SpalteDatum, SpalteTitel, SpalteDatei };
+
+QPushButton* knopf(QWidget* eltern, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
+}
+
+template <typename Steuerelement>
+Steuerelement* benannt(Steuerelement* s, const char* name) {
+    s->setObjectName(QString::fromUtf8(name));
+    return s;
+}
+
+QList<double> platzpunkte(const QString& text) {
+    QList<double> punkte;
+    for (const QString& teil : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const auto wert = leseZahl(teil);
+        if (wert) punkte << *wert;
+    }
+    return punkte;
+}
+
+QString platzpunkteText(const QList<double>& punkte) {
+    QStringList teile;
+    for (const double p : punkte) teile << formatDezimal(p);
+    return teile.join(QStringLiteral("; "));
+}
+
+QList<SerienAlias> aliase(const QString& text) {
+    QList<SerienAlias> liste;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        const int gleich = zeile.indexOf(kAliasZeichen);
+        if (gleich < 0) continue;
+        const QString von = zeile.left(gleich).trimmed(), nach = zeile.mid(gleich + 1).trimmed();
+        if (!von.isEmpty() && !nach.isEmpty()) liste << SerienAlias(von, nach);
+    }
+    return liste;
+}
+
+QString aliasText(const QList<SerienAlias>& liste) {
+    QStringList zeilen;
+    for (const SerienAlias& a : liste) zeilen << a.first + QStringLiteral(" = ") + a.second;
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+SerienEvent neuesEvent(const QString& datei) {
+    const QFileInfo info(datei);
+    SerienEvent e;
+    e.datei = info.absoluteFilePath();
+    e.datum = info.lastModified().date();
+    e.titel = info.completeBaseName();
+    return e;
+}
+
+}  // namespace
+
+Form5::Form5(Dialoge& dialoge, std::function<Optionen()> optionen, Programmordner ordner,
+             QWidget* eltern)
+    : QWidget(eltern, Qt::Window),
+      dialoge_(dialoge),
+      optionen_(std::move(optionen)),
+      ordner_(std::move(ordner)) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Serienwertung"));
+    erzeugeSteuerelemente();
+    zeigeSerie();
+}
+
+void Form5::erzeugeSteuerelemente() {
+    auto* dateiLeiste = new QHBoxLayout;
+    auto* cbnNeu = knopf(this, "cbnNeu", "Neu");
+    auto* cbnOeffnen = knopf(this, "cbnÖffnen", "Öffnen…");
+    auto* cbnSpeichern = knopf(this, "cbnSpeichern", "Speichern…");
+    txtTitel_ = benannt(new QLineEdit(this), "txtTitel");
+    dateiLeiste->addWidget(cbnNeu);
+    dateiLeiste->addWidget(cbnOeffnen);
+    dateiLeiste->addWidget(cbnSpeichern);
+    dateiLeiste->addWidget(new QLabel(QStringLiteral("Titel:"), this));
+    dateiLeiste->addWidget(txtTitel_, 1);
+
+    // The events.
+    auto* turniere = new QGroupBox(QStringLiteral("Turniere"), this);
+    turniere->setObjectName(QStringLiteral("frmTurniere"));
+    gridTurniere_ = benannt(new QTableWidget(0, 3, turniere), "gridTurniere");
+    gridTurniere_->setHorizontalHeaderLabels(
+        {QStringLiteral("Datum"), QStringLiteral("Titel"), QStringLiteral("Datei")});
+    gridTurniere_->horizontalHeader()->setStretchLastSection(true);
+    gridTurniere_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* cbnTurniere = knopf(turniere, "cbnTurniere", "Turniere hinzufügen…");
+    auto* cbnOrdner = knopf(turniere, "cbnOrdner", "Ordner hinzufügen…");
+    auto* cbnEntfernen = knopf(turniere, "cbnEntfernen", "Entfernen");
+    lblMeldungen_ = benannt(new QLabel(turniere), "lblMeldungen");
+    lblMeldungen_->setWordWrap(true);
+    lblMeldungen_->setStyleSheet(QStringLiteral("color: #A03000"));
+    auto* turnierKnoepfe = new QHBoxLayout;
+    turnierKnoepfe->addWidget(cbnTurniere);
+    turnierKnoepfe->addWidget(cbnOrdner);
+    turnierKnoepfe->addWidget(cbnEntfernen);
+    turnierKnoepfe->addStretch();
+    auto* turnierSpalte = new QVBoxLayout(turniere);
+    turnierSpalte->addWidget(gridTurniere_);
+    turnierSpalte->addLayout(turnierKnoepfe);
+    turnierSpalte->addWidget(lblMeldungen_);
+
+    // The rules.
+    auto* wertung = new QGroupBox(QStringLiteral("Wertung"), this);
+    wertung->setObjectName(QStringLiteral("frmWertung"));
+    optModuspunkte_ = benannt(new QRadioButton(QStringLiteral("Moduspunkte des Turniers"), wertung),
+                              "optModuspunkte");
+    optPlatztabelle_ =
+        benannt(new QRadioButton(QStringLiteral("Punkte nach Platz:"), wertung), "optPlatztabelle");
+    optSpielerzahl_ = benannt(new QRadioButton(QStringLiteral("Spielerzahl - Platz + 1"), wertung),
+                              "optSpielerzahl");
+    txtPlatzpunkte_ = benannt(new QLineEdit(wertung), "txtPlatzpunkte");
+    txtPlatzpunkte_->setPlaceholderText(QStringLiteral("25; 20; 16; 13; 11; 10"));
+    spnBesteAus_ = benannt(new QSpinBox(wertung), "spnBesteAus");
+    spnBesteAus_->setRange(0, 999);
+    spnBesteAus_->setSpecialValueText(QStringLiteral("alle"));
+    spnMindestens_ = benannt(new QSpinBox(wertung), "spnMindestens");
+    spnMindestens_->setRange(1, 999);
+    auto* regeln = new QGridLayout(wertung);
+    regeln->addWidget(optModuspunkte_, 0, 0, 1, 2);
+    regeln->addWidget(optPlatztabelle_, 1, 0);
+    regeln->addWidget(txtPlatzpunkte_, 1, 1);
+    regeln->addWidget(optSpielerzahl_, 2, 0, 1, 2);
+    regeln->addWidget(new QLabel(QStringLiteral("Es zählen die besten:"), wertung), 3, 0);
+    regeln->addWidget(spnBesteAus_, 3, 1);
+    regeln->addWidget(new QLabel(QStringLiteral("Gewertet ab Turnieren:"), wertung), 4, 0);
+    regeln->addWidget(spnMindestens_, 4, 1);
+
+    // The aliases and the hints.
+    auto* namen = new QGroupBox(QStringLiteral("Schreibweisen (Schreibweise = Name)"), this);
+    namen->setObjectName(QStringLiteral("frmAliase"));
+    txtAliase_ = benannt(new QPlainTextEdit(namen), "txtAliase");
+    lblHinweise_ = benannt(new QLabel(namen), "lblHinweise");
+    lblHinweise_->setWordWrap(true);
+    auto* namenSpalte = new QVBoxLayout(namen);
+    namenSpalte->addWidget(txtAliase_);
+    namenSpalte->addWidget(lblHinweise_);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(turniere, 3);
+    oben->addWidget(wertung, 2);
+    oben->addWidget(namen, 2);
+
+    gridSerie_ = benannt(new QTableView(this), "gridSerie");
+    modell_ = new SerienTabellenModell(gridSerie_);
+    gridSerie_->setModel(modell_);
+    gridSerie_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridSerie_->verticalHeader()->hide();
+
+    auto* ausgabe = new QHBoxLayout;
+    auto* cbnHtml = knopf(this, "cbnHtml", "Als HTML-Seite…");
+    auto* cbnCsv = knopf(this, "cbnCsv", "Als CSV…");
+    auto* cbnDrucken = knopf(this, "cbnDrucken", "Drucken…");
+    chkHochladen_ = benannt(new QCheckBox(QStringLiteral("Seite per FTP hochladen als:"), this),
+                            "chkHochladen");
+    txtServerdatei_ =
+        benannt(new QLineEdit(QStringLiteral("Serienwertung.html"), this), "txtServerdatei");
+    ausgabe->addWidget(chkHochladen_);
+    ausgabe->addWidget(txtServerdatei_);
+    ausgabe->addStretch();
+    ausgabe->addWidget(cbnHtml);
+    ausgabe->addWidget(cbnCsv);
+    ausgabe->addWidget(cbnDrucken);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(dateiLeiste);
+    spalte->addLayout(oben);
+    spalte->addWidget(gridSerie_, 1);
+    spalte->addLayout(ausgabe);
+    resize(1000, 700);
+
+    connect(cbnNeu, &QPushButton::clicked, this, &Form5::cbnNeuClick);
+    connect(cbnOeffnen, &QPushButton::clicked, this, &Form5::cbnOeffnenClick);
+    connect(cbnSpeichern, &QPushButton::clicked, this, &Form5::cbnSpeichernClick);
+    connect(cbnTurniere, &QPushButton::clicked, this, &Form5::cbnTurniereClick);
+    connect(cbnOrdner, &QPushButton::clicked, this, &Form5::cbnOrdnerClick);
+    connect(cbnEntfernen, &QPushButton::clicked, this, &Form5::cbnEntfernenClick);
+    connect(cbnHtml, &QPushButton::clicked, this, &Form5::cbnHtmlClick);
+    connect(cbnCsv, &QPushButton::clicked, this, &Form5::cbnCsvClick);
+    connect(cbnDrucken, &QPushButton::clicked, this, &Form5::cbnDruckenClick);
+    connect(gridTurniere_, &QTableWidget::cellChanged, this, &Form5::turnierGeaendert);
+    for (QRadioButton* o : {optModuspunkte_, optPlatztabelle_, optSpielerzahl_})
+        connect(o, &QRadioButton::toggled, this, &Form5::aktualisiere);
+    connect(txtPlatzpunkte_, &QLineEdit::textChanged, this, &Form5::aktualisiere);
+    connect(txtTitel_, &QLineEdit::textChanged, this, &Form5::aktualisiere);
+    connect(spnBesteAus_, &QSpinBox::valueChanged, this, &Form5::aktualisiere);
+    connect(spnMindestens_, &QSpinBox::valueChanged, this, &Form5::aktualisiere);
+    connect(txtAliase_, &QPlainTextEdit::textChanged, this, &Form5::aktualisiere);
+}
+
+void Form5::cbnNeuClick() {
+    serie_ = Serie();
+    pfad_.clear();
+    ergebnisse_.clear();
+    zeigeMeldungen({});
+    zeigeSerie();
+}
+
+void Form5::cbnOeffnenClick() {
+    const QString pfad =
+        dialoge_.dateiOeffnen(kSeriendateiFilter, QStringLiteral("Serienwertung öffnen"));
+    if (!pfad.isEmpty()) oeffne(pfad);
+}
+
+bool Form5::oeffne(const QString& pfad) {
+    Serie gelesen;
+    if (!ladeSerie(gelesen, pfad, dialoge_)) return false;
+    serie_ = gelesen;
+    pfad_ = pfad;
+    const GeleseneSerie events = leseSerienEvents(serie_);
+    ergebnisse_ = events.ergebnisse;
+    zeigeSerie();
+    zeigeMeldungen(events.meldungen);
+    if (!events.meldungen.isEmpty())
+        dialoge_.meldung(QStringLiteral("Nicht alle Turniere der Serie sind wie zuletzt:\n") +
+                             events.meldungen.join(QLatin1Char('\n')),
+                         Symbol::Warnung);
+    return true;
+}
+
+void Form5::cbnSpeichernClick() {
+    QString pfad = pfad_;
+    if (pfad.isEmpty())
+        pfad =
+            dialoge_.dateiSpeichern(kSeriendateiFilter, QStringLiteral("Serienwertung speichern"),
+                                    QStringLiteral("Serie.ksr"));
+    if (pfad.isEmpty()) return;
+    if (speichereSerie(serie_, pfad, dialoge_)) pfad_ = pfad;
+}
+
+void Form5::cbnTurniereClick() {
+    fuegeHinzu(dialoge_.dateienOeffnen(QStringLiteral("Kabri Speicherdatei (*.sav)|*.sav"),
+                                       QStringLiteral("Turniere hinzufügen")));
+}
+
+void Form5::cbnOrdnerClick() {
+    const QString ordner = dialoge_.ordnerWaehlen(QStringLiteral("Ordner mit Turnieren"));
+    if (ordner.isEmpty()) return;
+    QStringList dateien;
+    const QDir dir(ordner);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.sav")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        dateien << dir.filePath(name);
+    fuegeHinzu(dateien);
+}
+
+void Form5::fuegeHinzu(const QStringList& dateien) {
+    if (dateien.isEmpty()) return;
+    QStringList meldungen;
+    for (const QString& datei : dateien) {
+        SerienEvent e = neuesEvent(datei);
+        const bool schonDa =
+            std::any_of(serie_.events.begin(), serie_.events.end(),
+                        [&e](const SerienEvent& da) { return da.datei == e.datei; });
+        if (schonDa) {
+            meldungen << QStringLiteral("Schon in der Serie: ") + QDir::toNativeSeparators(e.datei);
+            continue;
+        }
+        const auto ergebnis = leseSerienEvent(e, meldungen);
+        if (!ergebnis) continue;
+        serie_.events << e;
+        ergebnisse_ << ergebnis;
+    }
+    zeigeTurniere();
+    aktualisiere();
+    if (!meldungen.isEmpty())
+        dialoge_.meldung(QStringLiteral("Nicht hinzugefügt:\n") + meldungen.join(QLatin1Char('\n')),
+                         Symbol::Warnung);
+}
+
+void Form5::cbnEntfernenClick() {
+    const int zeile = gridTurniere_->currentRow();
+    if (zeile < 0 || zeile >= serie_.events.size()) return;
+    serie_.events.removeAt(zeile);
+    ergebnisse_.removeAt(zeile);
+    zeigeTurniere();
+    aktualisiere();
+}
+
+void Form5::zeigeSerie() {
+    fuelleSteuerelemente_ = true;
+    txtTitel_->setText(serie_.titel);
+    const SerienRegeln& r = serie_.regeln;
+    optModuspunkte_->setChecked(r.punkte == SerienPunkte::Moduspunkte);
+    optPlatztabelle_->setChecked(r.punkte == SerienPunkte::Platztabelle);
+    optSpielerzahl_->setChecked(r.punkte == SerienPunkte::SpielerzahlMinusPlatz);
+    txtPlatzpunkte_->setText(platzpunkteText(r.platzpunkte));
+    spnBesteAus_->setValue(r.besteAus);
+    spnMindestens_->setValue(r.mindestens);
+    txtAliase_->setPlainText(aliasText(serie_.aliase));
+    fuelleSteuerelemente_ = false;
+    zeigeTurniere();
+    aktualisiere();
+}
+
+void Form5::zeigeTurniere() {
+    const QSignalBlocker sperre(gridTurniere_);
+    gridTurniere_->setRowCount(serie_.events.size());
+    for (int i = 0; i < serie_.events.size(); ++i) {
+        const SerienEvent& e = serie_.events[i];
+        gridTurniere_->setItem(i, SpalteDatum,
+                               new QTableWidgetItem(e.datum.toString(kDatumFormat)));
+        gridTurniere_->setItem(i, SpalteTitel, new QTableWidgetItem(e.titel));
+        // Beside the series file, a file is shown by its name.
+        const QString pfad =
+            pfad_.isEmpty() ? e.datei : QFileInfo(pfad_).absoluteDir().relativeFilePath(e.datei);
+        auto* datei = new QTableWidgetItem(QDir::toNativeSeparators(pfad));
+        datei->setFlags(datei->flags() & ~Qt::ItemIsEditable);
+        // An event whose file could not be read stands out.
+        if (i < ergebnisse_.size() && !ergebnisse_[i]) datei->setForeground(QColor(0xA0, 0x30, 0));
+        gridTurniere_->setItem(i, SpalteDatei, datei);
+    }
+    gridTurniere_->resizeColumnToContents(SpalteDatum);
+}
+
+void Form5::turnierGeaendert(int zeile, int spalte) {
+    if (zeile < 0 || zeile >= serie_.events.size()) return;
+    SerienEvent& e = serie_.events[zeile];
+    const QString text = gridTurniere_->item(zeile, spalte)->text().trimmed();
+    if (spalte == SpalteTitel) {
+        e.titel = text;
+    } else if (spalte == SpalteDatum) {
+        const QDate datum = QDate::fromString(text, kDatumFormat);
+        if (datum.isValid() || text.isEmpty()) e.datum = datum;
+        const QSignalBlocker sperre(gridTurniere_);
+        gridTurniere_->item(zeile, spalte)->setText(e.datum.toString(kDatumFormat));
+    }
+    aktualisiere();
+}
+
+void Form5::aktualisiere() {
+    if (fuelleSteuerelemente_) return;
+    serie_.titel = txtTitel_->text();
+    SerienRegeln& r = serie_.regeln;
+    r.punkte = optPlatztabelle_->isChecked()  ? SerienPunkte::Platztabelle
+               : optSpielerzahl_->isChecked() ? SerienPunkte::SpielerzahlMinusPlatz
+                                              : SerienPunkte::Moduspunkte;
+    r.platzpunkte = platzpunkte(txtPlatzpunkte_->text());
+    r.besteAus = spnBesteAus_->value();
+    r.mindestens = spnMindestens_->value();
+    serie_.aliase = aliase(txtAliase_->toPlainText());
+    tabelle_ = serienwertung(r, ergebnisse_, serie_.aliase);
+    zeigeTabelle();
+    QStringList hinweise;
+    for (const auto& [einmal, anderer] : aehnlicheNamen(tabelle_))
+        hinweise << einmal + QStringLiteral(" ~ ") + anderer;
+    lblHinweise_->setText(
+        hinweise.isEmpty() ? QString()
+                           : QStringLiteral("Nur einmal gespielt, ähnlich wie ein anderer Name: ") +
+                                 hinweise.join(QStringLiteral(", ")));
+}
+
+void Form5::zeigeTabelle() {
+    const QStringList kopf = serienKopf(serie_);
+    modell_->setTabelle(kopf, tabelle_);
+    // Widths from the names and the widest points text, not by measuring every cell.
+    const QFontMetrics masse(gridSerie_->font());
+    const QFontMetrics kopfMasse(gridSerie_->horizontalHeader()->font());
+    const int polster = 2 * masse.horizontalAdvance(QLatin1Char('0'));
+    int namen = kopfMasse.horizontalAdvance(kopf[1]);
+    for (const SerienZeile& z : tabelle_) namen = std::max(namen, masse.horizontalAdvance(z.name));
+    const int punkte = masse.horizontalAdvance(QStringLiteral("(8888,88)"));
+    for (int s = 0; s < kopf.size(); ++s)
+        gridSerie_->setColumnWidth(
+            s, polster + (s == 1 ? namen
+                                 : std::max(kopfMasse.horizontalAdvance(kopf[s]),
+                                            s == 0 ? masse.horizontalAdvance(QStringLiteral("888"))
+                                                   : punkte)));
+}
+
+void Form5::zeigeMeldungen(const QStringList& meldungen) {
+    lblMeldungen_->setText(meldungen.join(QLatin1Char('\n')));
+}
+
+Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, std::function<Optionen()> optionen,
+                          const Programmordner& ordner) {
+    auto* fenster = eltern->findChild<Form5*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fenster) fenster = new Form5(dialoge, std::move(optionen), ordner, eltern);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return fenster;
+}

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The series window "Serienwertung": a season of saved tournaments in one table. The events
+// are read from their save files into records of their own (never the tournament in the main
+// window), the rules and aliases are edited here, and the series is kept in a *.ksr file.
+// Modeless and created once; closing it only hides it and keeps the series.
+
+#include "core/dialoge.h"
+#include "core/optionen.h"
+#include "core/programmordner.h"
+#include "results/serienwertung.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableView;
+class QTableWidget;
+class SerienTabellenModell;
+
+class Form5 : public QWidget {
+    Q_OBJECT
+public:
+    // `optionen` gives the options dialog's values at each use: the page's colours and link, and
+    // the FTP access for the upload; the program folder holds the FTP certificate file.
+    Form5(Dialoge& dialoge, std::function<Optionen()> optionen, Programmordner ordner,
+          QWidget* eltern = nullptr);
+
+    void cbnNeuClick();
+    void cbnOeffnenClick();
+    // Saves to the series' file; asks for one when the series has none yet.
+    void cbnSpeichernClick();
+    void cbnTurniereClick();
+    // Every save file (*.sav) of a folder, in the order of their names.
+    void cbnOrdnerClick();
+    void cbnEntfernenClick();
+    // Writes the page; with "chkHochladen" ticked then sends it by the FTP values under the
+    // name of "txtServerdatei".
+    void cbnHtmlClick();
+    void cbnCsvClick();
+    void cbnDruckenClick();
+
+    // Opens a series file; false, after the message, when it cannot be read.
+    bool oeffne(const QString& pfad);
+    // Adds save files as events; a file that cannot be read or is already in the series is
+    // named and not added.
+    void fuegeHinzu(const QStringList& dateien);
+
+    const Serie& serie() const { return serie_; }
+    const QList<SerienZeile>& tabelle() const { return tabelle_; }
+    const QString& pfad() const { return pfad_; }
+
+private:
+    void erzeugeSteuerelemente();
+    // The rules, title and aliases from the controls, the table computed and shown.
+    void aktualisiere();
+    // The controls from the series.
+    void zeigeSerie();
+    void zeigeTurniere();
+    void zeigeTabelle();
+    void zeigeMeldungen(const QStringList& meldungen);
+    // The date and title typed in the list of events.
+    void turnierGeaendert(int zeile, int spalte);
+
+    Dialoge& dialoge_;
+    std::function<Optionen()> optionen_;
+    Programmordner ordner_;
+    Serie serie_;
+    QString pfad_;
+    QList<std::optional<EventErgebnis>> ergebnisse_;
+    QList<SerienZeile> tabelle_;
+    bool fuelleSteuerelemente_ = false;
+
+    QLineEdit* txtTitel_ = nullptr;
+    QTableWidget* gridTurniere_ = nullptr;
+    QRadioButton* optModuspunkte_ = nullptr;
+    QRadioButton* optPlatztabelle_ = nullptr;
+    QRadioButton* optSpielerzahl_ = nullptr;
+    QLineEdit* txtPlatzpunkte_ = nullptr;
+    QSpinBox* spnBesteAus_ = nullptr;
+    QSpinBox* spnMindestens_ = nullptr;
+    QPlainTextEdit* txtAliase_ = nullptr;
+    QLabel* lblHinweise_ = nullptr;
+    QLabel* lblMeldungen_ = nullptr;
+    QTableView* gridSerie_ = nullptr;
+    QCheckBox* chkHochladen_ = nullptr;
+    QLineEdit* txtServerdatei_ = nullptr;
+    SerienTabellenModell* modell_ = nullptr;
+};
+
+// Shows the series window of `eltern`, creating it at the first call.
+Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, std::function<Optionen()> optionen,
+                          const Programmordner& ordner);
