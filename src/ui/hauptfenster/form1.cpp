@@ -69,7 +69,7 @@ void Form1::startUp() {
 void Form1::resetTurnier() {
     leereTurnier(turnier_);
     // The options dialog comes to life hidden at the first reset; it reads the settings file then.
-    if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
+    if (!form2_) form2_ = new Form2(turnier_, optionen_, ordner_, *dialoge_, this);
     form2_->initOptionen();
     form2_->loadPunkteSchlüssel(false);
     if (!form3_) erzeugeSpielplaneditor();

@@ -10,6 +10,7 @@
 // editor's window.
 
 #include "core/dialoge.h"
+#include "core/optionen.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "ui/hauptfenster/form1_geometrie.h"
@@ -157,6 +158,8 @@ private:
     Turnier turnier_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
+    // Written by the options dialog's pages on every edit.
+    Optionen optionen_;
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;

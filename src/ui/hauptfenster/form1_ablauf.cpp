@@ -9,6 +9,7 @@
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
 #include "results/rangliste.h"
+#include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
@@ -80,7 +81,7 @@ void Form1::starteTurnier() {
     }
     // The settings file is written next; a password it would cut is refused before anything
     // changes.
-    if (!ftpPasswortPasst(form2_->optionen().ftp)) {
+    if (!ftpPasswortPasst(optionen_.ftp)) {
         dialoge_->meldung(passwortZuLangMeldung(), Symbol::Warnung);
         return;
     }
@@ -126,7 +127,7 @@ void Form1::zeigeEndstand() {
 // A new round has no results yet, so its result cells stay empty.
 void Form1::zeigeNeueRunde() {
     txtRunde_->setText(QString::number(turnier_.angezeigteRunde));
-    gridSpielplan_->generiereSpielplanGrid(turnier_, form2_->optionen().html.tischnummeroffset);
+    gridSpielplan_->generiereSpielplanGrid(turnier_, optionen_.html.tischnummeroffset);
     gridSpielplan_->SpielplanAnzeigen(turnier_);
 }
 
@@ -143,11 +144,12 @@ void Form1::sichereRunde() {
 }
 
 void Form1::generiereHTML() {
-    const HtmlErgebnis ergebnis =
-        ::generiereHTML(turnier_, form2_->optionen().html, ordner_, *dialoge_);
+    const HtmlErgebnis ergebnis = ::generiereHTML(turnier_, optionen_.html, ordner_, *dialoge_);
     if (ergebnis.ziel.dateinameLeeren) form2_->leereHtmlDateiname();
     // A page that could not be written is not sent: the server keeps the last good one.
-    if (ergebnis.geschrieben && form2_->optionen().ftp.verwenden) form2_->ftpUpload(true);
+    if (ergebnis.geschrieben && optionen_.ftp.verwenden)
+        ftpUploadImHintergrund(true, optionen_, ordner_, *dialoge_,
+                               form2_->isVisible() ? static_cast<QWidget*>(form2_) : this);
 }
 
 void Form1::M_LetzteRundeNeuClick() {

@@ -7,7 +7,6 @@
 #include "files/speicherdatei.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
-#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -38,8 +37,8 @@ void Form1::M_ÖffnenClick() {
         return;
     }
     // The save file has no place for this option; the loaded tournament goes on as the options
-    // dialog says now.
-    turnier_.einstellungen.begegnungenVermeiden = form2_->optionen().turnier.begegnungenVermeiden;
+    // say now.
+    turnier_.einstellungen.begegnungenVermeiden = optionen_.turnier.begegnungenVermeiden;
     zeigeGeladenesTurnier();
 }
 

@@ -4,13 +4,11 @@
 
 #include "core/turnierablauf.h"
 #include "ui/hauptfenster/form1.h"
-#include "ui/optionen/form2.h"
 #include "ui/spielplaneditor/form3.h"
 
 void Form1::erzeugeSpielplaneditor() {
     // The table labels follow the options dialog's "TischNr.:" as it reads at each use.
-    form3_ = new Form3(
-        turnier_, *dialoge_, [this] { return form2_->optionen().html.tischnummeroffset; }, this);
+    form3_ = new Form3(turnier_, *dialoge_, optionen_.html, this);
     connect(form3_, &Form3::spielplanUebernommen, this, &Form1::spielplanUebernommen);
 }
 

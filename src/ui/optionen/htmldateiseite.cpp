@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
+HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
+    : werte_(werte), dialoge_(dialoge) {
     auto* layout = new QGridLayout(this);
     txtTischnummeroffset_ = textfeld(QStringLiteral("txtTischnummeroffset"),
                                      QStringLiteral("Erste zu verwendende Tischnummer"), this);
@@ -49,10 +50,16 @@ HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
     zeile(layout, QStringLiteral("Tabelle:"), txtFarbDefTabelle_);
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
+
+    for (QLineEdit* feld :
+         {txtTischnummeroffset_, txtTischbez_, txtDateiname_, txtTurniername_, txtHomepageLink_,
+          txtFarbDefHTML_, txtFarbDefSpielplan_, txtFarbDefTabelle_})
+        connect(feld, &QLineEdit::textChanged, this, &HtmlDateiSeite::schreibeWerte);
+    schreibeWerte();
 }
 
-HtmlOptionen HtmlDateiSeite::werte() const {
-    HtmlOptionen h;
+void HtmlDateiSeite::schreibeWerte() {
+    HtmlOptionen& h = werte_;
     h.tischnummeroffset = txtTischnummeroffset_->text();
     h.tischbez = txtTischbez_->text();
     h.turniername = txtTurniername_->text();
@@ -61,10 +68,12 @@ HtmlOptionen HtmlDateiSeite::werte() const {
     h.farbDefHTML = txtFarbDefHTML_->text();
     h.farbDefSpielplan = txtFarbDefSpielplan_->text();
     h.farbDefTabelle = txtFarbDefTabelle_->text();
-    return h;
 }
 
-void HtmlDateiSeite::setWerte(const HtmlOptionen& werte) {
+void HtmlDateiSeite::setWerte(const HtmlOptionen& neu) {
+    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
+    // that record.
+    const HtmlOptionen werte = neu;
     txtTischnummeroffset_->setText(werte.tischnummeroffset);
     txtTischbez_->setText(werte.tischbez);
     txtTurniername_->setText(werte.turniername);
@@ -73,6 +82,7 @@ void HtmlDateiSeite::setWerte(const HtmlOptionen& werte) {
     txtFarbDefHTML_->setText(werte.farbDefHTML);
     txtFarbDefSpielplan_->setText(werte.farbDefSpielplan);
     txtFarbDefTabelle_->setText(werte.farbDefTabelle);
+    schreibeWerte();
 }
 
 void HtmlDateiSeite::leereDateiname() {

@@ -49,9 +49,9 @@ const char* const ZUERST_PLATZ =
 
 }  // namespace
 
-TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordner ordner,
-                                     Dialoge& dialoge)
-    : punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
+TurniermodusSeite::TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punkteTabelle,
+                                     Programmordner ordner, Dialoge& dialoge)
+    : werte_(werte), punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
     auto* frmSpielplan = optionsRahmen(
         QStringLiteral("frmSpielplan"), QStringLiteral("Spielplan"), QStringLiteral("optSpielplan"),
         optSpielplan_,
@@ -155,8 +155,15 @@ TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordne
     connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
         if (gewählt) optModusClick(index);
     });
+    for (QButtonGroup* gruppe :
+         {optSpielplan_, optModus_, optSpielerzahl_, optUnpassendeSpielerzahl_})
+        connect(gruppe, &QButtonGroup::idToggled, this, &TurniermodusSeite::schreibeWerte);
+    for (QLineEdit* feld : {txtRundenzahl_, txtEliminationsrunden_, txtQuotientBonus_})
+        connect(feld, &QLineEdit::textChanged, this, &TurniermodusSeite::schreibeWerte);
+    connect(chkBegegnungenVermeiden_, &QCheckBox::toggled, this, &TurniermodusSeite::schreibeWerte);
 
     gridPunkteschluessel_->initGridPunkteschlüssel();
+    schreibeWerte();
 }
 
 QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
@@ -194,8 +201,8 @@ QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
     return rahmen;
 }
 
-TurnierOptionen TurniermodusSeite::werte() const {
-    TurnierOptionen t;
+void TurniermodusSeite::schreibeWerte() {
+    TurnierOptionen& t = werte_;
     t.spielplanArt = auswahl(optSpielplan_);
     t.modus = auswahl(optModus_);
     t.spielerProTisch = auswahl(optSpielerzahl_);
@@ -204,10 +211,12 @@ TurnierOptionen TurniermodusSeite::werte() const {
     t.eliminationsrunden = txtEliminationsrunden_->text();
     t.quotientBonus = txtQuotientBonus_->text();
     t.begegnungenVermeiden = chkBegegnungenVermeiden_->isChecked();
-    return t;
 }
 
-void TurniermodusSeite::setWerte(const TurnierOptionen& werte) {
+void TurniermodusSeite::setWerte(const TurnierOptionen& neu) {
+    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
+    // that record.
+    const TurnierOptionen werte = neu;
     if (waehle(optSpielplan_, werte.spielplanArt)) optSpielplanClick(werte.spielplanArt);
     if (waehle(optModus_, werte.modus)) optModusClick(werte.modus);
     waehle(optSpielerzahl_, werte.spielerProTisch);
@@ -216,6 +225,7 @@ void TurniermodusSeite::setWerte(const TurnierOptionen& werte) {
     txtEliminationsrunden_->setText(werte.eliminationsrunden);
     txtQuotientBonus_->setText(werte.quotientBonus);
     chkBegegnungenVermeiden_->setChecked(werte.begegnungenVermeiden);
+    schreibeWerte();
 }
 
 void TurniermodusSeite::sperreEinstellungen(bool freigeben) {

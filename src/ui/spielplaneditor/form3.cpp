@@ -31,13 +31,12 @@ QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const ch
 
 }  // namespace
 
-Form3::Form3(Turnier& turnier, Dialoge& dialoge, std::function<QString()> tischnummerOffset,
-             QWidget* eltern)
+Form3::Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       turnier_(turnier),
       dialoge_(dialoge),
-      tischnummerOffset_(std::move(tischnummerOffset)) {
+      html_(html) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Spielplaneditor"));
     erzeugeSteuerelemente();
@@ -99,7 +98,7 @@ void Form3::erzeugeMenue() {
 void Form3::init() {
     const int runde = bearbeitungsrunde(turnier_);
     txtBearbeitungsrunde_->setText(QString::number(runde));
-    const QString offset = tischnummerOffset_();
+    const QString offset = html_.tischnummeroffset;
     gridID_->initEditorGrid(turnier_, offset);
     gridName_->initEditorGrid(turnier_, offset);
     for (int tisch = 1; tisch <= editorTische(turnier_); ++tisch) {
@@ -131,7 +130,7 @@ void Form3::cbnSpielplanÜbernehmenClick() {
 }
 
 void Form3::updateEditorGrids() {
-    const QString offset = tischnummerOffset_();
+    const QString offset = html_.tischnummeroffset;
     gridID_->passeAnTischplanAn(turnier_, offset);
     gridName_->passeAnTischplanAn(turnier_, offset);
 }
