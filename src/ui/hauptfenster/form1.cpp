@@ -8,10 +8,7 @@
 #include "ui/gemeinsam/qtdialoge.h"
 #include "ui/hauptfenster/form1austausch.h"
 #include "ui/hauptfenster/spielergrid.h"
-#include "ui/hauptfenster/spielplangrid.h"
-#include "ui/optionen/form2.h"
 #include "ui/preisgeld/form4.h"
-#include "ui/spielplaneditor/form3.h"
 #include "version.h"
 
 #include <QAction>
@@ -66,27 +63,6 @@ void Form1::startUp() {
     resetTurnier();
 }
 
-void Form1::resetTurnier() {
-    leereTurnier(turnier_);
-    // The options dialog comes to life hidden at the first reset; it reads the settings file then.
-    if (!form2_) form2_ = new Form2(turnier_, optionen_, ordner_, *dialoge_, this);
-    form2_->initOptionen();
-    form2_->loadPunkteSchlüssel(false);
-    if (!form3_) erzeugeSpielplaneditor();
-    form3_->hide();
-    if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
-    form4_->hide();
-    txtSpieleranzahl_->setText(QStringLiteral("0"));
-    txtRunde_->setText(QStringLiteral("0"));
-    chkRundeOk_->setChecked(false);
-    zeigePhase();
-    cbnStart_->setEnabled(true);
-    gridSpieler_->initGridSpieler();
-    // Without a round the grid keeps only its header row.
-    gridSpielplan_->generiereSpielplanGrid(turnier_, QString());
-    gridSpielplan_->setRowCount(0);
-}
-
 void Form1::erzeugeMenues() {
     auto eintrag = [](QMenu* menue, const char* name, const char* text) {
         QAction* aktion = menue->addAction(QString::fromUtf8(text));
@@ -127,8 +103,12 @@ void Form1::erzeugeMenues() {
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
 
     // Lists in and out, and the menu "Drucken" after the menus above.
-    new Form1Austausch(*this, datei, exportMenue);
-    new Form1Druck(*this);
+    new Form1Austausch(
+        turnier_, *dialoge_, [this](const QString& name) { return addSpieler(name); }, datei,
+        exportMenue, this);
+    auto* druck = new Form1Druck(turnier_, *dialoge_, optionen_, menuBar(), this);
+    // The round box shows every change of the shown round.
+    connect(txtRunde_, &QLineEdit::textChanged, druck, &Form1Druck::aktualisiereTexte);
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);

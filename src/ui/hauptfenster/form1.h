@@ -3,11 +3,11 @@
 // The main window: player registry, player grid, round grid, layout with the draggable divider,
 // menu bar, start-up and the tournament's course from Start to the final standings.
 //
-// form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
+// form1.cpp: construction, start-up, menus; form1_register.cpp: the registry handlers;
 // form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
-// rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
-// opening, the placement export and rewriting the page; form1_spielplaneditor.cpp: the schedule
-// editor's window.
+// rounds, final standings, navigation, the full reset, new tournament and closing;
+// form1_dateien.cpp: saving, opening, the placement export and rewriting the page;
+// form1_spielplaneditor.cpp: the schedule editor's window.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -136,7 +136,7 @@ private:
     void erzeugeMenues();
     void erzeugeSpielplaneditor();
     // An edited seating was applied: the round grid and the page show it.
-    void spielplanUebernommen();
+    void zeigeUebernommenenSpielplan();
     void startUp();
     void wendeRechteSpalteAn();
     void zeigeSpielerAnzahl();

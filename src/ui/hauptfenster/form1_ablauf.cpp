@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tournament's course in the main window: start, further rounds, final standings, redraw of
-// the newest round, round navigation, new tournament and leaving the program.
+// The tournament's course in the main window: the full reset, start, further rounds, final
+// standings, redraw of the newest round, round navigation, new tournament and leaving the program.
 
 #include "core/turnierablauf.h"
 #include "files/einstellungsdatei.h"
@@ -14,6 +14,7 @@
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
 #include "ui/optionen/form2.h"
+#include "ui/preisgeld/form4.h"
 #include "ui/spielplaneditor/form3.h"
 
 #include <QAction>
@@ -152,10 +153,36 @@ void Form1::generiereHTML() {
                                form2_->isVisible() ? static_cast<QWidget*>(form2_) : this);
 }
 
+void Form1::zeigeUebernommenenSpielplan() {
+    zeigeRunde();
+    generiereHTML();
+}
+
 void Form1::M_LetzteRundeNeuClick() {
     if (!nimmLetzteRundeZurueck(turnier_)) return;
     chkRundeOk_->setChecked(true);
     cbnStartClick();
+}
+
+void Form1::resetTurnier() {
+    leereTurnier(turnier_);
+    // The options dialog comes to life hidden at the first reset; it reads the settings file then.
+    if (!form2_) form2_ = new Form2(turnier_, optionen_, ordner_, *dialoge_, this);
+    form2_->initOptionen();
+    form2_->loadPunkteSchlüssel(false);
+    if (!form3_) erzeugeSpielplaneditor();
+    form3_->hide();
+    if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
+    form4_->hide();
+    txtSpieleranzahl_->setText(QStringLiteral("0"));
+    txtRunde_->setText(QStringLiteral("0"));
+    chkRundeOk_->setChecked(false);
+    zeigePhase();
+    cbnStart_->setEnabled(true);
+    gridSpieler_->initGridSpieler();
+    // Without a round the grid keeps only its header row.
+    gridSpielplan_->generiereSpielplanGrid(turnier_, QString());
+    gridSpielplan_->setRowCount(0);
 }
 
 void Form1::M_NeuClick() {

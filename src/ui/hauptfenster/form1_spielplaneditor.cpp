@@ -9,7 +9,7 @@
 void Form1::erzeugeSpielplaneditor() {
     // The table labels follow the options dialog's "TischNr.:" as it reads at each use.
     form3_ = new Form3(turnier_, *dialoge_, optionen_.html, this);
-    connect(form3_, &Form3::spielplanUebernommen, this, &Form1::spielplanUebernommen);
+    connect(form3_, &Form3::spielplanUebernommen, this, &Form1::zeigeUebernommenenSpielplan);
 }
 
 void Form1::M_SpielplaneditorClick() {
@@ -18,9 +18,4 @@ void Form1::M_SpielplaneditorClick() {
     form3_->init();
     form3_->raise();
     form3_->activateWindow();
-}
-
-void Form1::spielplanUebernommen() {
-    zeigeRunde();
-    generiereHTML();
 }

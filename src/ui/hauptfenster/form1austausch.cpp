@@ -6,15 +6,18 @@
 #include "core/turnierablauf.h"
 #include "files/ranglistecsv.h"
 #include "files/spielerliste.h"
-#include "ui/hauptfenster/form1.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
-Form1Austausch::Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue)
-    : QObject(&fenster), fenster_(fenster) {
+Form1Austausch::Form1Austausch(Turnier& turnier, Dialoge& dialoge, SpielerMelden spielerMelden,
+                               QMenu* datei, QMenu* exportMenue, QObject* eltern)
+    : QObject(eltern),
+      turnier_(turnier),
+      dialoge_(dialoge),
+      spielerMelden_(std::move(spielerMelden)) {
     QAction* importieren = datei->addAction(QStringLiteral("Spieler importieren…"));
     importieren->setObjectName(QStringLiteral("M_SpielerImportieren"));
     connect(importieren, &QAction::triggered, this, &Form1Austausch::spielerImportieren);
@@ -24,38 +27,37 @@ Form1Austausch::Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue)
 }
 
 void Form1Austausch::spielerImportieren() {
-    if (!registerOffen(fenster_.turnier())) return;
-    Dialoge& dialoge = fenster_.dialoge();
+    if (!registerOffen(turnier_)) return;
     const QString pfad =
-        dialoge.dateiOeffnen(kSpielerlisteFilter, QStringLiteral("Spieler importieren"));
+        dialoge_.dateiOeffnen(kSpielerlisteFilter, QStringLiteral("Spieler importieren"));
     if (pfad.isEmpty()) return;
     const auto namen = leseSpielerliste(pfad);
     if (!namen) {
-        dialoge.meldung(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") +
-                        QDir::toNativeSeparators(pfad));
+        dialoge_.meldung(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") +
+                         QDir::toNativeSeparators(pfad));
         return;
     }
     // Each name takes the way of a name typed into "Neuer Spieler:", refusals included.
     SpielerImport ergebnis;
     for (const QString& name : *namen) {
-        if (fenster_.addSpieler(name))
+        if (spielerMelden_(name))
             ++ergebnis.uebernommen;
         else
             ergebnis.ohnePlatz << name;
     }
-    const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), *namen);
+    const QStringList mehrfach = mehrfachAngemeldet(turnier_, *namen);
     const bool warnen = !ergebnis.ohnePlatz.isEmpty() || !mehrfach.isEmpty();
-    dialoge.meldung(importBericht(ergebnis, mehrfach),
-                    warnen ? Symbol::Warnung : Symbol::Information);
+    dialoge_.meldung(importBericht(ergebnis, mehrfach),
+                     warnen ? Symbol::Warnung : Symbol::Information);
 }
 
 void Form1Austausch::ranglisteAlsCsv() {
-    const Turnier& t = fenster_.turnier();
+    const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    QString pfad = fenster_.dialoge().dateiSpeichern(kRanglisteCsvFilter,
-                                                     QStringLiteral("Rangliste als CSV speichern"),
-                                                     QStringLiteral("Rangliste.csv"));
+    QString pfad =
+        dialoge_.dateiSpeichern(kRanglisteCsvFilter, QStringLiteral("Rangliste als CSV speichern"),
+                                QStringLiteral("Rangliste.csv"));
     if (pfad.isEmpty()) return;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".csv");
-    RanglisteCsvExportieren(t, pfad, fenster_.dialoge());
+    RanglisteCsvExportieren(t, pfad, dialoge_);
 }
