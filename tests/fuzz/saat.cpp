@@ -87,9 +87,9 @@ bool punkteschluesselDateien(const QString& wurzel) {
             platz[s][p] = s - p;
             quotient[s][p] = -0.125 * p;
         }
-    return speicherePunkteSchlüssel(ordner, 2, bonus, dialoge) &&
-           speicherePunkteSchlüssel(ordner, 3, platz, dialoge) &&
-           speicherePunkteSchlüssel(ordner, 4, quotient, dialoge);
+    return speicherePunkteSchluessel(ordner, 2, bonus, dialoge) &&
+           speicherePunkteSchluessel(ordner, 3, platz, dialoge) &&
+           speicherePunkteSchluessel(ordner, 4, quotient, dialoge);
 }
 
 bool preisgeldprofile(const QString& wurzel) {

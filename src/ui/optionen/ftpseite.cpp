@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/ftpseite.h"
 
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 
 #include <QCheckBox>
@@ -27,11 +28,10 @@ FtpSeite::FtpSeite(FtpOptionen& werte) : werte_(werte) {
     chkFTPPasswortSpeichern_ = new QCheckBox(QStringLiteral("Passwort speichern"), this);
     chkFTPPasswortSpeichern_->setObjectName(QStringLiteral("chkFTPPasswortSpeichern"));
     layout->addWidget(chkFTPPasswortSpeichern_, layout->rowCount(), 1);
-    auto* cbnFTPVerbindungPrüfen =
-        knopf(QStringLiteral("cbnFTPVerbindungPrüfen"), QStringLiteral("Verbindung prüfen"), this);
-    connect(cbnFTPVerbindungPrüfen, &QPushButton::clicked, this,
+    auto* cbnFTPVerbindungPruefen = knopf(this, "cbnFTPVerbindungPrüfen", "Verbindung prüfen");
+    connect(cbnFTPVerbindungPruefen, &QPushButton::clicked, this,
             &FtpSeite::verbindungPruefenGeklickt);
-    layout->addWidget(cbnFTPVerbindungPrüfen, layout->rowCount(), 1, Qt::AlignLeft);
+    layout->addWidget(cbnFTPVerbindungPruefen, layout->rowCount(), 1, Qt::AlignLeft);
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
 

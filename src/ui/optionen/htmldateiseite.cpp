@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/htmldateiseite.h"
 
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 
 #include <QGridLayout>
@@ -19,9 +20,8 @@ HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
                              QStringLiteral("Pfad und Dateinamen der Lokal HTML Datei. Wird nix "
                                             "angegen dann Turnier.html"),
                              this);
-    auto* cbnDateiAuswählen =
-        knopf(QStringLiteral("cbnDateiAuswählen"), QStringLiteral("wählen"), this);
-    connect(cbnDateiAuswählen, &QPushButton::clicked, this,
+    auto* cbnDateiAuswaehlen = knopf(this, "cbnDateiAuswählen", "wählen");
+    connect(cbnDateiAuswaehlen, &QPushButton::clicked, this,
             &HtmlDateiSeite::cbnDateiAuswählenClick);
     txtTurniername_ =
         textfeld(QStringLiteral("txtTurniername"),
@@ -37,7 +37,7 @@ HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
 
     zeile(layout, QStringLiteral("TischNr.:"), txtTischnummeroffset_);
     zeile(layout, QStringLiteral("Tischbezeichnung:"), txtTischbez_);
-    zeile(layout, QStringLiteral("HTML-Datei:"), txtDateiname_, cbnDateiAuswählen);
+    zeile(layout, QStringLiteral("HTML-Datei:"), txtDateiname_, cbnDateiAuswaehlen);
     zeile(layout, QStringLiteral("Turniername:"), txtTurniername_);
     zeile(layout, QStringLiteral("Homepage:"), txtHomepageLink_);
     auto* farben = new QLabel(QStringLiteral("Farbdefinitionen:"), this);

@@ -21,8 +21,8 @@ public:
     void setPunkteSchlüsselWert(const QString& text);
 
     // The mode whose table is shown, as text; "-1" before the first mode is chosen.
-    const QString& punkteSchlüsselModus() const { return punkteSchlüsselModus_; }
-    void setPunkteSchlüsselModus(const QString& modus) { punkteSchlüsselModus_ = modus; }
+    const QString& punkteSchlüsselModus() const { return punkteSchluesselModus_; }
+    void setPunkteSchlüsselModus(const QString& modus) { punkteSchluesselModus_ = modus; }
 
     // The cell of a table size and place.
     QTableWidgetItem* zelle(int groesse, int platz) const;
@@ -35,5 +35,5 @@ private:
     void tippe(const QString& zeichen);
 
     PunkteTabelle& tabelle_;
-    QString punkteSchlüsselModus_ = QStringLiteral("-1");
+    QString punkteSchluesselModus_ = QStringLiteral("-1");
 };

@@ -3,6 +3,7 @@
 
 #include "files/punkteschluessel.h"
 #include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 #include "ui/optionen/punkteschluesselgrid.h"
 
@@ -90,8 +91,7 @@ TurniermodusSeite::TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punk
         textfeld(QStringLiteral("txtEliminationsrunden"), QString(), frmRundenzahl);
     lblEliminationsrunden_ = new QLabel(QStringLiteral("Eliminationsrunden:"), frmRundenzahl);
     lblEliminationsrunden_->setObjectName(QStringLiteral("lblEliminationsrunden"));
-    auto* cbnEliminationsinfo =
-        knopf(QStringLiteral("cbnEliminationsinfo"), QStringLiteral("Info"), frmRundenzahl);
+    auto* cbnEliminationsinfo = knopf(frmRundenzahl, "cbnEliminationsinfo", "Info");
     rundenLayout->addWidget(new QLabel(QStringLiteral("reguläre Runden:"), frmRundenzahl), 0, 0);
     rundenLayout->addWidget(txtRundenzahl_, 0, 1);
     rundenLayout->addWidget(lblEliminationsrunden_, 1, 0);
@@ -149,11 +149,11 @@ TurniermodusSeite::TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punk
     layout->addLayout(mitte);
     layout->addLayout(rechts);
 
-    connect(optSpielplan_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
-        if (gewählt) optSpielplanClick(index);
+    connect(optSpielplan_, &QButtonGroup::idToggled, this, [this](int index, bool gewaehlt) {
+        if (gewaehlt) optSpielplanClick(index);
     });
-    connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
-        if (gewählt) optModusClick(index);
+    connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewaehlt) {
+        if (gewaehlt) optModusClick(index);
     });
     for (QButtonGroup* gruppe :
          {optSpielplan_, optModus_, optSpielerzahl_, optUnpassendeSpielerzahl_})
@@ -178,13 +178,12 @@ QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
     gridPunkteschluessel_ = new PunkteSchluesselGrid(punkteTabelle_, rahmen);
     setzeGeometrieTwips(gridPunkteschluessel_, 120, 240, 5655, 2295);
 
-    auto* speichern =
-        knopf(QStringLiteral("cbnPunkteSchlüsselSpeichern"), QStringLiteral("Speichern"), rahmen);
+    auto* speichern = knopf(rahmen, "cbnPunkteSchlüsselSpeichern", "Speichern");
     setzeGeometrieTwips(speichern, 240, 2640, 1455, 375);
     connect(speichern, &QPushButton::clicked, this,
             &TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick);
 
-    auto* standard = knopf(QStringLiteral("cbnDefault"), QStringLiteral("Default"), rahmen);
+    auto* standard = knopf(rahmen, "cbnDefault", "Default");
     setzeGeometrieTwips(standard, 1920, 2640, 1455, 375);
     connect(standard, &QPushButton::clicked, this, [this] { loadPunkteSchlüssel(true); });
 
@@ -278,6 +277,6 @@ void TurniermodusSeite::cbnEliminationsinfoClick() {
 }
 
 void TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick() {
-    speicherePunkteSchlüssel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
-                             punkteTabelle_, dialoge_);
+    speicherePunkteSchluessel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
+                              punkteTabelle_, dialoge_);
 }

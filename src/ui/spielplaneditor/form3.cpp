@@ -4,6 +4,7 @@
 #include "planning/spielplaneditor.h"
 #include "planning/spielplanpruefung.h"
 #include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/gemeinsam/tasten.h"
 #include "ui/spielplaneditor/editorgrid.h"
 
@@ -21,14 +22,6 @@ namespace {
 constexpr int FENSTER_BREITE = 9795;
 constexpr int FENSTER_HOEHE = 5445;
 
-// Places a control at a geometry given in twips.
-QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
-    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setToolTip(QString::fromUtf8(tipp));
-    return b;
-}
-
 }  // namespace
 
 Form3::Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidget* eltern)
@@ -45,9 +38,7 @@ Form3::Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidg
 
 void Form3::erzeugeSteuerelemente() {
     // The layout in twips was made for the same small dialog font as the main window's.
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setzeDialogschrift(this);
     setFixedSize(twipsZuPixel(FENSTER_BREITE, this), twipsZuPixel(FENSTER_HOEHE, this));
 
     label1_ = new QLabel(QStringLiteral("Runde:"), this);
