@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The values of the options dialog as the logic needs them. The dialog fills these records from
-// its controls at each use; the settings file reads them into the controls and writes them back.
+// The values of the options dialog as the logic needs them. The main window owns one record that
+// the dialog's pages write on every edit, so every use reads the values as they stand; the
+// settings file reads them into the controls and writes them back.
 
 #include <QString>
 #include <cstdint>

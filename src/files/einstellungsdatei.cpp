@@ -81,26 +81,39 @@ QString passwortZuLangMeldung() {
         .arg(FTP_PASSWORT_SICHER_MAX);
 }
 
-bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstellungen,
-                       const Optionen& dialog) {
+TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen) {
+    const TurnierEinstellungen& e = einstellungen;
+    TurnierOptionen t;
+    t.spielplanArt = e.spielplanArt;
+    t.modus = e.modus;
+    t.spielerProTisch = e.spielerProTisch;
+    t.unpassendeSpielerzahl = e.unpassendeSpielerzahl;
+    t.rundenzahl = text(e.rundenzahl);
+    t.eliminationsrunden = e.eliminationsrunden;
+    t.quotientBonus = formatDezimal(e.quotientenBonus);
+    t.begegnungenVermeiden = e.begegnungenVermeiden;
+    return t;
+}
+
+bool saveEinstellungen(const QString& pfad, const Optionen& optionen) {
     auto ini = ladeIni(pfad);
     if (!ini) return false;
 
-    const TurnierEinstellungen& e = einstellungen;
-    ini->schreiben(kOptionen, "Spielplan", text(e.spielplanArt));
-    ini->schreiben(kOptionen, "Modus", text(e.modus));
-    ini->schreiben(kOptionen, "Spielerzahl", text(e.spielerProTisch));
-    ini->schreiben(kOptionen, "Unpassende_Spielerzahl", text(e.unpassendeSpielerzahl));
-    ini->schreiben(kOptionen, "Runden", text(e.rundenzahl));
-    if (dialog.turnier.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination))
-        ini->schreiben(kOptionen, "Eliminationsrunden", e.eliminationsrunden);
-    if (dialog.turnier.modus == kennzahl(Spielmodus::PlatzQuotientenBonus))
-        ini->schreiben(kOptionen, "Quotientenbonus", formatDezimal(e.quotientenBonus));
+    const TurnierOptionen& t = optionen.turnier;
+    ini->schreiben(kOptionen, "Spielplan", text(t.spielplanArt));
+    ini->schreiben(kOptionen, "Modus", text(t.modus));
+    ini->schreiben(kOptionen, "Spielerzahl", text(t.spielerProTisch));
+    ini->schreiben(kOptionen, "Unpassende_Spielerzahl", text(t.unpassendeSpielerzahl));
+    ini->schreiben(kOptionen, "Runden", t.rundenzahl);
+    if (t.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination))
+        ini->schreiben(kOptionen, "Eliminationsrunden", t.eliminationsrunden);
+    if (t.modus == kennzahl(Spielmodus::PlatzQuotientenBonus))
+        ini->schreiben(kOptionen, "Quotientenbonus", t.quotientBonus);
     // A file of a director who never ticked the box stays as it always was.
-    if (e.begegnungenVermeiden || ini->enthaelt(kOptionen, kBegegnungen))
-        ini->schreiben(kOptionen, kBegegnungen, text(e.begegnungenVermeiden));
+    if (t.begegnungenVermeiden || ini->enthaelt(kOptionen, kBegegnungen))
+        ini->schreiben(kOptionen, kBegegnungen, text(t.begegnungenVermeiden));
 
-    const HtmlOptionen& h = dialog.html;
+    const HtmlOptionen& h = optionen.html;
     ini->schreiben(kHtml, "Tischnr", h.tischnummeroffset);
     ini->schreiben(kHtml, "Tischbezeichnung", h.tischbez);
     ini->schreiben(kHtml, "Turniername", h.turniername);
@@ -110,7 +123,7 @@ bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstell
     ini->schreiben(kHtml, "FarbDefSpielplan", h.farbDefSpielplan);
     ini->schreiben(kHtml, "FarbDefTabelle", h.farbDefTabelle);
 
-    const FtpOptionen& f = dialog.ftp;
+    const FtpOptionen& f = optionen.ftp;
     ini->schreiben(kFtp, "FTPVerwenden", text(f.verwenden));
     ini->schreiben(kFtp, "PasswortSpeichern", text(f.passwortSpeichern));
     ini->schreiben(kFtp, "Server", f.server);

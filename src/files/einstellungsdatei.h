@@ -21,10 +21,14 @@ constexpr int FTP_PASSWORT_SICHER_MAX = 84;
 bool ftpPasswortPasst(const FtpOptionen& ftp);
 QString passwortZuLangMeldung();
 
-// Writes every key in one atomic replacement of the file: the tournament options from the settings
-// record, the publication options from the dialog. Eliminationsrunden only with schedule kind 2,
-// Quotientenbonus only with scoring mode 4 (otherwise the file keeps their old values),
-// BegegnungenVermeiden (0/1, after them) only when it is ticked or already in the file.
+// The tournament options as a start took them over into the settings record, in the texts the
+// settings file keeps (whole numbers in decimal, the quotient bonus as regional decimal text).
+TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen);
+
+// Writes every key in one atomic replacement of the file from one record: its tournament options
+// as a start took them over (`uebernommeneOptionen`), its publication options as the options
+// dialog shows them. Eliminationsrunden only with schedule kind 2, Quotientenbonus only with
+// scoring mode 4 (otherwise the file keeps their old values), BegegnungenVermeiden (0/1, after
+// them) only when it is ticked or already in the file.
 // False when the file cannot be written; the file is then left as it was.
-bool saveEinstellungen(const QString& pfad, const TurnierEinstellungen& einstellungen,
-                       const Optionen& dialog);
+bool saveEinstellungen(const QString& pfad, const Optionen& optionen);

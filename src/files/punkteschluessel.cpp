@@ -84,8 +84,8 @@ std::optional<PunkteTabelle> loadPunkteSchlüssel(const Programmordner& ordner, 
     return tabelle;
 }
 
-bool speicherePunkteSchlüssel(const Programmordner& ordner, int modus, const PunkteTabelle& tabelle,
-                              Dialoge& dialoge) {
+bool speicherePunkteSchluessel(const Programmordner& ordner, int modus,
+                               const PunkteTabelle& tabelle, Dialoge& dialoge) {
     const auto name = basisname(modus);
     if (!name) return false;
     const QString datei = ordner.datei(*name + QStringLiteral(".pks"));

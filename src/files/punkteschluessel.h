@@ -26,8 +26,8 @@ std::optional<PunkteTabelle> loadPunkteSchlüssel(const Programmordner& ordner, 
 
 // Writes the table to the mode's own file, atomically. A failure is shown to the director and gives
 // false; a mode other than 2..4 writes nothing and gives false without a message.
-bool speicherePunkteSchlüssel(const Programmordner& ordner, int modus, const PunkteTabelle& tabelle,
-                              Dialoge& dialoge);
+bool speicherePunkteSchluessel(const Programmordner& ordner, int modus,
+                               const PunkteTabelle& tabelle, Dialoge& dialoge);
 
 // The grid's text of a value: up to 15 significant digits, no trailing zeros, the locale's decimal
 // separator, no blanks ("10", "0,5").

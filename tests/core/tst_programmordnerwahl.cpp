@@ -92,7 +92,7 @@ private slots:
         QCOMPARE((*tabelle)[4][1], 3.0);
 
         (*tabelle)[4][1] = 7.5;
-        QVERIFY(speicherePunkteSchlüssel(ordner, platzModus, *tabelle, dialoge));
+        QVERIFY(speicherePunkteSchluessel(ordner, platzModus, *tabelle, dialoge));
         QVERIFY(QFile::exists(QDir(benutzer.path()).filePath("platz.pks")));
         QCOMPARE(QDir(vorgaben.path()).entryList(QDir::Files), QStringList{"platz_default.pks"});
         QCOMPARE((*loadPunkteSchlüssel(ordner, platzModus, false, dialoge))[4][1], 7.5);

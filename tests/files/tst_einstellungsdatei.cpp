@@ -42,6 +42,12 @@ class TestEinstellungsdatei : public QObject {
         return e;
     }
 
+    // The record a start writes: the tournament options as taken over, the pages as shown.
+    static Optionen beimStart(const TurnierEinstellungen& e, Optionen o) {
+        o.turnier = uebernommeneOptionen(e);
+        return o;
+    }
+
     Optionen dialog() const {
         Optionen o;
         o.turnier.spielplanArt = 2;
@@ -71,7 +77,7 @@ private slots:
     void ohneDateiGeltenDieVorgaben() { QCOMPARE(alsTexte(ladeEinstellungen(pfad)), kStandard); }
 
     void neueDateiHatJedenSchluesselInReihenfolge() {
-        QVERIFY(saveEinstellungen(pfad, einstellungen(), dialog()));
+        QVERIFY(saveEinstellungen(pfad, beimStart(einstellungen(), dialog())));
         const QByteArray bytes = dateiInhalt(pfad);
         const int passwort = bytes.indexOf("Passwort=");
         QCOMPARE(
@@ -91,7 +97,7 @@ private slots:
     }
 
     void ladenNachSpeichern() {
-        QVERIFY(saveEinstellungen(pfad, einstellungen(), dialog()));
+        QVERIFY(saveEinstellungen(pfad, beimStart(einstellungen(), dialog())));
         QStringList erwartet = alsTexte(dialog());
         erwartet[2] = "5";
         erwartet[3] = "3";
@@ -105,16 +111,16 @@ private slots:
         schreibeDatei(pfad,
                       "; von Hand\r\n[Optionen]\r\nEliminationsrunden=1;1\r\nQuotientenbonus=7\r\n"
                       "\r\n[Eigenes]\r\nx=y\r\n");
-        Optionen o = dialog();
+        Optionen o = beimStart(einstellungen(), dialog());
         o.turnier.spielplanArt = 1;
         o.turnier.modus = 1;
         o.ftp.passwortSpeichern = false;
-        QVERIFY(saveEinstellungen(pfad, einstellungen(), o));
+        QVERIFY(saveEinstellungen(pfad, o));
         const QByteArray bytes = dateiInhalt(pfad);
         QVERIFY(
             bytes.startsWith("; von "
                              "Hand\r\n[Optionen]\r\nEliminationsrunden=1;1\r\nQuotientenbonus="
-                             "7\r\nSpielplan=2\r\n"));
+                             "7\r\nSpielplan=1\r\n"));
         QVERIFY(bytes.contains("\r\n\r\n[Eigenes]\r\nx=y\r\n[HTML]\r\n"));
         QVERIFY(bytes.endsWith("\r\nPasswort=\r\n"));
         const Optionen gelesen = ladeEinstellungen(pfad);
@@ -209,7 +215,7 @@ private slots:
         if (!vorher.isEmpty()) schreibeDatei(pfad, vorher);
         TurnierEinstellungen e = einstellungen();
         e.begegnungenVermeiden = vermeiden;
-        QVERIFY(saveEinstellungen(pfad, e, dialog()));
+        QVERIFY(saveEinstellungen(pfad, beimStart(e, dialog())));
         const QByteArray bytes = dateiInhalt(pfad);
         if (zeileDanach.isEmpty())
             QVERIFY(!bytes.contains("BegegnungenVermeiden"));
@@ -239,14 +245,16 @@ private slots:
         const QByteArray kopf = "[Optionen]\r\nRunden=9\r\n";
         schreibeDatei(pfad, kopf + QByteArray(GROESSTE_TEXTDATEI + 1 - kopf.size(), ';'));
         QCOMPARE(alsTexte(ladeEinstellungen(pfad)), kStandard);
-        QVERIFY(!saveEinstellungen(pfad, einstellungen(), dialog()));
+        QVERIFY(!saveEinstellungen(pfad, beimStart(einstellungen(), dialog())));
         QVERIFY(dateiInhalt(pfad).startsWith(kopf));
     }
 
     void nichtSchreibbar() {
-        QVERIFY(!saveEinstellungen(dir.filePath("fehlt/Kabri.ini"), einstellungen(), dialog()));
+        QVERIFY(!saveEinstellungen(dir.filePath("fehlt/Kabri.ini"),
+                                   beimStart(einstellungen(), dialog())));
         QVERIFY(QDir(dir.path()).mkdir("ordner.ini"));
-        QVERIFY(!saveEinstellungen(dir.filePath("ordner.ini"), einstellungen(), dialog()));
+        QVERIFY(
+            !saveEinstellungen(dir.filePath("ordner.ini"), beimStart(einstellungen(), dialog())));
     }
 };
 

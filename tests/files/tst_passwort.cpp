@@ -30,8 +30,7 @@ class TestPasswort : public QObject {
         Optionen dialog;
         dialog.ftp.passwortSpeichern = true;
         dialog.ftp.passwort = passwort;
-        if (!saveEinstellungen(pfad, TurnierEinstellungen(), dialog))
-            return QStringLiteral("<nicht geschrieben>");
+        if (!saveEinstellungen(pfad, dialog)) return QStringLiteral("<nicht geschrieben>");
         QFile datei(pfad);
         datei.open(QIODevice::ReadOnly);
         const QByteArray bytes = datei.readAll();

@@ -79,7 +79,7 @@ private slots:
         t[2][3] = 99;  // a grey cell is written and read like the others
         t[3][1] = -2.5;
         t[7][7] = 1.0 / 3;
-        QVERIFY(speicherePunkteSchlüssel(*ordner, 2, t, dialoge));
+        QVERIFY(speicherePunkteSchluessel(*ordner, 2, t, dialoge));
         QVERIFY(!QFile::exists(datei("bonus_default.pks")));
 
         const QList<QByteArray> zeilen = dateiInhalt(datei("bonus.pks")).split('\n');
@@ -99,7 +99,7 @@ private slots:
         pruefeEineMeldung(kUngueltig);
         dialoge = FakeDialoge();
         t[3][1] = 2.5;
-        QVERIFY(speicherePunkteSchlüssel(*ordner, 2, t, dialoge));
+        QVERIFY(speicherePunkteSchluessel(*ordner, 2, t, dialoge));
 
         const auto gelesen = loadPunkteSchlüssel(*ordner, 2, false, dialoge);
         QVERIFY(gelesen);
@@ -227,7 +227,7 @@ private slots:
     void andereModiTunNichts() {
         QFETCH(int, modus);
         QVERIFY(!loadPunkteSchlüssel(*ordner, modus, false, dialoge));
-        QVERIFY(!speicherePunkteSchlüssel(*ordner, modus, gefuellt(1), dialoge));
+        QVERIFY(!speicherePunkteSchluessel(*ordner, modus, gefuellt(1), dialoge));
         QVERIFY(dialoge.aufrufe.isEmpty());
         QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
@@ -235,7 +235,7 @@ private slots:
 
     void schreibfehlerWirdGemeldet() {
         QVERIFY(QDir(dir->path()).mkdir("platz.pks"));
-        QVERIFY(!speicherePunkteSchlüssel(*ordner, 3, gefuellt(1), dialoge));
+        QVERIFY(!speicherePunkteSchluessel(*ordner, 3, gefuellt(1), dialoge));
         QCOMPARE(dialoge.meldungen().size(), 1);
         QVERIFY(dialoge.meldungen().first().contains("platz.pks"));
         QCOMPARE(dialoge.aufrufe.first().symbol, Symbol::Fehler);
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(tabelle);
         for (int platz = 1; platz <= groesse; ++platz)
             QCOMPARE((*tabelle)[groesse][platz], werte.at(platz - 1));
-        QVERIFY(speicherePunkteSchlüssel(*ordner, modus, *tabelle, dialoge));
+        QVERIFY(speicherePunkteSchluessel(*ordner, modus, *tabelle, dialoge));
         QCOMPARE(dateiInhalt(datei(name + ".pks")), dateiInhalt(vorgabe));
     }
 };

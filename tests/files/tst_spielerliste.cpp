@@ -104,8 +104,8 @@ private slots:
             << true << QStringList{"Ed_\"E\"", "Clara"} << QList<int>{4};
         QTest::newRow("CSV mit Kopf NAME") << QStringLiteral("Nr;NAME\r\n1;Anna\r\n") << true
                                            << QStringList{"Anna"} << QList<int>();
-        QTest::newRow("CSV mit Kopf name") << QStringLiteral("Nr,name\n1,Anna\n") << true
-                                           << QStringList{"Anna"} << QList<int>();
+        QTest::newRow("CSV mit Kopf name")
+            << QStringLiteral("Nr,name\n1,Anna\n") << true << QStringList{"Anna"} << QList<int>();
         QTest::newRow("CSV mit Komma, Kopf Vorname") << QStringLiteral("Vorname,Ort\nAnna,Bonn\n")
                                                      << true << QStringList{"Anna"} << QList<int>();
         QTest::newRow("Vorname und Nachname")

@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     TurnierEinstellungen e;
     OptionenÜbernehmen(e, t);
-    FUZZ_PRUEFE(saveEinstellungen(datei, e, o));
+    Optionen start = o;
+    start.turnier = uebernommeneOptionen(e);
+    FUZZ_PRUEFE(saveEinstellungen(datei, start));
     const Optionen wieder = ladeEinstellungen(datei);
     // The password is written only when it is to be kept, and a start refuses one that would
     // not fit.

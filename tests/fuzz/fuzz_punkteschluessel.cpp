@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         FUZZ_PRUEFE(dialoge.meldungen().size() == 1);
         return 0;
     }
-    FUZZ_PRUEFE(speicherePunkteSchlüssel(ordner, 2, *tabelle, dialoge));
+    FUZZ_PRUEFE(speicherePunkteSchluessel(ordner, 2, *tabelle, dialoge));
     const QByteArray gespeichert = fuzz::inhalt(datei);
     const auto wieder = loadPunkteSchlüssel(ordner, 2, false, dialoge);
     FUZZ_PRUEFE(wieder.has_value());
-    FUZZ_PRUEFE(speicherePunkteSchlüssel(ordner, 2, *wieder, dialoge));
+    FUZZ_PRUEFE(speicherePunkteSchluessel(ordner, 2, *wieder, dialoge));
     FUZZ_PRUEFE(fuzz::inhalt(datei) == gespeichert);
     pruefeImTurnier(*tabelle, dialoge);
     FUZZ_PRUEFE(dialoge.aufrufe.isEmpty());

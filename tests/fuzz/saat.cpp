@@ -68,13 +68,13 @@ bool einstellungsdateien(const QString& wurzel) {
     e.rundenzahl = 7;
     e.eliminationsrunden = QStringLiteral("2;2;1");
     e.quotientenBonus = 1.5;
-    o.turnier.spielplanArt = 2;
-    o.turnier.modus = 4;
+    o.turnier = uebernommeneOptionen(e);
     o.html.turniername = QStringLiteral("Kölner Runde");
     o.ftp = {true, true, "ftp.x", "/www", "t.html", "anna", " ge%heim\r\n "};
-    return saveEinstellungen(QDir(ordner).filePath("voll.ini"), e, o) &&
-           saveEinstellungen(QDir(ordner).filePath("vorgaben.ini"), TurnierEinstellungen(),
-                             Optionen());
+    Optionen vorgaben;
+    vorgaben.turnier = uebernommeneOptionen(TurnierEinstellungen());
+    return saveEinstellungen(QDir(ordner).filePath("voll.ini"), o) &&
+           saveEinstellungen(QDir(ordner).filePath("vorgaben.ini"), vorgaben);
 }
 
 bool punkteschluesselDateien(const QString& wurzel) {
@@ -87,9 +87,9 @@ bool punkteschluesselDateien(const QString& wurzel) {
             platz[s][p] = s - p;
             quotient[s][p] = PUNKTE_SCHLUESSEL_MAX / p;
         }
-    return speicherePunkteSchlüssel(ordner, 2, bonus, dialoge) &&
-           speicherePunkteSchlüssel(ordner, 3, platz, dialoge) &&
-           speicherePunkteSchlüssel(ordner, 4, quotient, dialoge);
+    return speicherePunkteSchluessel(ordner, 2, bonus, dialoge) &&
+           speicherePunkteSchluessel(ordner, 3, platz, dialoge) &&
+           speicherePunkteSchluessel(ordner, 4, quotient, dialoge);
 }
 
 bool preisgeldprofile(const QString& wurzel) {

@@ -72,15 +72,15 @@ private slots:
         });
     }
 
-    // The printer of the preview lays out the pages as the PDF writer does: 38 tables of four
-    // on five pages.
+    // The printer of the preview lays out the pages as the PDF writer does: 38 tables on five
+    // pages, the full 150 players (37 tables of four, one of two).
     void tischlisteAufDemDrucker() {
         Turnier t;
         QStringList namen;
         QList<QList<int>> tische;
         for (int tisch = 0; tisch < 38; ++tisch) {
             QList<int> sitze;
-            for (int sitz = 1; sitz <= 4; ++sitz) {
+            for (int sitz = 1; sitz <= 4 && tisch * 4 + sitz <= MAX_SPIELER; ++sitz) {
                 sitze << tisch * 4 + sitz;
                 namen << QStringLiteral("S%1").arg(tisch * 4 + sitz);
             }

@@ -75,7 +75,8 @@ private slots:
         QVERIFY(!begegnungenVermeiden(w.optionen())->isEnabled());
 
         Turnier anderes;
-        Form2 naechsterLauf(anderes, Programmordner(w.ordner.path()), w.dialoge);
+        Optionen andereOptionen;
+        Form2 naechsterLauf(anderes, andereOptionen, Programmordner(w.ordner.path()), w.dialoge);
         QVERIFY(begegnungenVermeiden(naechsterLauf)->isChecked());
 
         const QString pfad = w.datei(QStringLiteral("turnier.sav"));

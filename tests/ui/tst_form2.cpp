@@ -21,6 +21,7 @@ class TestForm2 : public QObject {
     std::unique_ptr<QTemporaryDir> ordner;
     std::unique_ptr<Turnier> turnier;
     std::unique_ptr<FakeDialoge> dialoge;
+    Optionen optionen;
     std::unique_ptr<Form2> form;
 
     template <class T = QWidget>
@@ -38,7 +39,9 @@ private slots:
         ordner = std::make_unique<QTemporaryDir>();
         turnier = std::make_unique<Turnier>();
         dialoge = std::make_unique<FakeDialoge>();
-        form = std::make_unique<Form2>(*turnier, Programmordner(ordner->path()), *dialoge);
+        optionen = Optionen();
+        form =
+            std::make_unique<Form2>(*turnier, optionen, Programmordner(ordner->path()), *dialoge);
     }
     void cleanup() {
         form.reset();

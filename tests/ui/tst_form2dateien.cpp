@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <list>
 #include <memory>
 
 namespace {
@@ -48,9 +49,11 @@ class TestForm2Dateien : public QObject {
     std::unique_ptr<QTemporaryDir> ordner;
     Turnier turnier;
     FakeDialoge dialoge;
+    std::list<Optionen> optionen;  // one record per dialog
 
     std::unique_ptr<Form2> neuesForm2(Turnier& t) {
-        return std::make_unique<Form2>(t, Programmordner(ordner->path()), dialoge);
+        return std::make_unique<Form2>(t, optionen.emplace_back(), Programmordner(ordner->path()),
+                                       dialoge);
     }
     QString datei(const QString& name) const { return QDir(ordner->path()).filePath(name); }
 

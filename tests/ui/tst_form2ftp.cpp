@@ -8,7 +8,7 @@
 #include "support/deutsch.h"
 #include "support/ftptestserver.h"
 #include "ui/form1testfenster.h"
-#include "ui/optionen/ftpimhintergrund.h"
+#include "ui/gemeinsam/ftpimhintergrund.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -45,9 +45,7 @@ QStringList zeilen(const QTableView& grid) {
 }
 
 struct Fenster {
-    Fenster()
-        : form(
-              dialoge, [this] { return optionen; }, Programmordner(programm.path())) {
+    Fenster() : form(dialoge, optionen, Programmordner(programm.path())) {
         optionen.html.farbDefHTML = QStringLiteral("ABCDEF");
         optionen.html.farbDefTabelle = QStringLiteral("123456");
     }

@@ -59,8 +59,9 @@ private slots:
         QTemporaryDir ordner;
         PunkteTabelle tabelle{};
         FakeDialoge dialoge;
-        TurniermodusSeite seite(tabelle, Programmordner(ordner.path(), QStringLiteral(KABRI_DATA)),
-                                dialoge);
+        TurnierOptionen gelesen;
+        TurniermodusSeite seite(gelesen, tabelle,
+                                Programmordner(ordner.path(), QStringLiteral(KABRI_DATA)), dialoge);
 
         seite.setWerte(werte);
 

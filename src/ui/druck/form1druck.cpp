@@ -6,11 +6,8 @@
 #include "core/zahlen.h"
 #include "planning/tischnummer.h"
 #include "results/rangliste.h"
-#include "ui/hauptfenster/form1.h"
-#include "ui/optionen/form2.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -30,8 +27,10 @@ QString mitRunde(const char* dokument, int runde) {
 
 }  // namespace
 
-Form1Druck::Form1Druck(Form1& fenster) : QObject(&fenster), fenster_(fenster) {
-    menue_ = fenster.menuBar()->addMenu(QStringLiteral("Drucken"));
+Form1Druck::Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen& optionen,
+                       QMenuBar* menueleiste, QObject* eltern)
+    : QObject(eltern), turnier_(turnier), dialoge_(dialoge), optionen_(optionen) {
+    menue_ = menueleiste->addMenu(QStringLiteral("Drucken"));
     menue_->setObjectName(QStringLiteral("M_Drucken"));
     tischliste_ = eintrag(menue_, "M_DruckTischliste", QString());
     ergebniszettel_ = eintrag(menue_, "M_DruckErgebniszettel", QString());
@@ -40,41 +39,38 @@ Form1Druck::Form1Druck(Form1& fenster) : QObject(&fenster), fenster_(fenster) {
     connect(ergebniszettel_, &QAction::triggered, this, &Form1Druck::ergebniszettelDrucken);
     connect(rangliste_, &QAction::triggered, this, &Form1Druck::ranglisteDrucken);
 
-    // The round box shows every change of the shown round; the menu checks once more when it
-    // opens.
+    // The menu checks once more when it opens.
     connect(menue_, &QMenu::aboutToShow, this, &Form1Druck::aktualisiereTexte);
-    if (auto* txtRunde = fenster.findChild<QLineEdit*>(QStringLiteral("txtRunde")))
-        connect(txtRunde, &QLineEdit::textChanged, this, &Form1Druck::aktualisiereTexte);
     aktualisiereTexte();
 }
 
 void Form1Druck::aktualisiereTexte() {
-    const int runde = fenster_.turnier().angezeigteRunde;
+    const int runde = turnier_.angezeigteRunde;
     tischliste_->setText(mitRunde("Tischliste", runde));
     ergebniszettel_->setText(mitRunde("Ergebniszettel", runde));
 }
 
 Druckkopf Form1Druck::druckkopf() const {
-    const HtmlOptionen html = fenster_.form2()->optionen().html;
+    const HtmlOptionen& html = optionen_.html;
     const QString name = html.turniername.trimmed();
     return {name.isEmpty() ? anwendungsTitel() : name, ersteTischnummer(html.tischnummeroffset),
             jetzt()};
 }
 
 void Form1Druck::tischlisteDrucken() {
-    const Turnier& t = fenster_.turnier();
+    const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    fenster_.dialoge().druckvorschau(tischlisteAuftrag(t, t.angezeigteRunde, druckkopf()));
+    dialoge_.druckvorschau(tischlisteAuftrag(t, t.angezeigteRunde, druckkopf()));
 }
 
 void Form1Druck::ergebniszettelDrucken() {
-    const Turnier& t = fenster_.turnier();
+    const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    fenster_.dialoge().druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, druckkopf()));
+    dialoge_.druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, druckkopf()));
 }
 
 void Form1Druck::ranglisteDrucken() {
-    const Turnier& t = fenster_.turnier();
+    const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    fenster_.dialoge().druckvorschau(ranglisteAuftrag(aktuellerStand(t), druckkopf()));
+    dialoge_.druckvorschau(ranglisteAuftrag(aktuellerStand(t), druckkopf()));
 }

@@ -4,21 +4,27 @@
 // and the standings, each in the print preview. The entries of the round documents name the
 // shown round.
 
+#include "core/dialoge.h"
+#include "core/optionen.h"
+#include "core/turnier.h"
 #include "ui/druck/druckdokumente.h"
 
 #include <QObject>
 
-class Form1;
 class QAction;
 class QMenu;
+class QMenuBar;
 
 class Form1Druck : public QObject {
     Q_OBJECT
 public:
-    // Adds the menu to the end of the window's menu bar.
-    explicit Form1Druck(Form1& fenster);
+    // Adds the menu to the end of `menueleiste`. The documents show `turnier`, their header the
+    // options as they stand; the previews open through `dialoge`.
+    Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen& optionen,
+               QMenuBar* menueleiste, QObject* eltern);
 
-    // "Tischliste Runde n…" and "Ergebniszettel Runde n…" for the shown round n.
+    // "Tischliste Runde n…" and "Ergebniszettel Runde n…" for the shown round n; the window calls
+    // it whenever it shows another round.
     void aktualisiereTexte();
     // The menu entries; each does nothing while no round is shown. The standings are ranked
     // afresh for the document (aktuellerStand), the player grid stays as it is.
@@ -31,7 +37,9 @@ public:
     Druckkopf druckkopf() const;
 
 private:
-    Form1& fenster_;
+    const Turnier& turnier_;
+    Dialoge& dialoge_;
+    const Optionen& optionen_;
     QMenu* menue_ = nullptr;
     QAction* tischliste_ = nullptr;
     QAction* ergebniszettel_ = nullptr;

@@ -72,27 +72,6 @@ void Form1::startUp() {
     wiederherstellung_->frageBeimStart();
 }
 
-void Form1::resetTurnier() {
-    leereTurnier(turnier_);
-    // The options dialog comes to life hidden at the first reset; it reads the settings file then.
-    if (!form2_) form2_ = new Form2(turnier_, ordner_, *dialoge_, this);
-    form2_->initOptionen();
-    form2_->loadPunkteSchlüssel(false);
-    if (!form3_) erzeugeSpielplaneditor();
-    form3_->hide();
-    if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
-    form4_->hide();
-    txtSpieleranzahl_->setText(QStringLiteral("0"));
-    txtRunde_->setText(QStringLiteral("0"));
-    chkRundeOk_->setChecked(false);
-    zeigePhase();
-    cbnStart_->setEnabled(true);
-    gridSpieler_->initGridSpieler();
-    // Without a round the grid keeps only its header row.
-    gridSpielplan_->generiereSpielplanGrid(turnier_, QString());
-    gridSpielplan_->setRowCount(0);
-}
-
 void Form1::erzeugeMenues() {
     auto eintrag = [](QMenu* menue, const char* name, const char* text) {
         QAction* aktion = menue->addAction(QString::fromUtf8(text));
@@ -133,15 +112,17 @@ void Form1::erzeugeMenues() {
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
     // After the entries above: the series window, made at its first opening.
-    connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this, [this] {
-        zeigeSerienwertung(
-            this, *dialoge_, [this] { return form2_->optionen(); }, ordner_);
-    });
+    connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this,
+            [this] { zeigeSerienwertung(this, *dialoge_, optionen_, ordner_); });
 
     // Lists in and out, and the menu "Drucken" after the menus above.
-    new Form1Austausch(*this, datei, exportMenue);
-    new Form1Druck(*this);
-    new Form1Hilfe(*this);  // last in the menu bar
+    new Form1Austausch(
+        turnier_, *dialoge_, [this](const QString& name) { return addSpieler(name); }, datei,
+        exportMenue, this);
+    auto* druck = new Form1Druck(turnier_, *dialoge_, optionen_, menuBar(), this);
+    // The round box shows every change of the shown round.
+    connect(txtRunde_, &QLineEdit::textChanged, druck, &Form1Druck::aktualisiereTexte);
+    new Form1Hilfe(*dialoge_, menuBar(), this);  // last in the menu bar
 
     // The pop-up menu of the player grid; never shown in the menu bar.
     mGridMenue_ = new QMenu(QStringLiteral("GridMenü"), this);

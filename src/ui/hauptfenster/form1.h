@@ -3,13 +3,15 @@
 // The main window: player registry, player grid, round grid, layout with the draggable divider,
 // menu bar, start-up and the tournament's course from Start to the final standings.
 //
-// form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
+// form1.cpp: construction, start-up, menus; form1_register.cpp: the registry handlers;
 // form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
-// rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
-// opening, the placement export and rewriting the page; form1_spielplaneditor.cpp: the schedule
-// editor's window. The recovery copies are Wiederherstellung's (wiederherstellung.h).
+// rounds, final standings, navigation, the full reset, new tournament and closing;
+// form1_dateien.cpp: saving, opening, the placement export and rewriting the page;
+// form1_spielplaneditor.cpp: the schedule editor's window. The recovery copies are
+// Wiederherstellung's (wiederherstellung.h).
 
 #include "core/dialoge.h"
+#include "core/optionen.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "ui/hauptfenster/form1_geometrie.h"
@@ -139,7 +141,7 @@ private:
     void erzeugeMenues();
     void erzeugeSpielplaneditor();
     // An edited seating was applied: the round grid and the page show it.
-    void spielplanUebernommen();
+    void zeigeUebernommenenSpielplan();
     void startUp();
     void wendeRechteSpalteAn();
     void zeigeSpielerAnzahl();
@@ -163,6 +165,8 @@ private:
     Turnier turnier_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
+    // Written by the options dialog's pages on every edit.
+    Optionen optionen_;
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tournament's course in the main window: start, further rounds, final standings, redraw of
-// the newest round, round navigation, new tournament and leaving the program.
+// The tournament's course in the main window: the full reset, start, further rounds, final
+// standings, redraw of the newest round, round navigation, new tournament and leaving the program.
 
 #include "core/turnierablauf.h"
 #include "files/einstellungsdatei.h"
@@ -9,11 +9,13 @@
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
 #include "results/rangliste.h"
+#include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
 #include "ui/hauptfenster/wiederherstellung.h"
 #include "ui/optionen/form2.h"
+#include "ui/preisgeld/form4.h"
 #include "ui/spielplaneditor/form3.h"
 
 #include <QAction>
@@ -90,7 +92,7 @@ void Form1::starteTurnier() {
     }
     // The settings file is written next; a password it would cut is refused before anything
     // changes.
-    if (!ftpPasswortPasst(form2_->optionen().ftp)) {
+    if (!ftpPasswortPasst(optionen_.ftp)) {
         dialoge_->meldung(passwortZuLangMeldung(), Symbol::Warnung);
         return;
     }
@@ -136,7 +138,7 @@ void Form1::zeigeEndstand() {
 // A new round has no results yet, so its result cells stay empty.
 void Form1::zeigeNeueRunde() {
     txtRunde_->setText(QString::number(turnier_.angezeigteRunde));
-    gridSpielplan_->generiereSpielplanGrid(turnier_, form2_->optionen().html.tischnummeroffset);
+    gridSpielplan_->generiereSpielplanGrid(turnier_, optionen_.html.tischnummeroffset);
     gridSpielplan_->SpielplanAnzeigen(turnier_);
 }
 
@@ -154,17 +156,45 @@ void Form1::sichereRunde() {
 }
 
 void Form1::generiereHTML() {
-    const HtmlErgebnis ergebnis =
-        ::generiereHTML(turnier_, form2_->optionen().html, ordner_, *dialoge_);
+    const HtmlErgebnis ergebnis = ::generiereHTML(turnier_, optionen_.html, ordner_, *dialoge_);
     if (ergebnis.ziel.dateinameLeeren) form2_->leereHtmlDateiname();
     // A page that could not be written is not sent: the server keeps the last good one.
-    if (ergebnis.geschrieben && form2_->optionen().ftp.verwenden) form2_->ftpUpload(true);
+    if (ergebnis.geschrieben && optionen_.ftp.verwenden)
+        ftpUploadImHintergrund(true, optionen_, ordner_, *dialoge_,
+                               form2_->isVisible() ? static_cast<QWidget*>(form2_) : this);
+}
+
+void Form1::zeigeUebernommenenSpielplan() {
+    zeigeRunde();
+    generiereHTML();
+    turnierGeaendert();
 }
 
 void Form1::M_LetzteRundeNeuClick() {
     if (!nimmLetzteRundeZurueck(turnier_)) return;
     chkRundeOk_->setChecked(true);
     cbnStartClick();
+}
+
+void Form1::resetTurnier() {
+    leereTurnier(turnier_);
+    // The options dialog comes to life hidden at the first reset; it reads the settings file then.
+    if (!form2_) form2_ = new Form2(turnier_, optionen_, ordner_, *dialoge_, this);
+    form2_->initOptionen();
+    form2_->loadPunkteSchlüssel(false);
+    if (!form3_) erzeugeSpielplaneditor();
+    form3_->hide();
+    if (!form4_) form4_ = new Form4(turnier_, ordner_, *dialoge_, this);
+    form4_->hide();
+    txtSpieleranzahl_->setText(QStringLiteral("0"));
+    txtRunde_->setText(QStringLiteral("0"));
+    chkRundeOk_->setChecked(false);
+    zeigePhase();
+    cbnStart_->setEnabled(true);
+    gridSpieler_->initGridSpieler();
+    // Without a round the grid keeps only its header row.
+    gridSpielplan_->generiereSpielplanGrid(turnier_, QString());
+    gridSpielplan_->setRowCount(0);
 }
 
 void Form1::M_NeuClick() {

@@ -47,8 +47,8 @@ void Form1::ladeTurnier(const QString& pfad) {
         return;
     }
     // The save file has no place for this option; the loaded tournament goes on as the options
-    // dialog says now.
-    turnier_.einstellungen.begegnungenVermeiden = form2_->optionen().turnier.begegnungenVermeiden;
+    // say now.
+    turnier_.einstellungen.begegnungenVermeiden = optionen_.turnier.begegnungenVermeiden;
     zeigeGeladenesTurnier();
 }
 

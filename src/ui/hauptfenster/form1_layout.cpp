@@ -3,6 +3,7 @@
 
 #include "planning/begegnungen.h"
 #include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/gemeinsam/tasten.h"
 #include "ui/hauptfenster/ergebniseingabe.h"
 #include "ui/hauptfenster/form1.h"
@@ -42,9 +43,8 @@ T* erzeuge(QWidget* eltern, const char* name, const TwipsRechteck& r) {
 
 QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const TwipsRechteck& r,
                    const char* tipp = nullptr) {
-    QPushButton* b = erzeuge<QPushButton>(eltern, name, r);
-    b->setText(QString::fromUtf8(text));
-    if (tipp) b->setToolTip(QString::fromUtf8(tipp));
+    QPushButton* b = ::knopf(eltern, name, text, tipp);
+    setzeGeometrie(b, r);
     return b;
 }
 
@@ -59,9 +59,7 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const char* text, const 
 void Form1::erzeugeSteuerelemente() {
     // The layout in twips was made for a small dialog font (8 points); larger fonts would not
     // fit the fixed left column.
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setzeDialogschrift(this);
     resize(twipsZuPixel(FENSTER_BREITE_ANFANG, this), twipsZuPixel(FENSTER_HOEHE_ANFANG, this));
 
     auto* flaeche = new QWidget(this);

@@ -4,14 +4,12 @@
 
 #include "core/turnierablauf.h"
 #include "ui/hauptfenster/form1.h"
-#include "ui/optionen/form2.h"
 #include "ui/spielplaneditor/form3.h"
 
 void Form1::erzeugeSpielplaneditor() {
     // The table labels follow the options dialog's "TischNr.:" as it reads at each use.
-    form3_ = new Form3(
-        turnier_, *dialoge_, [this] { return form2_->optionen().html.tischnummeroffset; }, this);
-    connect(form3_, &Form3::spielplanUebernommen, this, &Form1::spielplanUebernommen);
+    form3_ = new Form3(turnier_, *dialoge_, optionen_.html, this);
+    connect(form3_, &Form3::spielplanUebernommen, this, &Form1::zeigeUebernommenenSpielplan);
 }
 
 void Form1::M_SpielplaneditorClick() {
@@ -20,10 +18,4 @@ void Form1::M_SpielplaneditorClick() {
     form3_->init();
     form3_->raise();
     form3_->activateWindow();
-}
-
-void Form1::spielplanUebernommen() {
-    zeigeRunde();
-    generiereHTML();
-    turnierGeaendert();
 }

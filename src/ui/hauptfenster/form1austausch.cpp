@@ -8,14 +8,17 @@
 #include "files/spielerliste.h"
 #include "results/rangliste.h"
 #include "ui/gemeinsam/dateiwahl.h"
-#include "ui/hauptfenster/form1.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 
-Form1Austausch::Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue)
-    : QObject(&fenster), fenster_(fenster) {
+Form1Austausch::Form1Austausch(Turnier& turnier, Dialoge& dialoge, SpielerMelden spielerMelden,
+                               QMenu* datei, QMenu* exportMenue, QObject* eltern)
+    : QObject(eltern),
+      turnier_(turnier),
+      dialoge_(dialoge),
+      spielerMelden_(std::move(spielerMelden)) {
     QAction* importieren = datei->addAction(QStringLiteral("Spieler importieren…"));
     importieren->setObjectName(QStringLiteral("M_SpielerImportieren"));
     connect(importieren, &QAction::triggered, this, &Form1Austausch::spielerImportieren);
@@ -25,19 +28,18 @@ Form1Austausch::Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue)
 }
 
 void Form1Austausch::spielerImportieren() {
-    if (!registerOffen(fenster_.turnier())) return;
-    Dialoge& dialoge = fenster_.dialoge();
+    if (!registerOffen(turnier_)) return;
     const QString pfad =
-        dialoge.dateiOeffnen(kSpielerlisteFilter, QStringLiteral("Spieler importieren"));
+        dialoge_.dateiOeffnen(kSpielerlisteFilter, QStringLiteral("Spieler importieren"));
     if (pfad.isEmpty()) return;
     ListenFehler fehler = ListenFehler::NichtLesbar;
     const auto liste = leseSpielerliste(pfad, &fehler);
     if (!liste) {
-        dialoge.meldung((fehler == ListenFehler::KeinText
-                             ? QStringLiteral("Die Datei ist keine Textdatei (sie enthält "
-                                              "Steuerzeichen) und wurde nicht übernommen:\n")
-                             : QStringLiteral("Die Datei konnte nicht gelesen werden:\n")) +
-                        QDir::toNativeSeparators(pfad));
+        dialoge_.meldung((fehler == ListenFehler::KeinText
+                              ? QStringLiteral("Die Datei ist keine Textdatei (sie enthält "
+                                               "Steuerzeichen) und wurde nicht übernommen:\n")
+                              : QStringLiteral("Die Datei konnte nicht gelesen werden:\n")) +
+                         QDir::toNativeSeparators(pfad));
         return;
     }
     // Each name takes the way of a name typed into "Neuer Spieler:", refusals included.
@@ -48,26 +50,25 @@ void Form1Austausch::spielerImportieren() {
     ergebnis.ohneNamenAnzahl = liste->ohneNamenAnzahl;
     ergebnis.abgebrochen = liste->abgebrochen;
     for (const QString& name : liste->namen) {
-        if (fenster_.addSpieler(name))
+        if (spielerMelden_(name))
             ++ergebnis.uebernommen;
         else
             ergebnis.ohnePlatz << name;
     }
-    const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), liste->namen);
+    const QStringList mehrfach = mehrfachAngemeldet(turnier_, liste->namen);
     const bool warnen = !ergebnis.ohnePlatz.isEmpty() || ergebnis.abgelehntAnzahl > 0 ||
                         ergebnis.ohneNamenAnzahl > 0 || ergebnis.abgebrochen || !mehrfach.isEmpty();
-    dialoge.meldung(importBericht(ergebnis, mehrfach),
-                    warnen ? Symbol::Warnung : Symbol::Information);
+    dialoge_.meldung(importBericht(ergebnis, mehrfach),
+                     warnen ? Symbol::Warnung : Symbol::Information);
 }
 
 void Form1Austausch::ranglisteAlsCsv() {
-    const Turnier& t = fenster_.turnier();
+    const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    const QString pfad =
-        mitFilterEndung(fenster_.dialoge().dateiSpeichern(
-                            kRanglisteCsvFilter, QStringLiteral("Rangliste als CSV speichern"),
-                            QStringLiteral("Rangliste.csv")),
-                        kRanglisteCsvFilter);
+    const QString pfad = mitFilterEndung(
+        dialoge_.dateiSpeichern(kRanglisteCsvFilter, QStringLiteral("Rangliste als CSV speichern"),
+                                QStringLiteral("Rangliste.csv")),
+        kRanglisteCsvFilter);
     if (pfad.isEmpty()) return;
-    RanglisteCsvExportieren(aktuellerStand(t), pfad, fenster_.dialoge());
+    RanglisteCsvExportieren(aktuellerStand(t), pfad, dialoge_);
 }

@@ -4,16 +4,23 @@
 // of a list file as if typed into "Neuer Spieler:", "Export" → "Rangliste als CSV…" writes the
 // standings for a spreadsheet.
 
-#include <QObject>
+#include "core/dialoge.h"
+#include "core/turnier.h"
 
-class Form1;
+#include <QObject>
+#include <functional>
+
 class QMenu;
 
 class Form1Austausch : public QObject {
     Q_OBJECT
 public:
+    // Registers one player the way a typed name is; false when the player was refused.
+    using SpielerMelden = std::function<bool(const QString& name)>;
+
     // Adds one entry to the end of each of the two menus.
-    Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue);
+    Form1Austausch(Turnier& turnier, Dialoge& dialoge, SpielerMelden spielerMelden, QMenu* datei,
+                   QMenu* exportMenue, QObject* eltern);
 
     // Only while players can be registered; ends with a summary message.
     void spielerImportieren();
@@ -22,5 +29,7 @@ public:
     void ranglisteAlsCsv();
 
 private:
-    Form1& fenster_;
+    Turnier& turnier_;
+    Dialoge& dialoge_;
+    SpielerMelden spielerMelden_;
 };

@@ -32,17 +32,10 @@ int sitzeAn(const Turnier& t, int runde, int tisch) {
 
 }  // namespace
 
-SpielplanGrid::SpielplanGrid(QWidget* eltern) : QTableWidget(eltern) {
+SpielplanGrid::SpielplanGrid(QWidget* eltern) : NummeriertesGrid(Zeilenbeschriftung::Mit, eltern) {
     setObjectName(QStringLiteral("gridSpielplan"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setMinimumSectionSize(1);  // the "=" column is narrower than Qt's default
-}
-
-QTableWidgetItem* SpielplanGrid::zelle(int zeile, int spalte) const {
-    if (zeile < 0 || spalte < 0 || zeile >= zeilen() || spalte >= spalten()) return nullptr;
-    if (zeile == 0) return spalte == 0 ? nullptr : horizontalHeaderItem(spalte - 1);
-    if (spalte == 0) return verticalHeaderItem(zeile - 1);
-    return item(zeile - 1, spalte - 1);
 }
 
 void SpielplanGrid::schreibe(int zeile, int spalte, const QString& text) {
@@ -56,18 +49,13 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
     const int tische = runde ? tischanzahl(t, runde) : 1;
     const int m = runde ? groessterTisch(t, runde) : 0;
-    setRowCount(tische);
-    setColumnCount(runde ? 2 * m + 1 : 1);
+    setzeGroesse(tische + 1, runde ? 2 * m + 2 : 2);
 
     // Every cell gets an item, so no header shows Qt's default numbers and every cell can be
     // shaded.
-    for (int spalte = 1; spalte < spalten(); ++spalte)
-        setHorizontalHeaderItem(spalte - 1, new QTableWidgetItem);
-    for (int zeile = 1; zeile < zeilen(); ++zeile) {
-        setVerticalHeaderItem(zeile - 1, new QTableWidgetItem);
-        for (int spalte = 1; spalte < spalten(); ++spalte)
-            setItem(zeile - 1, spalte - 1, new QTableWidgetItem);
-    }
+    for (int zeile = 0; zeile < zeilen(); ++zeile)
+        for (int spalte = zeile == 0 ? 1 : 0; spalte < spalten(); ++spalte)
+            setzeZelle(zeile, spalte, new QTableWidgetItem);
     verticalHeader()->setFixedWidth(twipsZuPixel(BREITE_BESCHRIFTUNG, this));
     if (!runde) return;
 
@@ -78,17 +66,17 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
         for (int zeile = 1; zeile <= tische; ++zeile) zelle(zeile, spalte)->setBackground(GRAU);
     };
     for (int k = 1; k <= m; ++k) {
-        setColumnWidth(k - 1, twipsZuPixel(BREITE_SPIELER, this));
+        setzeSpaltenbreite(k, twipsZuPixel(BREITE_SPIELER, this));
         schreibe(0, k, QStringLiteral("Spieler ") + QString::number(k));
         const int ergebnis = m + 1 + k;
-        setColumnWidth(ergebnis - 1, twipsZuPixel(BREITE_ERGEBNIS, this));
+        setzeSpaltenbreite(ergebnis, twipsZuPixel(BREITE_ERGEBNIS, this));
         schreibe(0, ergebnis, QStringLiteral("Erg ") + QString::number(k));
         if (k % 2 == 1) {
             schattiere(k);
             schattiere(ergebnis);
         }
     }
-    setColumnWidth(m, twipsZuPixel(BREITE_GLEICH, this));
+    setzeSpaltenbreite(m + 1, twipsZuPixel(BREITE_GLEICH, this));
 }
 
 void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {

@@ -3,17 +3,14 @@
 // The round grid `gridSpielplan`: one row per table of the shown round, the players seat by seat,
 // an "=" column, then the game points seat by seat. It is rebuilt from the tournament every time.
 //
-// The grid's own numbering has the header row as row 0 and the table labels as column 0; they are
-// Qt's horizontal and vertical headers, so body cell (zeile, spalte) is Qt's (zeile - 1,
-// spalte - 1). Only `zelle` and the current-cell helpers translate; use them for any cell access.
+// The header row is row 0 and the table labels are column 0 (`NummeriertesGrid`).
 
 #include "core/turnier.h"
-
-#include <QTableWidget>
+#include "ui/gemeinsam/nummeriertesgrid.h"
 
 struct GridZellText;
 
-class SpielplanGrid : public QTableWidget {
+class SpielplanGrid : public NummeriertesGrid {
     Q_OBJECT
 public:
     explicit SpielplanGrid(QWidget* eltern = nullptr);
@@ -28,16 +25,6 @@ public:
     void drawPoints(const Turnier& t);
     // Rewrites the result cells of one table of the shown round.
     void zeigeTischErgebnisse(const Turnier& t, int tisch);
-
-    // The item at (zeile, spalte) in the grid's numbering: a header item in row 0 or column 0, a
-    // body item elsewhere; nullptr outside the grid and at (0, 0).
-    QTableWidgetItem* zelle(int zeile, int spalte) const;
-    int zeilen() const { return rowCount() + 1; }
-    int spalten() const { return columnCount() + 1; }
-    // The current cell in the grid's numbering; 0 when there is none.
-    int aktuelleZeile() const { return currentRow() + 1; }
-    int aktuelleSpalte() const { return currentColumn() + 1; }
-    void setzeAktuelleZelle(int zeile, int spalte) { setCurrentCell(zeile - 1, spalte - 1); }
 
 signals:
     // After the names of a round are shown: its pairs who had met in an earlier round. Round 0

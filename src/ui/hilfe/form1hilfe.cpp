@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hilfe/form1hilfe.h"
 
-#include "ui/hauptfenster/form1.h"
+#include "core/dialoge.h"
 #include "version.h"
 
 #include <curl/curl.h>
@@ -37,8 +37,9 @@ QString ueberKabriText() {
              QLatin1String(curl_version_info(CURLVERSION_NOW)->version));
 }
 
-Form1Hilfe::Form1Hilfe(Form1& fenster) : QObject(&fenster), fenster_(fenster) {
-    QMenu* menue = fenster.menuBar()->addMenu(QStringLiteral("Hilfe"));
+Form1Hilfe::Form1Hilfe(Dialoge& dialoge, QMenuBar* menues, QWidget* fenster)
+    : QObject(fenster), dialoge_(dialoge), fenster_(fenster) {
+    QMenu* menue = menues->addMenu(QStringLiteral("Hilfe"));
     menue->setObjectName(QStringLiteral("M_Hilfe"));
     connect(eintrag(menue, "M_Kurzanleitung", "Kurzanleitung"), &QAction::triggered, this,
             &Form1Hilfe::zeigeKurzanleitung);
@@ -48,7 +49,7 @@ Form1Hilfe::Form1Hilfe(Form1& fenster) : QObject(&fenster), fenster_(fenster) {
 
 void Form1Hilfe::zeigeKurzanleitung() {
     if (!kurzanleitung_) {
-        kurzanleitung_ = new QWidget(&fenster_, Qt::Window);
+        kurzanleitung_ = new QWidget(fenster_, Qt::Window);
         kurzanleitung_->setObjectName(QStringLiteral("Kurzanleitung"));
         kurzanleitung_->setWindowTitle(QStringLiteral("Kabri – Kurzanleitung"));
         auto* browser = new QTextBrowser(kurzanleitung_);
@@ -66,5 +67,5 @@ void Form1Hilfe::zeigeKurzanleitung() {
 }
 
 void Form1Hilfe::zeigeUeberKabri() {
-    fenster_.dialoge().meldung(ueberKabriText(), Symbol::Information, QStringLiteral("Über Kabri"));
+    dialoge_.meldung(ueberKabriText(), Symbol::Information, QStringLiteral("Über Kabri"));
 }

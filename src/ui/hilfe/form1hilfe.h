@@ -7,7 +7,8 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class Dialoge;
+class QMenuBar;
 class QWidget;
 
 // The text of "Über Kabri": version, licence, the libraries with their versions and licences.
@@ -16,15 +17,16 @@ QString ueberKabriText();
 class Form1Hilfe : public QObject {
     Q_OBJECT
 public:
-    // Adds the menu to the end of the window's menu bar.
-    explicit Form1Hilfe(Form1& fenster);
+    // Adds the menu to the end of `menues`; the guide's window is a child of `fenster`.
+    Form1Hilfe(Dialoge& dialoge, QMenuBar* menues, QWidget* fenster);
 
     // Shows the guide's window (built at the first call) in front.
     void zeigeKurzanleitung();
-    // A message with ueberKabriText(), through the window's dialogs.
+    // A message with ueberKabriText(), through the dialog seam.
     void zeigeUeberKabri();
 
 private:
-    Form1& fenster_;
+    Dialoge& dialoge_;
+    QWidget* fenster_;
     QWidget* kurzanleitung_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "core/optionenpruefung.h"
 #include "files/einstellungsdatei.h"
+#include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/optionen/ftpseite.h"
 #include "ui/optionen/htmldateiseite.h"
 #include "ui/optionen/turniermodusseite.h"
@@ -19,9 +20,11 @@ const QString EINSTELLUNGSDATEI = QStringLiteral("Kabri.ini");
 
 }  // namespace
 
-Form2::Form2(Turnier& turnier, Programmordner ordner, Dialoge& dialoge, QWidget* eltern)
+Form2::Form2(Turnier& turnier, Optionen& optionen, Programmordner ordner, Dialoge& dialoge,
+             QWidget* eltern)
     : QWidget(eltern, Qt::Window),
       turnier_(turnier),
+      optionen_(optionen),
       ordner_(std::move(ordner)),
       dialoge_(dialoge) {
     setObjectName(QStringLiteral("Form2"));
@@ -29,11 +32,12 @@ Form2::Form2(Turnier& turnier, Programmordner ordner, Dialoge& dialoge, QWidget*
 
     tabOptionen_ = new QTabWidget(this);
     tabOptionen_->setObjectName(QStringLiteral("tabOptionen"));
-    turniermodus_ = new TurniermodusSeite(turnier_.einstellungen.punkteTabelle, ordner_, dialoge_);
+    turniermodus_ = new TurniermodusSeite(optionen_.turnier, turnier_.einstellungen.punkteTabelle,
+                                          ordner_, dialoge_);
     tabOptionen_->addTab(turniermodus_, QStringLiteral("Turniermodus"));
-    htmlDatei_ = new HtmlDateiSeite(dialoge_);
+    htmlDatei_ = new HtmlDateiSeite(optionen_.html, dialoge_);
     tabOptionen_->addTab(htmlDatei_, QStringLiteral("HTML Datei"));
-    ftp_ = new FtpSeite;
+    ftp_ = new FtpSeite(optionen_.ftp);
     tabOptionen_->addTab(ftp_, QStringLiteral("FTP"));
     connect(ftp_, &FtpSeite::verbindungPruefenGeklickt, this, &Form2::cbnFTPVerbindungPrüfenClick);
     auto* layout = new QVBoxLayout(this);
@@ -45,11 +49,11 @@ Form2::Form2(Turnier& turnier, Programmordner ordner, Dialoge& dialoge, QWidget*
 }
 
 bool Form2::prüfeEinstellungen() const {
-    return ::prüfeEinstellungen(turniermodus_->werte(), htmlDatei_->werte().tischnummeroffset);
+    return ::prüfeEinstellungen(optionen_.turnier, optionen_.html.tischnummeroffset);
 }
 
 void Form2::OptionenÜbernehmen() {
-    ::OptionenÜbernehmen(turnier_.einstellungen, turniermodus_->werte());
+    ::OptionenÜbernehmen(turnier_.einstellungen, optionen_.turnier);
 }
 
 void Form2::sperreEinstellungen(bool freigeben) {
@@ -67,15 +71,13 @@ void Form2::loadPunkteSchlüssel(bool useDefault) {
 
 bool Form2::saveEinstellungen() {
     const QString pfad = ordner_.datei(EINSTELLUNGSDATEI);
-    if (::saveEinstellungen(pfad, turnier_.einstellungen, optionen())) return true;
+    Optionen werte = optionen_;
+    werte.turnier = uebernommeneOptionen(turnier_.einstellungen);
+    if (::saveEinstellungen(pfad, werte)) return true;
     dialoge_.meldung(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden, "
                                     "die Datei \"%1\" lässt sich nicht schreiben.")
                          .arg(QDir::toNativeSeparators(pfad)));
     return false;
-}
-
-Optionen Form2::optionen() const {
-    return {turniermodus_->werte(), htmlDatei_->werte(), ftp_->werte()};
 }
 
 void Form2::setOptionen(const Optionen& werte) {
@@ -87,6 +89,13 @@ void Form2::setOptionen(const Optionen& werte) {
 
 void Form2::leereHtmlDateiname() {
     htmlDatei_->leereDateiname();
+}
+
+void Form2::cbnFTPVerbindungPrüfenClick() {
+    dialoge_.meldung(
+        QStringLiteral("Verbindung wird nach Bestätigung geprüft, dies kann einige Zeit dauern!"));
+    ftpUploadImHintergrund(false, optionen_, ordner_, dialoge_,
+                           isVisible() ? this : parentWidget());
 }
 
 void Form2::closeEvent(QCloseEvent* ereignis) {

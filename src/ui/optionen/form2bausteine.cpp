@@ -37,12 +37,6 @@ QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern
     return feld;
 }
 
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
-    return k;
-}
-
 void zeile(QGridLayout* layout, const QString& beschriftung, QWidget* feld, QWidget* daneben) {
     const int z = layout->rowCount();
     layout->addWidget(new QLabel(beschriftung), z, 0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The building blocks the pages of the options dialog share: frames of option buttons, text
-// fields, buttons and labelled rows.
+// fields and labelled rows (buttons: `knopf` of ui/gemeinsam/steuerelemente.h).
 
 #include <qnamespace.h>
 #include <QString>
@@ -11,7 +11,6 @@ class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 // One option button: its index (the option code), text and tooltip.
@@ -27,7 +26,6 @@ QGroupBox* optionsRahmen(const QString& rahmenName, const QString& titel, const 
                          Qt::Orientation richtung, QWidget* eltern);
 
 QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern);
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern);
 
 // Appends a row to a page of text fields below each other: the label, the field and what stands
 // beside it.

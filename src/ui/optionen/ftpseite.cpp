@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/ftpseite.h"
 
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 
 #include <QCheckBox>
@@ -8,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FtpSeite::FtpSeite() {
+FtpSeite::FtpSeite(FtpOptionen& werte) : werte_(werte) {
     auto* layout = new QGridLayout(this);
     chkFTP_ = new QCheckBox(QStringLiteral("FTP verwenden"), this);
     chkFTP_->setObjectName(QStringLiteral("chkFTP"));
@@ -27,17 +28,23 @@ FtpSeite::FtpSeite() {
     chkFTPPasswortSpeichern_ = new QCheckBox(QStringLiteral("Passwort speichern"), this);
     chkFTPPasswortSpeichern_->setObjectName(QStringLiteral("chkFTPPasswortSpeichern"));
     layout->addWidget(chkFTPPasswortSpeichern_, layout->rowCount(), 1);
-    auto* cbnFTPVerbindungPrüfen =
-        knopf(QStringLiteral("cbnFTPVerbindungPrüfen"), QStringLiteral("Verbindung prüfen"), this);
-    connect(cbnFTPVerbindungPrüfen, &QPushButton::clicked, this,
+    auto* cbnFTPVerbindungPruefen = knopf(this, "cbnFTPVerbindungPrüfen", "Verbindung prüfen");
+    connect(cbnFTPVerbindungPruefen, &QPushButton::clicked, this,
             &FtpSeite::verbindungPruefenGeklickt);
-    layout->addWidget(cbnFTPVerbindungPrüfen, layout->rowCount(), 1, Qt::AlignLeft);
+    layout->addWidget(cbnFTPVerbindungPruefen, layout->rowCount(), 1, Qt::AlignLeft);
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
+
+    for (QCheckBox* feld : {chkFTP_, chkFTPPasswortSpeichern_})
+        connect(feld, &QCheckBox::toggled, this, &FtpSeite::schreibeWerte);
+    for (QLineEdit* feld :
+         {txtFTPServer_, txtFTPVerzeichnis_, txtFTPDateiname_, txtFTPUser_, txtFTPPasswort_})
+        connect(feld, &QLineEdit::textChanged, this, &FtpSeite::schreibeWerte);
+    schreibeWerte();
 }
 
-FtpOptionen FtpSeite::werte() const {
-    FtpOptionen f;
+void FtpSeite::schreibeWerte() {
+    FtpOptionen& f = werte_;
     f.verwenden = chkFTP_->isChecked();
     f.passwortSpeichern = chkFTPPasswortSpeichern_->isChecked();
     f.server = txtFTPServer_->text();
@@ -45,10 +52,12 @@ FtpOptionen FtpSeite::werte() const {
     f.dateiname = txtFTPDateiname_->text();
     f.user = txtFTPUser_->text();
     f.passwort = txtFTPPasswort_->text();
-    return f;
 }
 
-void FtpSeite::setWerte(const FtpOptionen& werte) {
+void FtpSeite::setWerte(const FtpOptionen& neu) {
+    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
+    // that record.
+    const FtpOptionen werte = neu;
     chkFTP_->setChecked(werte.verwenden);
     chkFTPPasswortSpeichern_->setChecked(werte.passwortSpeichern);
     txtFTPServer_->setText(werte.server);
@@ -56,4 +65,5 @@ void FtpSeite::setWerte(const FtpOptionen& werte) {
     txtFTPDateiname_->setText(werte.dateiname);
     txtFTPUser_->setText(werte.user);
     txtFTPPasswort_->setText(werte.passwort);
+    schreibeWerte();
 }

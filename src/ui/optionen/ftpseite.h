@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "FTP" of the options dialog: whether and where the results page is uploaded. Never locked;
-// every upload reads it anew. The connection test itself belongs to the dialog.
+// every edit goes into its part of the options record at once, which every upload reads. The
+// connection test itself belongs to the dialog.
 
 #include "core/optionen.h"
 
@@ -13,9 +14,10 @@ class QLineEdit;
 class FtpSeite : public QWidget {
     Q_OBJECT
 public:
-    FtpSeite();
+    // The controls write into `werte` on every edit.
+    explicit FtpSeite(FtpOptionen& werte);
 
-    FtpOptionen werte() const;
+    const FtpOptionen& werte() const { return werte_; }
     void setWerte(const FtpOptionen& werte);
 
 signals:
@@ -23,6 +25,9 @@ signals:
     void verbindungPruefenGeklickt();
 
 private:
+    void schreibeWerte();
+
+    FtpOptionen& werte_;
     QCheckBox* chkFTP_ = nullptr;
     QCheckBox* chkFTPPasswortSpeichern_ = nullptr;
     QLineEdit* txtFTPServer_ = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/htmldateiseite.h"
 
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 
 #include <QGridLayout>
@@ -8,7 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
+HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
+    : werte_(werte), dialoge_(dialoge) {
     auto* layout = new QGridLayout(this);
     txtTischnummeroffset_ = textfeld(QStringLiteral("txtTischnummeroffset"),
                                      QStringLiteral("Erste zu verwendende Tischnummer"), this);
@@ -18,9 +20,8 @@ HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
                              QStringLiteral("Pfad und Dateinamen der Lokal HTML Datei. Wird nix "
                                             "angegen dann Turnier.html"),
                              this);
-    auto* cbnDateiAuswählen =
-        knopf(QStringLiteral("cbnDateiAuswählen"), QStringLiteral("wählen"), this);
-    connect(cbnDateiAuswählen, &QPushButton::clicked, this,
+    auto* cbnDateiAuswaehlen = knopf(this, "cbnDateiAuswählen", "wählen");
+    connect(cbnDateiAuswaehlen, &QPushButton::clicked, this,
             &HtmlDateiSeite::cbnDateiAuswählenClick);
     txtTurniername_ =
         textfeld(QStringLiteral("txtTurniername"),
@@ -36,7 +37,7 @@ HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
 
     zeile(layout, QStringLiteral("TischNr.:"), txtTischnummeroffset_);
     zeile(layout, QStringLiteral("Tischbezeichnung:"), txtTischbez_);
-    zeile(layout, QStringLiteral("HTML-Datei:"), txtDateiname_, cbnDateiAuswählen);
+    zeile(layout, QStringLiteral("HTML-Datei:"), txtDateiname_, cbnDateiAuswaehlen);
     zeile(layout, QStringLiteral("Turniername:"), txtTurniername_);
     zeile(layout, QStringLiteral("Homepage:"), txtHomepageLink_);
     auto* farben = new QLabel(QStringLiteral("Farbdefinitionen:"), this);
@@ -49,10 +50,16 @@ HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
     zeile(layout, QStringLiteral("Tabelle:"), txtFarbDefTabelle_);
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
+
+    for (QLineEdit* feld :
+         {txtTischnummeroffset_, txtTischbez_, txtDateiname_, txtTurniername_, txtHomepageLink_,
+          txtFarbDefHTML_, txtFarbDefSpielplan_, txtFarbDefTabelle_})
+        connect(feld, &QLineEdit::textChanged, this, &HtmlDateiSeite::schreibeWerte);
+    schreibeWerte();
 }
 
-HtmlOptionen HtmlDateiSeite::werte() const {
-    HtmlOptionen h;
+void HtmlDateiSeite::schreibeWerte() {
+    HtmlOptionen& h = werte_;
     h.tischnummeroffset = txtTischnummeroffset_->text();
     h.tischbez = txtTischbez_->text();
     h.turniername = txtTurniername_->text();
@@ -61,10 +68,12 @@ HtmlOptionen HtmlDateiSeite::werte() const {
     h.farbDefHTML = txtFarbDefHTML_->text();
     h.farbDefSpielplan = txtFarbDefSpielplan_->text();
     h.farbDefTabelle = txtFarbDefTabelle_->text();
-    return h;
 }
 
-void HtmlDateiSeite::setWerte(const HtmlOptionen& werte) {
+void HtmlDateiSeite::setWerte(const HtmlOptionen& neu) {
+    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
+    // that record.
+    const HtmlOptionen werte = neu;
     txtTischnummeroffset_->setText(werte.tischnummeroffset);
     txtTischbez_->setText(werte.tischbez);
     txtTurniername_->setText(werte.turniername);
@@ -73,6 +82,7 @@ void HtmlDateiSeite::setWerte(const HtmlOptionen& werte) {
     txtFarbDefHTML_->setText(werte.farbDefHTML);
     txtFarbDefSpielplan_->setText(werte.farbDefSpielplan);
     txtFarbDefTabelle_->setText(werte.farbDefTabelle);
+    schreibeWerte();
 }
 
 void HtmlDateiSeite::leereDateiname() {

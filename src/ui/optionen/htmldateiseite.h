@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "HTML Datei" of the options dialog: the results page's file, table names, title, link and
-// colours. Never locked; the page writer reads it anew at every use.
+// colours. Never locked; every edit goes into its part of the options record at once, which the
+// page writer, the round grid, the schedule editor and the printed documents read at every use.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -13,16 +14,19 @@ class QLineEdit;
 class HtmlDateiSeite : public QWidget {
     Q_OBJECT
 public:
-    // The button "wählen" asks for the page file through `dialoge`.
-    explicit HtmlDateiSeite(Dialoge& dialoge);
+    // The controls write into `werte` on every edit; the button "wählen" asks for the page file
+    // through `dialoge`.
+    HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge);
 
-    HtmlOptionen werte() const;
+    const HtmlOptionen& werte() const { return werte_; }
     void setWerte(const HtmlOptionen& werte);
     void leereDateiname();
 
 private:
     void cbnDateiAuswählenClick();
+    void schreibeWerte();
 
+    HtmlOptionen& werte_;
     Dialoge& dialoge_;
 
     QLineEdit* txtTischnummeroffset_ = nullptr;

@@ -16,17 +16,14 @@ constexpr int ZEILEN = MAX_SITZE;  // places 1..7
 constexpr int DATENROLLE = Qt::UserRole;
 const QColor GRAU(210, 210, 210);
 
-// Grid column and row of a table size and place.
+// The grid column of a table size; the row of a place is its number.
 int spalteVon(int groesse) {
-    return groesse - MIN_TISCHGROESSE_SCHLUESSEL;
-}
-int zeileVon(int platz) {
-    return platz - 1;
+    return groesse - 1;
 }
 }  // namespace
 
 PunkteSchluesselGrid::PunkteSchluesselGrid(PunkteTabelle& tabelle, QWidget* eltern)
-    : QTableWidget(eltern), tabelle_(tabelle) {
+    : NummeriertesGrid(Zeilenbeschriftung::Mit, eltern), tabelle_(tabelle) {
     setObjectName(QStringLiteral("gridPunkteschlüssel"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,8 +41,7 @@ PunkteSchluesselGrid::PunkteSchluesselGrid(PunkteTabelle& tabelle, QWidget* elte
 void PunkteSchluesselGrid::initGridPunkteschlüssel() {
     Zeichenpause pause(*this);
     clear();
-    setColumnCount(SPALTEN);
-    setRowCount(ZEILEN);
+    setzeGroesse(ZEILEN + 1, SPALTEN + 1);
     const int breite = twipsZuPixel(750, this);
     verticalHeader()->setFixedWidth(breite);
     // The header row and the seven places share the grid's height.
@@ -57,14 +53,14 @@ void PunkteSchluesselGrid::initGridPunkteschlüssel() {
          ++groesse) {
         auto* kopf = new QTableWidgetItem(QStringLiteral("%1 Spieler").arg(groesse));
         kopf->setData(DATENROLLE, groesse);
-        setHorizontalHeaderItem(spalteVon(groesse), kopf);
-        setColumnWidth(spalteVon(groesse), breite);
+        setzeZelle(0, spalteVon(groesse), kopf);
+        setzeSpaltenbreite(spalteVon(groesse), breite);
     }
     for (QHeaderView* kopf : {horizontalHeader(), verticalHeader()}) passeKopfschriftAn(*kopf);
     for (int platz = 1; platz <= ZEILEN; ++platz) {
         auto* kopf = new QTableWidgetItem(QStringLiteral("%1. Platz").arg(platz));
         kopf->setData(DATENROLLE, platz);
-        setVerticalHeaderItem(zeileVon(platz), kopf);
+        setzeZelle(platz, 0, kopf);
     }
     for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
          ++groesse) {
@@ -72,10 +68,10 @@ void PunkteSchluesselGrid::initGridPunkteschlüssel() {
             auto* zelle = new QTableWidgetItem;
             zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (platz > groesse) zelle->setBackground(GRAU);
-            setItem(zeileVon(platz), spalteVon(groesse), zelle);
+            setzeZelle(platz, spalteVon(groesse), zelle);
         }
     }
-    setCurrentCell(0, 0);
+    setzeAktuelleZelle(1, 1);
 }
 
 void PunkteSchluesselGrid::zeigeTabelle() {
@@ -87,7 +83,7 @@ void PunkteSchluesselGrid::zeigeTabelle() {
 }
 
 QTableWidgetItem* PunkteSchluesselGrid::zelle(int groesse, int platz) const {
-    return item(zeileVon(platz), spalteVon(groesse));
+    return NummeriertesGrid::zelle(platz, spalteVon(groesse));
 }
 
 bool PunkteSchluesselGrid::istGesperrt(const QTableWidgetItem* zelle) {
@@ -98,8 +94,8 @@ void PunkteSchluesselGrid::setPunkteSchlüsselWert(const QString& text) {
     QTableWidgetItem* aktuell = currentItem();
     if (!aktuell) return;
     aktuell->setText(text);
-    const int groesse = horizontalHeaderItem(column(aktuell))->data(DATENROLLE).toInt();
-    const int platz = verticalHeaderItem(row(aktuell))->data(DATENROLLE).toInt();
+    const int groesse = NummeriertesGrid::zelle(0, aktuelleSpalte())->data(DATENROLLE).toInt();
+    const int platz = NummeriertesGrid::zelle(aktuelleZeile(), 0)->data(DATENROLLE).toInt();
     tabelle_[groesse][platz] = leseZahl(text).value_or(0);
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 // The point-key grid of the options dialog: one column per table size 2..7, one row per place
 // 1..7. Cells are typed key by key; every stored text goes straight into the point-key table.
+// The header row is row 0 and the place labels are column 0 (`NummeriertesGrid`), so place p of
+// table size s is the cell in row p, column s - 1.
 
 #include "core/turnier.h"
+#include "ui/gemeinsam/nummeriertesgrid.h"
 
-#include <QTableWidget>
-
-class PunkteSchluesselGrid : public QTableWidget {
+class PunkteSchluesselGrid : public NummeriertesGrid {
     Q_OBJECT
 public:
     explicit PunkteSchluesselGrid(PunkteTabelle& tabelle, QWidget* eltern = nullptr);
@@ -20,10 +21,10 @@ public:
     void setPunkteSchlüsselWert(const QString& text);
 
     // The mode whose table is shown, as text; "-1" before the first mode is chosen.
-    const QString& punkteSchlüsselModus() const { return punkteSchlüsselModus_; }
-    void setPunkteSchlüsselModus(const QString& modus) { punkteSchlüsselModus_ = modus; }
+    const QString& punkteSchlüsselModus() const { return punkteSchluesselModus_; }
+    void setPunkteSchlüsselModus(const QString& modus) { punkteSchluesselModus_ = modus; }
 
-    // The cell of a table size and place (row and column of the grid's numbering are one apart).
+    // The cell of a table size and place.
     QTableWidgetItem* zelle(int groesse, int platz) const;
     static bool istGesperrt(const QTableWidgetItem* zelle);
 
@@ -34,5 +35,5 @@ private:
     void tippe(const QString& zeichen);
 
     PunkteTabelle& tabelle_;
-    QString punkteSchlüsselModus_ = QStringLiteral("-1");
+    QString punkteSchluesselModus_ = QStringLiteral("-1");
 };

@@ -3,6 +3,7 @@
 
 #include "files/punkteschluessel.h"
 #include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 #include "ui/optionen/punkteschluesselgrid.h"
 
@@ -49,9 +50,9 @@ const char* const ZUERST_PLATZ =
 
 }  // namespace
 
-TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordner ordner,
-                                     Dialoge& dialoge)
-    : punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
+TurniermodusSeite::TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punkteTabelle,
+                                     Programmordner ordner, Dialoge& dialoge)
+    : werte_(werte), punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
     auto* frmSpielplan = optionsRahmen(
         QStringLiteral("frmSpielplan"), QStringLiteral("Spielplan"), QStringLiteral("optSpielplan"),
         optSpielplan_,
@@ -90,8 +91,7 @@ TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordne
         textfeld(QStringLiteral("txtEliminationsrunden"), QString(), frmRundenzahl);
     lblEliminationsrunden_ = new QLabel(QStringLiteral("Eliminationsrunden:"), frmRundenzahl);
     lblEliminationsrunden_->setObjectName(QStringLiteral("lblEliminationsrunden"));
-    auto* cbnEliminationsinfo =
-        knopf(QStringLiteral("cbnEliminationsinfo"), QStringLiteral("Info"), frmRundenzahl);
+    auto* cbnEliminationsinfo = knopf(frmRundenzahl, "cbnEliminationsinfo", "Info");
     rundenLayout->addWidget(new QLabel(QStringLiteral("reguläre Runden:"), frmRundenzahl), 0, 0);
     rundenLayout->addWidget(txtRundenzahl_, 0, 1);
     rundenLayout->addWidget(lblEliminationsrunden_, 1, 0);
@@ -149,14 +149,21 @@ TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordne
     layout->addLayout(mitte);
     layout->addLayout(rechts);
 
-    connect(optSpielplan_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
-        if (gewählt) optSpielplanClick(index);
+    connect(optSpielplan_, &QButtonGroup::idToggled, this, [this](int index, bool gewaehlt) {
+        if (gewaehlt) optSpielplanClick(index);
     });
-    connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
-        if (gewählt) optModusClick(index);
+    connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewaehlt) {
+        if (gewaehlt) optModusClick(index);
     });
+    for (QButtonGroup* gruppe :
+         {optSpielplan_, optModus_, optSpielerzahl_, optUnpassendeSpielerzahl_})
+        connect(gruppe, &QButtonGroup::idToggled, this, &TurniermodusSeite::schreibeWerte);
+    for (QLineEdit* feld : {txtRundenzahl_, txtEliminationsrunden_, txtQuotientBonus_})
+        connect(feld, &QLineEdit::textChanged, this, &TurniermodusSeite::schreibeWerte);
+    connect(chkBegegnungenVermeiden_, &QCheckBox::toggled, this, &TurniermodusSeite::schreibeWerte);
 
     gridPunkteschluessel_->initGridPunkteschlüssel();
+    schreibeWerte();
 }
 
 QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
@@ -171,13 +178,12 @@ QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
     gridPunkteschluessel_ = new PunkteSchluesselGrid(punkteTabelle_, rahmen);
     setzeGeometrieTwips(gridPunkteschluessel_, 120, 240, 5655, 2295);
 
-    auto* speichern =
-        knopf(QStringLiteral("cbnPunkteSchlüsselSpeichern"), QStringLiteral("Speichern"), rahmen);
+    auto* speichern = knopf(rahmen, "cbnPunkteSchlüsselSpeichern", "Speichern");
     setzeGeometrieTwips(speichern, 240, 2640, 1455, 375);
     connect(speichern, &QPushButton::clicked, this,
             &TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick);
 
-    auto* standard = knopf(QStringLiteral("cbnDefault"), QStringLiteral("Default"), rahmen);
+    auto* standard = knopf(rahmen, "cbnDefault", "Default");
     setzeGeometrieTwips(standard, 1920, 2640, 1455, 375);
     connect(standard, &QPushButton::clicked, this, [this] { loadPunkteSchlüssel(true); });
 
@@ -194,8 +200,8 @@ QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
     return rahmen;
 }
 
-TurnierOptionen TurniermodusSeite::werte() const {
-    TurnierOptionen t;
+void TurniermodusSeite::schreibeWerte() {
+    TurnierOptionen& t = werte_;
     t.spielplanArt = auswahl(optSpielplan_);
     t.modus = auswahl(optModus_);
     t.spielerProTisch = auswahl(optSpielerzahl_);
@@ -204,10 +210,12 @@ TurnierOptionen TurniermodusSeite::werte() const {
     t.eliminationsrunden = txtEliminationsrunden_->text();
     t.quotientBonus = txtQuotientBonus_->text();
     t.begegnungenVermeiden = chkBegegnungenVermeiden_->isChecked();
-    return t;
 }
 
-void TurniermodusSeite::setWerte(const TurnierOptionen& werte) {
+void TurniermodusSeite::setWerte(const TurnierOptionen& neu) {
+    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
+    // that record.
+    const TurnierOptionen werte = neu;
     if (waehle(optSpielplan_, werte.spielplanArt)) optSpielplanClick(werte.spielplanArt);
     if (waehle(optModus_, werte.modus)) optModusClick(werte.modus);
     waehle(optSpielerzahl_, werte.spielerProTisch);
@@ -216,6 +224,7 @@ void TurniermodusSeite::setWerte(const TurnierOptionen& werte) {
     txtEliminationsrunden_->setText(werte.eliminationsrunden);
     txtQuotientBonus_->setText(werte.quotientBonus);
     chkBegegnungenVermeiden_->setChecked(werte.begegnungenVermeiden);
+    schreibeWerte();
 }
 
 void TurniermodusSeite::sperreEinstellungen(bool freigeben) {
@@ -268,6 +277,6 @@ void TurniermodusSeite::cbnEliminationsinfoClick() {
 }
 
 void TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick() {
-    speicherePunkteSchlüssel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
-                             punkteTabelle_, dialoge_);
+    speicherePunkteSchluessel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
+                              punkteTabelle_, dialoge_);
 }

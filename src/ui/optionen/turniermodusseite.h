@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "Turniermodus" of the options dialog: the tournament options with their six frames, which
-// a running tournament locks, and the point-key table of the chosen scoring mode.
+// a running tournament locks, and the point-key table of the chosen scoring mode. Every edit goes
+// into its part of the options record at once; a start takes the tournament options over from it.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -21,11 +22,13 @@ class PunkteSchluesselGrid;
 class TurniermodusSeite : public QWidget {
     Q_OBJECT
 public:
-    // The point-key grid shows and edits `punkteTabelle`; its files lie in `ordner`.
-    TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordner ordner, Dialoge& dialoge);
+    // The controls write into `werte` on every edit; the point-key grid shows and edits
+    // `punkteTabelle`; its files lie in `ordner`.
+    TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punkteTabelle, Programmordner ordner,
+                      Dialoge& dialoge);
 
     // The selected option of each group (0 for a group without a selection) and the typed texts.
-    TurnierOptionen werte() const;
+    const TurnierOptionen& werte() const { return werte_; }
     // Each option selection has the effect of a click on it before the next value is set; a code
     // without a button leaves its group as it is.
     void setWerte(const TurnierOptionen& werte);
@@ -42,7 +45,9 @@ private:
     void optModusClick(int index);
     void cbnEliminationsinfoClick();
     void cbnPunkteSchlüsselSpeichernClick();
+    void schreibeWerte();
 
+    TurnierOptionen& werte_;
     PunkteTabelle& punkteTabelle_;
     Programmordner ordner_;
     Dialoge& dialoge_;

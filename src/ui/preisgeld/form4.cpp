@@ -5,6 +5,7 @@
 #include "files/preisgeldprofil.h"
 #include "results/preisgeld.h"
 #include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/preisgeld/preisgeldgrid.h"
 
 #include <QClipboard>
@@ -23,9 +24,7 @@ const QString MUSTER = QStringLiteral("*.pgf");
 
 QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp,
                    int oben) {
-    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setToolTip(QString::fromUtf8(tipp));
+    QPushButton* b = ::knopf(eltern, name, text, tipp);
     setzeGeometrieTwips(b, 120, oben, 1095, 375);
     return b;
 }
@@ -45,9 +44,7 @@ Form4::Form4(Turnier& turnier, Programmordner ordner, Dialoge& dialoge, QWidget*
 
 void Form4::erzeugeSteuerelemente() {
     // The layout in twips was made for a small dialog font (8 points).
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setzeDialogschrift(this);
     setFixedSize(twipsZuPixel(8175, this), twipsZuPixel(2715, this));
 
     cbnAdd_ = knopf(this, "cbnAdd", "Hinzufügen", "Fügt einen weiteren Preisgeldgewinner ein", 240);

@@ -26,7 +26,7 @@ QTableWidgetItem* zentriert(const QString& text = QString()) {
 
 }  // namespace
 
-PreisgeldGrid::PreisgeldGrid(QWidget* eltern) : QTableWidget(eltern) {
+PreisgeldGrid::PreisgeldGrid(QWidget* eltern) : NummeriertesGrid(Zeilenbeschriftung::Ohne, eltern) {
     setObjectName(QStringLiteral("gridPreisgeld"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,26 +37,20 @@ PreisgeldGrid::PreisgeldGrid(QWidget* eltern) : QTableWidget(eltern) {
     horizontalHeader()->setHighlightSections(false);
 }
 
-QTableWidgetItem* PreisgeldGrid::zelle(int zeile, int spalte) const {
-    if (zeile < 0 || spalte < 0 || zeile >= zeilen() || spalte >= columnCount()) return nullptr;
-    return zeile == 0 ? horizontalHeaderItem(spalte) : item(zeile - 1, spalte);
-}
-
-void PreisgeldGrid::fuelleZeile(int qtZeile) {
-    for (int spalte = 0; spalte < SPALTEN; ++spalte) setItem(qtZeile, spalte, zentriert());
+void PreisgeldGrid::fuelleZeile(int zeile) {
+    for (int spalte = 0; spalte < SPALTEN; ++spalte) setzeZelle(zeile, spalte, zentriert());
 }
 
 void PreisgeldGrid::baueZeilen(int n) {
     Zeichenpause pause(*this);
     clear();
-    setColumnCount(SPALTEN);
-    setRowCount(n + 1);
+    setzeGroesse(n + 2, SPALTEN);
     for (int spalte = 0; spalte < SPALTEN; ++spalte)
-        setHorizontalHeaderItem(spalte, zentriert(QString::fromUtf8(KOPF[spalte])));
-    setColumnWidth(Platz, twipsZuPixel(BREITE_PLATZ, this));
-    setColumnWidth(Prozent, twipsZuPixel(BREITE_PROZENT, this));
-    setColumnWidth(Taler, twipsZuPixel(BREITE_TALER, this));
-    for (int qtZeile = 0; qtZeile <= n; ++qtZeile) fuelleZeile(qtZeile);
+        setzeZelle(0, spalte, zentriert(QString::fromUtf8(KOPF[spalte])));
+    setzeSpaltenbreite(Platz, twipsZuPixel(BREITE_PLATZ, this));
+    setzeSpaltenbreite(Prozent, twipsZuPixel(BREITE_PROZENT, this));
+    setzeSpaltenbreite(Taler, twipsZuPixel(BREITE_TALER, this));
+    for (int zeile = 1; zeile <= n + 1; ++zeile) fuelleZeile(zeile);
     zelle(n + 1, Platz)->setText(INSGESAMT);
 }
 
@@ -92,13 +86,13 @@ void PreisgeldGrid::zeigeBerechnung(const QList<PreisgeldZeile>& zeilen,
 }
 
 void PreisgeldGrid::fuegeZeileEin() {
-    const int qtZeile = rowCount() - 1;
-    insertRow(qtZeile);
-    fuelleZeile(qtZeile);
+    const int summenZeile = zeilen() - 1;
+    fuegeZeileEinBei(summenZeile);
+    fuelleZeile(summenZeile);
 }
 
 void PreisgeldGrid::loescheAktuelleZeile() {
-    if (istGewinnerZeile(aktuelleZeile())) removeRow(currentRow());
+    if (istGewinnerZeile(aktuelleZeile())) entferneZeile(aktuelleZeile());
 }
 
 void PreisgeldGrid::keyPressEvent(QKeyEvent* ereignis) {

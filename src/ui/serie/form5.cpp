@@ -89,11 +89,10 @@ SerienEvent neuesEvent(const QString& datei) {
 
 }  // namespace
 
-Form5::Form5(Dialoge& dialoge, std::function<Optionen()> optionen, Programmordner ordner,
-             QWidget* eltern)
+Form5::Form5(Dialoge& dialoge, const Optionen& optionen, Programmordner ordner, QWidget* eltern)
     : QWidget(eltern, Qt::Window),
       dialoge_(dialoge),
-      optionen_(std::move(optionen)),
+      optionen_(optionen),
       ordner_(std::move(ordner)) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Serienwertung"));
@@ -409,10 +408,10 @@ void Form5::zeigeMeldungen(const QStringList& meldungen) {
     lblMeldungen_->setText(meldungen.join(QLatin1Char('\n')));
 }
 
-Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, std::function<Optionen()> optionen,
+Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, const Optionen& optionen,
                           const Programmordner& ordner) {
     auto* fenster = eltern->findChild<Form5*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fenster) fenster = new Form5(dialoge, std::move(optionen), ordner, eltern);
+    if (!fenster) fenster = new Form5(dialoge, optionen, ordner, eltern);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

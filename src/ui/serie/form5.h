@@ -28,9 +28,9 @@ class SerienTabellenModell;
 class Form5 : public QWidget {
     Q_OBJECT
 public:
-    // `optionen` gives the options dialog's values at each use: the page's colours and link, and
+    // `optionen` holds the options as they stand at each use: the page's colours and link, and
     // the FTP access for the upload; the program folder holds the FTP certificate file.
-    Form5(Dialoge& dialoge, std::function<Optionen()> optionen, Programmordner ordner,
+    Form5(Dialoge& dialoge, const Optionen& optionen, Programmordner ordner,
           QWidget* eltern = nullptr);
 
     void cbnNeuClick();
@@ -70,7 +70,7 @@ private:
     void turnierGeaendert(int zeile, int spalte);
 
     Dialoge& dialoge_;
-    std::function<Optionen()> optionen_;
+    const Optionen& optionen_;
     Programmordner ordner_;
     Serie serie_;
     QString pfad_;
@@ -96,5 +96,5 @@ private:
 };
 
 // Shows the series window of `eltern`, creating it at the first call.
-Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, std::function<Optionen()> optionen,
+Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, const Optionen& optionen,
                           const Programmordner& ordner);

@@ -5,7 +5,7 @@
 #include "publication/curlftp.h"
 #include "publication/ftpupload.h"
 #include "publication/serienseite.h"
-#include "ui/optionen/ftpimhintergrund.h"
+#include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/serie/form5.h"
 #include "ui/serie/serienliste_druck.h"
 
@@ -18,7 +18,7 @@ void Form5::cbnHtmlClick() {
         dialoge_.dateiSpeichern(kSerienseiteFilter, QStringLiteral("Serienwertung als HTML-Seite"),
                                 QStringLiteral("Serienwertung.html"));
     if (pfad.isEmpty()) return;
-    const Optionen optionen = optionen_();
+    const Optionen& optionen = optionen_;
     if (!schreibeSerienSeite(serie_, tabelle_, optionen.html, pfad, dialoge_) ||
         !chkHochladen_->isChecked())
         return;

@@ -32,7 +32,8 @@ QString editorTischLabel(int tisch, const QString& tischnummerOffsetText) {
     return tischLabel(tisch, ersteTischnummer(tischnummerOffsetText));
 }
 
-EditorGrid::EditorGrid(const QString& name, QWidget* eltern) : QTableWidget(eltern) {
+EditorGrid::EditorGrid(const QString& name, QWidget* eltern)
+    : NummeriertesGrid(Zeilenbeschriftung::Mit, eltern) {
     setObjectName(name);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,24 +41,22 @@ EditorGrid::EditorGrid(const QString& name, QWidget* eltern) : QTableWidget(elte
     verticalHeader()->viewport()->installEventFilter(this);
 }
 
-QTableWidgetItem* EditorGrid::zelle(int tisch, int stuhl) const {
-    if (tisch < 1 || stuhl < 1 || tisch >= zeilen() || stuhl >= spalten()) return nullptr;
-    return item(tisch - 1, stuhl - 1);
+QTableWidgetItem* EditorGrid::stuhlZelle(int tisch, int stuhl) const {
+    return tisch >= 1 && stuhl >= 1 ? zelle(tisch, stuhl) : nullptr;
 }
 
 QString EditorGrid::text(int tisch, int stuhl) const {
-    const QTableWidgetItem* z = zelle(tisch, stuhl);
+    const QTableWidgetItem* z = stuhlZelle(tisch, stuhl);
     return z ? z->text() : QString();
 }
 
 void EditorGrid::setzeText(int tisch, int stuhl, const QString& text) {
-    if (QTableWidgetItem* z = zelle(tisch, stuhl)) z->setText(text);
+    if (QTableWidgetItem* z = stuhlZelle(tisch, stuhl)) z->setText(text);
 }
 
 void EditorGrid::initEditorGrid(const Turnier& t, const QString& tischnummerOffsetText) {
     clear();
-    setRowCount(0);
-    setColumnCount(0);
+    setzeGroesse(1, 1);
     menueZeile_ = 0;
     const int runde = bearbeitungsrunde(t);
     if (runde) {
@@ -76,26 +75,23 @@ void EditorGrid::passeAnTischplanAn(const Turnier& t, const QString& tischnummer
 }
 
 void EditorGrid::setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffsetText) {
-    const int bisher = rowCount();
-    setRowCount(zeilenzahl);
-    for (int qtZeile = bisher; qtZeile < zeilenzahl; ++qtZeile) {
-        setVerticalHeaderItem(
-            qtZeile, new QTableWidgetItem(editorTischLabel(qtZeile + 1, tischnummerOffsetText)));
-        for (int qtSpalte = 0; qtSpalte < columnCount(); ++qtSpalte)
-            setItem(qtZeile, qtSpalte, neueZelle());
+    const int neuerTisch = zeilen();
+    setzeGroesse(zeilenzahl + 1, spalten());
+    for (int tisch = neuerTisch; tisch <= zeilenzahl; ++tisch) {
+        setzeZelle(tisch, 0, new QTableWidgetItem(editorTischLabel(tisch, tischnummerOffsetText)));
+        for (int stuhl = 1; stuhl < spalten(); ++stuhl) setzeZelle(tisch, stuhl, neueZelle());
     }
 }
 
 void EditorGrid::ergaenzeSpalten(int spaltenzahl) {
-    const int bisher = columnCount();
-    if (spaltenzahl <= bisher) return;
-    setColumnCount(spaltenzahl);
-    for (int qtSpalte = bisher; qtSpalte < spaltenzahl; ++qtSpalte) {
-        setHorizontalHeaderItem(qtSpalte, new QTableWidgetItem(QStringLiteral("Spieler ") +
-                                                               QString::number(qtSpalte + 1)));
-        setColumnWidth(qtSpalte, twipsZuPixel(BREITE_STUHL, this));
-        for (int qtZeile = 0; qtZeile < rowCount(); ++qtZeile)
-            setItem(qtZeile, qtSpalte, neueZelle());
+    const int neuerStuhl = spalten();
+    if (spaltenzahl < neuerStuhl) return;
+    setzeGroesse(zeilen(), spaltenzahl + 1);
+    for (int stuhl = neuerStuhl; stuhl <= spaltenzahl; ++stuhl) {
+        setzeZelle(0, stuhl,
+                   new QTableWidgetItem(QStringLiteral("Spieler ") + QString::number(stuhl)));
+        setzeSpaltenbreite(stuhl, twipsZuPixel(BREITE_STUHL, this));
+        for (int tisch = 1; tisch < zeilen(); ++tisch) setzeZelle(tisch, stuhl, neueZelle());
     }
 }
 
@@ -105,7 +101,7 @@ void EditorGrid::colorEditorGrid(const Turnier& t) {
     for (int tisch = 1; tisch < zeilen(); ++tisch) {
         const int stuehle = runde ? int(t.tischGroesse[runde][tisch]) : 0;
         for (int stuhl = 1; stuhl < spalten(); ++stuhl)
-            zelle(tisch, stuhl)->setBackground(stuhl <= stuehle ? GRAU : SCHWARZ);
+            stuhlZelle(tisch, stuhl)->setBackground(stuhl <= stuehle ? GRAU : SCHWARZ);
     }
 }
 
@@ -121,8 +117,8 @@ void EditorGrid::mousePressEvent(QMouseEvent* ereignis) {
 
 void EditorGrid::rechtsklick(const QPoint& imViewport, const QPoint& global) {
     const QModelIndex index = indexAt(imViewport);
-    setCurrentCell(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1);
-    fordereMenueAn(index.isValid() ? index.row() + 1 : 0, global);
+    setCurrentIndex(index);
+    fordereMenueAn(aktuelleZeile(), global);
 }
 
 // A right click on a row label: the row's first cell becomes current, when the row has cells.
@@ -131,9 +127,10 @@ bool EditorGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
         return QTableWidget::eventFilter(objekt, ereignis);
     const auto* maus = static_cast<QMouseEvent*>(ereignis);
     if (maus->button() != Qt::RightButton) return QTableWidget::eventFilter(objekt, ereignis);
-    const int qtZeile = verticalHeader()->logicalIndexAt(maus->position().toPoint());
-    setCurrentCell(qtZeile, qtZeile >= 0 && columnCount() > 0 ? 0 : -1);
-    fordereMenueAn(qtZeile + 1, maus->globalPosition().toPoint());
+    // Qt counts the labels from 0 (-1 where there is none), the grid its tables from 1.
+    const int tisch = verticalHeader()->logicalIndexAt(maus->position().toPoint()) + 1;
+    setzeAktuelleZelle(tisch, tisch >= 1 && spalten() > 1 ? 1 : 0);
+    fordereMenueAn(tisch, maus->globalPosition().toPoint());
     return true;
 }
 

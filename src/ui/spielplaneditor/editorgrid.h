@@ -3,19 +3,16 @@
 // One of the schedule editor's two grids for the round being edited: row t is table t, column s
 // chair s. Cells of chairs the table has are light grey, the others black.
 //
-// The grid's own numbering has the header row ("Spieler n") as row 0 and the table labels as
-// column 0; they are Qt's horizontal and vertical headers, so cell (t, s) is Qt's (t - 1, s - 1).
-// Only the functions here translate; use them for any cell access.
+// The header row ("Spieler n") is row 0 and the table labels are column 0 (`NummeriertesGrid`).
 
 #include "core/turnier.h"
-
-#include <QTableWidget>
+#include "ui/gemeinsam/nummeriertesgrid.h"
 
 // The label of table row t: "T" followed by t + first - 1, where first is the number in the
 // "TischNr.:" text when that is a whole 16-bit number and 0 otherwise (the round grid's rule).
 QString editorTischLabel(int tisch, const QString& tischnummerOffsetText);
 
-class EditorGrid : public QTableWidget {
+class EditorGrid : public NummeriertesGrid {
     Q_OBJECT
 public:
     EditorGrid(const QString& name, QWidget* eltern);
@@ -33,12 +30,6 @@ public:
     QString text(int tisch, int stuhl) const;
     void setzeText(int tisch, int stuhl, const QString& text);
 
-    int zeilen() const { return rowCount() + 1; }
-    int spalten() const { return columnCount() + 1; }
-    // The current cell in the grid's numbering; 0 when there is none.
-    int aktuelleZeile() const { return currentRow() + 1; }
-    int aktuelleSpalte() const { return currentColumn() + 1; }
-    void setzeAktuelleZelle(int zeile, int spalte) { setCurrentCell(zeile - 1, spalte - 1); }
     // The table row the chair commands act on: the current row; in a grid without chair columns,
     // which has no current cell, the row whose label was right-clicked for the menu.
     int befehlsZeile() const { return aktuelleZeile() > 0 ? aktuelleZeile() : menueZeile_; }
@@ -56,7 +47,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    QTableWidgetItem* zelle(int tisch, int stuhl) const;
+    // The cell of a chair; nullptr in the headers and outside the grid.
+    QTableWidgetItem* stuhlZelle(int tisch, int stuhl) const;
     void setzeZeilenzahl(int zeilenzahl, const QString& tischnummerOffsetText);
     void ergaenzeSpalten(int spaltenzahl);
     // The cell under the pointer becomes current (none where there is no cell); menu request.

@@ -4,6 +4,7 @@
 #include "planning/spielplaneditor.h"
 #include "planning/spielplanpruefung.h"
 #include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/steuerelemente.h"
 #include "ui/gemeinsam/tasten.h"
 #include "ui/spielplaneditor/editorgrid.h"
 
@@ -21,23 +22,14 @@ namespace {
 constexpr int FENSTER_BREITE = 9795;
 constexpr int FENSTER_HOEHE = 5445;
 
-// Places a control at a geometry given in twips.
-QPushButton* knopf(QWidget* eltern, const char* name, const char* text, const char* tipp) {
-    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setToolTip(QString::fromUtf8(tipp));
-    return b;
-}
-
 }  // namespace
 
-Form3::Form3(Turnier& turnier, Dialoge& dialoge, std::function<QString()> tischnummerOffset,
-             QWidget* eltern)
+Form3::Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       turnier_(turnier),
       dialoge_(dialoge),
-      tischnummerOffset_(std::move(tischnummerOffset)) {
+      html_(html) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Spielplaneditor"));
     erzeugeSteuerelemente();
@@ -46,9 +38,7 @@ Form3::Form3(Turnier& turnier, Dialoge& dialoge, std::function<QString()> tischn
 
 void Form3::erzeugeSteuerelemente() {
     // The layout in twips was made for the same small dialog font as the main window's.
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setzeDialogschrift(this);
     setFixedSize(twipsZuPixel(FENSTER_BREITE, this), twipsZuPixel(FENSTER_HOEHE, this));
 
     label1_ = new QLabel(QStringLiteral("Runde:"), this);
@@ -99,7 +89,7 @@ void Form3::erzeugeMenue() {
 void Form3::init() {
     const int runde = bearbeitungsrunde(turnier_);
     txtBearbeitungsrunde_->setText(QString::number(runde));
-    const QString offset = tischnummerOffset_();
+    const QString offset = html_.tischnummeroffset;
     gridID_->initEditorGrid(turnier_, offset);
     gridName_->initEditorGrid(turnier_, offset);
     for (int tisch = 1; tisch <= editorTische(turnier_); ++tisch) {
@@ -131,7 +121,7 @@ void Form3::cbnSpielplanÜbernehmenClick() {
 }
 
 void Form3::updateEditorGrids() {
-    const QString offset = tischnummerOffset_();
+    const QString offset = html_.tischnummeroffset;
     gridID_->passeAnTischplanAn(turnier_, offset);
     gridName_->passeAnTischplanAn(turnier_, offset);
 }

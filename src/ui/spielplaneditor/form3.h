@@ -6,10 +6,10 @@
 // "Übernehmen", which checks them first. Modeless; closing it only hides it.
 
 #include "core/dialoge.h"
+#include "core/optionen.h"
 #include "core/turnier.h"
 
 #include <QWidget>
-#include <functional>
 
 class EditorGrid;
 class QAction;
@@ -21,9 +21,8 @@ class QPushButton;
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    // tischnummerOffset gives the current "TischNr.:" text of the options dialog.
-    Form3(Turnier& turnier, Dialoge& dialoge, std::function<QString()> tischnummerOffset,
-          QWidget* eltern = nullptr);
+    // html: the options of page "HTML Datei" as they stand, read for "TischNr.:" at each use.
+    Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidget* eltern = nullptr);
 
     // Reads the newest round into both grids; typed IDs that were not applied are dropped.
     void init();
@@ -56,7 +55,7 @@ private:
 
     Turnier& turnier_;
     Dialoge& dialoge_;
-    std::function<QString()> tischnummerOffset_;
+    const HtmlOptionen& html_;
 
     QLabel* label1_ = nullptr;
     QLineEdit* txtBearbeitungsrunde_ = nullptr;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/optionen/ftpimhintergrund.h"
+#include "ui/gemeinsam/ftpimhintergrund.h"
 
 #include "core/dialoge.h"
+#include "publication/curlftp.h"
+#include "publication/ftpupload.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -62,4 +64,11 @@ void FtpImHintergrund::beenden() {
         verbindung_.beenden();
         return true;
     });
+}
+
+void ftpUploadImHintergrund(bool upload, const Optionen& optionen, const Programmordner& ordner,
+                            Dialoge& dialoge, QWidget* eltern) {
+    CurlFtpVerbindung curl(FtpZeitlimits{}, ordner.datei(kFtpZertifikatDatei));
+    FtpImHintergrund verbindung(curl, eltern);
+    ::ftpUpload(upload, optionen, ordner, verbindung, dialoge);
 }

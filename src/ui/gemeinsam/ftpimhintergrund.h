@@ -5,6 +5,9 @@
 // tournament, and the event loop keeps the windows painted. The steps still run one after the
 // other, and no indicator stands over the messages between them.
 
+#include "core/dialoge.h"
+#include "core/optionen.h"
+#include "core/programmordner.h"
 #include "publication/ftpverbindung.h"
 
 class QWidget;
@@ -26,3 +29,8 @@ private:
     FtpVerbindung& verbindung_;
     QWidget* eltern_;
 };
+
+// Uploads the page (upload true) or tests the connection (false) with the FTP values of
+// `optionen` over a connection of its own, the busy indicator standing over `eltern`.
+void ftpUploadImHintergrund(bool upload, const Optionen& optionen, const Programmordner& ordner,
+                            Dialoge& dialoge, QWidget* eltern);
