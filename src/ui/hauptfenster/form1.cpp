@@ -89,7 +89,9 @@ void Form1::erzeugeMenues() {
     mNeu_ = eintrag(datei, "M_Neu", "Neu");
     mSpeichern_ = eintrag(datei, "M_Speichern", "Speichern");
     mOeffnen_ = eintrag(datei, "M_Öffnen", "Öffnen");
-    wiederherstellung_ = std::make_unique<Wiederherstellung>(*this, datei);
+    wiederherstellung_ = std::make_unique<Wiederherstellung>(
+        turnier_, *dialoge_, ordner_, [this](const QString& pfad) { ladeTurnier(pfad); },
+        [this](const QString& text) { setStatusbarText(text, 1, true); }, datei);
 
     QMenu* exportMenue = menue("M_Export", "Export");
     mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");

@@ -2,7 +2,6 @@
 #include "ui/hauptfenster/wiederherstellung.h"
 
 #include "files/textdatei.h"
-#include "ui/hauptfenster/form1.h"
 
 #include <QAction>
 #include <QFile>
@@ -10,10 +9,15 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
-Wiederherstellung::Wiederherstellung(Form1& fenster, QMenu* datei)
-    : fenster_(fenster),
-      kopiePfad_(wiederherstellungsPfad(fenster.programmordner())),
-      vorherPfad_(vorherPfad(fenster.programmordner())) {
+Wiederherstellung::Wiederherstellung(const Turnier& turnier, Dialoge& dialoge,
+                                     const Programmordner& ordner, Laden laden, Hinweis hinweis,
+                                     QMenu* datei)
+    : turnier_(turnier),
+      dialoge_(dialoge),
+      laden_(std::move(laden)),
+      hinweis_(std::move(hinweis)),
+      kopiePfad_(wiederherstellungsPfad(ordner)),
+      vorherPfad_(vorherPfad(ordner)) {
     QAction* eintrag = datei->addAction(QStringLiteral("Letzten Stand wiederherstellen"));
     eintrag->setObjectName(QStringLiteral("M_LetztenStandWiederherstellen"));
     connect(eintrag, &QAction::triggered, this, &Wiederherstellung::letztenStandWiederherstellen);
@@ -41,12 +45,11 @@ void Wiederherstellung::schreibeAusstehende() {
 
 void Wiederherstellung::schreibeKopie() {
     if (abgelehnt_) legeAbgelehnteBeiseite();
-    schreiber_.schreibe(fenster_.turnier(), kopiePfad_);
+    schreiber_.schreibe(turnier_, kopiePfad_);
     seitKopie_.start();
     // A failure shows once the worker has ended, in the status bar: the director goes on.
     if (schreiber_.fehlgeschlagen())
-        fenster_.setStatusbarText(
-            QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden"), 1, true);
+        hinweis_(QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden"));
 }
 
 void Wiederherstellung::legeAbgelehnteBeiseite() {
@@ -58,9 +61,9 @@ void Wiederherstellung::legeAbgelehnteBeiseite() {
 }
 
 void Wiederherstellung::sichereVerworfenes() {
-    if (fenster_.turnier().spielerAnzahl > 0) {
+    if (turnier_.spielerAnzahl > 0) {
         abgelehnt_ = false;  // the work since the start is newer than the refused copy
-        schreiber_.schreibe(fenster_.turnier(), vorherPfad_);
+        schreiber_.schreibe(turnier_, vorherPfad_);
     } else if (abgelehnt_) {
         legeAbgelehnteBeiseite();
     }
@@ -76,8 +79,8 @@ void Wiederherstellung::nichtMehrNoetig() {
 void Wiederherstellung::frageBeimStart() {
     const auto kopie = offeneKopie(kopiePfad_);
     if (!kopie) return;
-    if (fenster_.dialoge().frageJaNein(wiederherstellungsFrage(*kopie)))
-        fenster_.ladeTurnier(kopiePfad_);
+    if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie)))
+        laden_(kopiePfad_);
     else
         abgelehnt_ = true;
 }
@@ -86,7 +89,7 @@ void Wiederherstellung::letztenStandWiederherstellen() {
     schreiber_.warte();
     const auto bytes = QFile::exists(vorherPfad_) ? leseDateiBytes(vorherPfad_) : std::nullopt;
     if (!bytes) {
-        fenster_.dialoge().meldung(
+        dialoge_.meldung(
             QStringLiteral("Es gibt keinen früheren Turnierstand, der wiederhergestellt werden "
                            "könnte."));
         return;
@@ -95,10 +98,9 @@ void Wiederherstellung::letztenStandWiederherstellen() {
     // the copy is read from a file of its own, and a second use goes back again.
     QTemporaryFile kopie;
     if (!kopie.open() || kopie.write(*bytes) != bytes->size()) {
-        fenster_.dialoge().meldung(
-            QStringLiteral("Der frühere Turnierstand konnte nicht gelesen werden."));
+        dialoge_.meldung(QStringLiteral("Der frühere Turnierstand konnte nicht gelesen werden."));
         return;
     }
     kopie.close();  // the file stays until `kopie` goes
-    fenster_.ladeTurnier(kopie.fileName());
+    laden_(kopie.fileName());
 }

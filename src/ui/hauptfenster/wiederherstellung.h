@@ -5,13 +5,16 @@
 // ABSTAND_MS; a clean end removes it. At start a copy left by an unclean end is offered once;
 // "Datei" → "Letzten Stand wiederherstellen" loads the tournament last discarded.
 
+#include "core/dialoge.h"
+#include "core/programmordner.h"
+#include "core/turnier.h"
 #include "files/wiederherstellungskopie.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
-class Form1;
 class QMenu;
 
 class Wiederherstellung : public QObject {
@@ -20,8 +23,15 @@ public:
     // The shortest time between the starts of two copies.
     static constexpr int ABSTAND_MS = 250;
 
-    // Adds "Letzten Stand wiederherstellen" at the end of the menu "Datei".
-    Wiederherstellung(Form1& fenster, QMenu* datei);
+    // Opens a save file as "Öffnen" does.
+    using Laden = std::function<void(const QString& pfad)>;
+    // Shows a failed copy without stopping the director.
+    using Hinweis = std::function<void(const QString& text)>;
+
+    // Copies `turnier` into the program folder's "Data"; adds "Letzten Stand wiederherstellen" at
+    // the end of the menu "Datei".
+    Wiederherstellung(const Turnier& turnier, Dialoge& dialoge, const Programmordner& ordner,
+                      Laden laden, Hinweis hinweis, QMenu* datei);
     // Writes a change still waiting for its copy, and waits for the worker.
     ~Wiederherstellung() override;
 
@@ -44,7 +54,10 @@ private:
     // The copy refused at start becomes the last state before anything replaces it.
     void legeAbgelehnteBeiseite();
 
-    Form1& fenster_;
+    const Turnier& turnier_;
+    Dialoge& dialoge_;
+    Laden laden_;
+    Hinweis hinweis_;
     QString kopiePfad_;
     QString vorherPfad_;
     Kopienschreiber schreiber_;
