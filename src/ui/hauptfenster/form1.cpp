@@ -114,8 +114,10 @@ void Form1::erzeugeMenues() {
     mPreisgeld_ = eintrag(tools, "M_Preisgeld", "Preisgeld");
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
     // After the entries above: the series window, made at its first opening.
-    connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this,
-            [this] { zeigeSerienwertung(this, *dialoge_, optionen_, ordner_); });
+    connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this, [this] {
+        if (!form5_) form5_ = new Form5(*dialoge_, optionen_, ordner_, this);
+        form5_->zeige();
+    });
 
     // Lists in and out, and the menu "Drucken" after the menus above.
     new Form1Austausch(

@@ -23,6 +23,7 @@
 class Form2;
 class Form3;
 class Form4;
+class Form5;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -170,6 +171,8 @@ private:
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
+    // The series window, made at its first opening.
+    Form5* form5_ = nullptr;
     RechteSpalte rechteSpalte_;
     bool erstmalsGezeigt_ = false;
 

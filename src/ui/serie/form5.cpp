@@ -408,12 +408,8 @@ void Form5::zeigeMeldungen(const QStringList& meldungen) {
     lblMeldungen_->setText(meldungen.join(QLatin1Char('\n')));
 }
 
-Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, const Optionen& optionen,
-                          const Programmordner& ordner) {
-    auto* fenster = eltern->findChild<Form5*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fenster) fenster = new Form5(dialoge, optionen, ordner, eltern);
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-    return fenster;
+void Form5::zeige() {
+    show();
+    raise();
+    activateWindow();
 }

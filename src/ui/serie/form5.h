@@ -33,6 +33,8 @@ public:
     Form5(Dialoge& dialoge, const Optionen& optionen, Programmordner ordner,
           QWidget* eltern = nullptr);
 
+    // Shows the window in front.
+    void zeige();
     void cbnNeuClick();
     void cbnOeffnenClick();
     // Saves to the series' file; asks for one when the series has none yet.
@@ -94,7 +96,3 @@ private:
     QLineEdit* txtServerdatei_ = nullptr;
     SerienTabellenModell* modell_ = nullptr;
 };
-
-// Shows the series window of `eltern`, creating it at the first call.
-Form5* zeigeSerienwertung(QWidget* eltern, Dialoge& dialoge, const Optionen& optionen,
-                          const Programmordner& ordner);
