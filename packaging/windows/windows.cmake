@@ -47,3 +47,13 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
                                   WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-start)
 endif()
+
+# The program for the screenshot of scripts/windows-bild: kabri.exe's main() with the package
+# test's driver linked in, which registers eight players, plays round 1 and leaves the window
+# open in round 2. Named kabri.exe in a folder of its own, so that the caption is the program's.
+add_executable(kabri_vorfuehrung WIN32 src/app/main.cpp tests/paket/treiber.cpp)
+target_link_libraries(kabri_vorfuehrung PRIVATE kabri_app Qt6::Test)
+target_include_directories(kabri_vorfuehrung PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_definitions(kabri_vorfuehrung PRIVATE KABRI_TREIBER_FENSTER_BLEIBT)
+set_target_properties(kabri_vorfuehrung PROPERTIES OUTPUT_NAME kabri
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/vorfuehrung)
