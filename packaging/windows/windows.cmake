@@ -27,6 +27,7 @@ add_custom_command(
   DEPENDS ${KABRI_SYMBOL_BILDER} ${KABRI_SYMBOL_GROSS}
   VERBATIM)
 
+enable_language(RC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kabri.rc.in ${CMAKE_BINARY_DIR}/generated/kabri.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/generated/kabri.rc PROPERTIES OBJECT_DEPENDS ${KABRI_ICO})
 target_sources(kabri PRIVATE ${CMAKE_BINARY_DIR}/generated/kabri.rc ${KABRI_ICO})
