@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how well "Wiederholte Begegnungen vermeiden" keeps players apart: 200 Swiss tournaments
 // of 16, 40 and 150 players, 4 per table, 7 rounds, random results from fixed seeds, each played
 // with the option off and on. Prints per size the average repeated pairs per tournament, and with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the printed documents of a full-size tournament written into PDF files: 150 players at
 // tables of 2 (75 tables), 15 drawn rounds. Exits with 1 when the score slips take a second or
 // more.
@@ -6,8 +7,8 @@
 #include "core/zufall.h"
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
-#include "ui/druckdokumente.h"
-#include "ui/druckflaeche.h"
+#include "ui/druck/druckdokumente.h"
+#include "ui/druck/druckflaeche.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

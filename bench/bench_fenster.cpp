@@ -1,17 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the director waits for in the main window at full size: 150 players registered with
 // one Enter, 4 per table, 15 Swiss rounds, every result typed as result strings, once in every
 // scoring mode with the shipped point keys present. Prints the median and the slowest time of each
 // action and exits with 1 when a median reaches one frame (16 ms). Also prints the save file, the
-// autosave and the page beside writing the same bytes through QSaveFile (bench_start compares the
-// start-up). Run it with QT_QPA_PLATFORM=offscreen.
+// autosave and the page beside writing the same bytes through QSaveFile, and what the recovery
+// copy costs the window (bench_start compares the start-up). Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
 #include "files/speicherdatei.h"
 #include "files/textdatei.h"
+#include "files/wiederherstellungskopie.h"
 #include "publication/htmlseite.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,6 +170,23 @@ void spieleTurnier(Spielmodus modus) {
               [&] { DatenSpeichern(t, dialoge.datei, dialoge); });
     missDatei(QStringLiteral("Autosave"), autoSavePfad(t, programm),
               [&] { AutoSave(t, programm, dialoge); });
+    // The recovery copy: what the window spends on it (copying the record for the worker), and
+    // the whole copy until the worker has written it.
+    std::vector<qint64> imFenster, ganz;
+    for (int i = 0; i < 9; ++i) {
+        Kopienschreiber schreiber;
+        const QString pfad = wiederherstellungsPfad(programm);
+        imFenster.push_back(dauer([&] { schreiber.schreibe(t, pfad); }));
+        schreiber.warte();
+        ganz.push_back(dauer([&] {
+            schreiber.schreibe(t, pfad);
+            schreiber.warte();
+        }));
+    }
+    QTextStream(stdout) << QStringLiteral(
+                               "Wiederherstellungskopie: im Fenster %1 ms, geschrieben "
+                               "%2 ms\n")
+                               .arg(ms(median(imFenster)), ms(median(ganz)));
     const HtmlOptionen html = fenster.form2()->optionen().html;
     missDatei(QStringLiteral("Ergebnisseite"), waehleHtmlDatei(html, programm).pfad,
               [&] { generiereHTML(t, html, programm, dialoge); });

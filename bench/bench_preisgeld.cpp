@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the prize-money calculation of a full-size tournament (150 players): a list of 20 places,
 // and 150 "?" rows and one more, which finds no free name. Each is timed ten times and the
 // fastest run counts, so that other load on the machine does not count. Exits with 1 when one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the player grid at full size: 150 players, 15 rounds with points, at the size it has in a
 // maximised main window. Every action is timed alone and together with the painting it causes.
 // Prints the medians and the slowest wall time and the median processor time of each action (the
@@ -6,7 +7,7 @@
 
 #include "core/spielerregister.h"
 #include "tests/support/malzaehler.h"
-#include "ui/spielergrid.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the seating draw of a full-size tournament: 150 players, 15 Swiss rounds, at tables of 2,
 // and at tables of 4 with "Wiederholte Begegnungen vermeiden" ticked.
 // Exits with 1 when a draw of round 15 takes 100 ms or more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the schedule editor at its largest: 150 players at tables of 2, so 75 tables and 150
 // chairs. Prints the slowest and the fastest time of each action (on a busy machine the fastest
 // is the one to read); exits with 1 when one of them takes 100 ms or more, or with 2 when an apply
@@ -5,10 +6,10 @@
 
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
-#include "ui/editorgrid.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/optionen/form2.h"
+#include "ui/spielplaneditor/editorgrid.h"
+#include "ui/spielplaneditor/form3.h"
 
 #include <QAction>
 #include <QApplication>

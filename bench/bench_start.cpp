@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the idle main window beside an empty Qt main window, each as a process of its own,
 // alternately, 9 times: the time from starting the process until it has shown its window and
 // its event queue has run empty for the first time. The child reads the system's monotonic clock
@@ -12,7 +13,7 @@
 #include "app/anwendung.h"
 #include "bench/ruhemeldung.h"
 #include "bench/stilledialoge.h"
-#include "ui/form1.h"
+#include "ui/hauptfenster/form1.h"
 
 #include <QMainWindow>
 #include <QProcess>

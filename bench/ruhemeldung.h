@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up benchmark's children all end the same way, so that they are timed alike: show the
 // window and, once the event queue has run empty for the first time, print the machine's shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a program that links Qt Widgets and nothing else and
 // shows an empty main window, or with "textfeld" one with a single line of text (the first text
 // makes any program read the font configuration and load a font). It ends as the benchmark's

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/anwendung.h"
 #include "core/programmordnerwahl.h"
 #include "core/zufall.h"
-#include "ui/form1.h"
+#include "ui/hauptfenster/form1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the logic needs of the user. The windows implement it with Qt dialogs; tests use a
 // recording fake with scripted answers. No core function opens a window itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document to print: its name and the code that draws all of its pages. The drawing needs a
 // paint device of the windowing layer (a printer or a PDF writer), so the core only passes the

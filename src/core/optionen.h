@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the options dialog as the logic needs them. The dialog fills these records from
 // its controls at each use; the settings file reads them into the controls and writes them back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tournament options of the options dialog on their way into the settings record: the check
 // before a start, the copy at the start and the clearing at a reset.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder that holds every file of the program, and the folder of the shipped default
 // point-key files. In the unpacked, portable use both are the executable's folder; an installed

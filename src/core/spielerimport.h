@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary shown after players were taken over from a list: how many were registered, which
 // were refused and why, and which names are now registered more than once.

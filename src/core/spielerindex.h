@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The slot of every player id of a tournament, looked up in constant time: for the loops over
 // every seat (the page, the round grid), where a search of the player table per seat adds up.

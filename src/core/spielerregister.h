@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player registry: adding, deleting, renaming players and switching their active
 // flag on the player table, plus the texts the main window shows for it. The window keeps the

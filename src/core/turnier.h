@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one tournament held in memory: player slots, settings, round plan and counters.
 // All arrays keep the 1-based indexes of the rules (index 0 unused or the total).

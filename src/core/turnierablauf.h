@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a tournament's course on the counters and the phase: whether a tournament runs,
 // which rounds can be shown, what the start button does, when the final standings are due and

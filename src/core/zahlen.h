@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Regional number parsing and formatting; everything goes through QLocale() (the default locale).
 // The save file and the placement export never use this module.

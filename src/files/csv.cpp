@@ -1,8 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/csv.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 const QChar kAnfuehrung = QLatin1Char('"');
+
+// A number as the standings file writes it: an optional minus, digits, and a decimal comma with
+// digits.
+bool istZahl(const QString& wert) {
+    static const QRegularExpression zahl(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(,[0-9]+)?")));
+    return zahl.match(wert).hasMatch();
+}
+
+// A spreadsheet runs a cell that starts with "=", "+", "-" or "@" as a formula; some programs
+// drop a tab or CR in front on import and run what follows.
+bool siehtAusWieFormel(const QString& wert) {
+    return !wert.isEmpty() && QStringLiteral("=+-@\t\r").contains(wert.front()) && !istZahl(wert);
+}
 
 bool brauchtAnfuehrung(const QString& wert, QChar trenner) {
     if (wert.isEmpty()) return false;
@@ -16,8 +33,9 @@ bool brauchtAnfuehrung(const QString& wert, QChar trenner) {
 }  // namespace
 
 QString csvFeld(const QString& wert, QChar trenner) {
-    if (!brauchtAnfuehrung(wert, trenner)) return wert;
-    QString innen = wert;
+    const bool formel = siehtAusWieFormel(wert);
+    if (!formel && !brauchtAnfuehrung(wert, trenner)) return wert;
+    QString innen = formel ? QLatin1Char('\'') + wert : wert;
     innen.replace(kAnfuehrung, QStringLiteral("\"\""));
     return kAnfuehrung + innen + kAnfuehrung;
 }

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fields and records of CSV text as spreadsheet programs write and read it: a field that holds
 // the separator, a double quote, a line break or blanks at either end stands in double quotes,
-// with every double quote inside doubled.
+// with every double quote inside doubled. A field that a spreadsheet would run as a formula (it
+// starts with "=", "+", "-", "@", a tab or a CR and is no number like "-3" or "-1,25") is written
+// as text: quoted, with an apostrophe in front, so the cell shows it with the apostrophe.
 
 #include <QChar>
 #include <QList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file "Kabri.ini" beside the executable: the options dialog's values between runs,
 // sections "Optionen", "HTML" and "FTP". The FTP password is stored scrambled, or not at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // INI files read and written as the Windows profile functions do: sections and keys matched without
 // regard to case, blanks around keys and values ignored, values cut to 254 characters, a missing

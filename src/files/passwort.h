@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scrambling of the FTP password kept in the settings file. It hides the password from a casual
 // look into the file; it is no encryption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/preisgeldprofil.h"
 
 #include "files/textdatei.h"
@@ -11,12 +12,20 @@ namespace {
 
 const QString MARKE = QStringLiteral("Preisgeld Savefile V1");
 
+bool offeneAnfuehrung(const QString& zeile) {
+    qsizetype i = 0;
+    while (i < zeile.size() && zeile[i] == QLatin1Char(' ')) ++i;
+    return i < zeile.size() && zeile[i] == QLatin1Char('"') &&
+           zeile.indexOf(QLatin1Char('"'), i + 1) < 0;
+}
+
 // Hands out the lines of a device one at a time, never more bytes in all than a profile can hold.
 class ZeilenQuelle {
 public:
     explicit ZeilenQuelle(QIODevice& quelle) : quelle_(quelle) {}
 
-    // The first field of the next line; nullopt at the end of the input or after a read error.
+    // The first field of the next line; nullopt at the end of the input, after a read error and
+    // for a quoted field without its closing quote, which only a file cut off in it holds.
     std::optional<QString> naechstesFeld() {
         const qint64 rest = GROESSTE_TEXTDATEI - gelesen_;
         if (rest <= 0 || quelle_.atEnd()) return std::nullopt;
@@ -25,7 +34,9 @@ public:
         gelesen_ += zeile.size();
         if (zeile.endsWith('\n')) zeile.chop(1);
         if (zeile.endsWith('\r')) zeile.chop(1);
-        return ersterFeldwert(ausWindows1252(zeile));
+        const QString text = ausWindows1252(zeile);
+        if (offeneAnfuehrung(text)) return std::nullopt;
+        return ersterFeldwert(text);
     }
 
 private:

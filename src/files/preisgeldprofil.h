@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prize-money profiles ("*.pgf" in the Data folder): the place and percentage texts of the winner
 // rows, to be used again in later tournaments.
@@ -19,8 +20,10 @@ struct PreisgeldEintrag {
 
 struct PreisgeldProfil {
     enum class Status {
-        Gelesen,         // every row of the count
-        Unvollstaendig,  // the input ends before the last row: `zeilen` holds the rows begun
+        Gelesen,  // every row of the count
+        // The input ends before the last row, or cut off inside a quoted text: `zeilen` holds the
+        // rows begun. The window refuses such a profile as a whole.
+        Unvollstaendig,
         FalschesFormat,  // the first field is not the marker, or the input is far too large
         Unlesbar,        // cannot be opened, or ends or fails before a usable row count
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Point-key files: one table of place values per scoring mode 2..4, "bonus.pks", "platz.pks" and
 // "quotienten.pks" beside the executable, each with a read-only "_default.pks" twin.

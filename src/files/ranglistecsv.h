@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings as a CSV file for German spreadsheet programs: UTF-8 with a byte-order mark,
 // ";" between fields, CR LF, decimal comma, fields quoted where needed. One record per

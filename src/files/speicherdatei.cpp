@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/speicherdatei.h"
 
 #include "files/textdatei.h"
@@ -122,12 +123,8 @@ QString lese(const QStringList& zeilen, Turnier& t) {
     return l.ok() ? QString() : kLesefehler;
 }
 
-ZeilenSchreiber speicherZeilen(const Turnier& t) {
-    ZeilenSchreiber z;
-    schreibeKopf(z, t.einstellungen);
-    schreibeSpielplan(z, t);
-    schreibeSpieler(z, t);
-    return z;
+bool istKopf(const QString& zeile) {
+    return ZeilenLeser(QStringList{zeile}).text() == kMarkerKopf;
 }
 
 bool schreibe(const Turnier& t, const QString& pfad) {
@@ -142,6 +139,14 @@ void meldeAutoSaveFehler(const QString& pfad, Dialoge& dialoge) {
 
 }  // namespace
 
+ZeilenSchreiber speicherZeilen(const Turnier& t) {
+    ZeilenSchreiber z;
+    schreibeKopf(z, t.einstellungen);
+    schreibeSpielplan(z, t);
+    schreibeSpieler(z, t);
+    return z;
+}
+
 bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge) {
     if (schreibe(t, pfad)) return true;
     dialoge.meldung(QStringLiteral("Das Turnier konnte nicht gespeichert werden:\n") +
@@ -152,9 +157,6 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge) {
 bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge) {
     leereTurnier(t);
     // A file of another kind is refused on its first line, before the rest is read.
-    auto istKopf = [](const QString& zeile) {
-        return ZeilenLeser(QStringList{zeile}).text() == kMarkerKopf;
-    };
     Lesefehler lesefehler = Lesefehler::NichtLesbar;
     const auto zeilen = leseTextdatei(pfad, istKopf, &lesefehler);
     if (!zeilen) {
@@ -172,6 +174,15 @@ bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge) {
     }
     t = gelesen;
     return true;
+}
+
+std::optional<Turnier> leseTurnier(const QString& pfad) {
+    const auto zeilen = leseTextdatei(pfad, istKopf);
+    if (!zeilen) return std::nullopt;
+    Turnier gelesen;
+    leereTurnier(gelesen);
+    if (!lese(*zeilen, gelesen).isEmpty()) return std::nullopt;
+    return gelesen;
 }
 
 QString autoSavePfad(const Turnier& t, const Programmordner& ordner) {

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tournament save file and the autosave after every round.
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
+#include "files/zeilendatei.h"
 
 #include <QString>
 #include <future>
+#include <optional>
 
 // File-type filter of the open and save dialogs.
 inline const QString kSpeicherdateiFilter = QStringLiteral("Kabri Speicherdatei (*.sav)|*.sav");
@@ -20,6 +23,13 @@ bool DatenSpeichern(const Turnier& t, const QString& pfad, Dialoge& dialoge);
 // early end, a value not of its form or outside its range) the director gets the message and
 // t is left empty as `leereTurnier` leaves it (sortRichtung is kept).
 bool DatenLaden(Turnier& t, const QString& pfad, Dialoge& dialoge);
+
+// The whole tournament as the save file holds it, put together at once; writing it may then run on
+// any thread.
+ZeilenSchreiber speicherZeilen(const Turnier& t);
+// The tournament in a save file, read without a word to the director; nullopt when the file is
+// not a whole save file.
+std::optional<Turnier> leseTurnier(const QString& pfad);
 
 // "Data/AutosaveRunde<gespielteRunden>.sav" beside the executable.
 QString autoSavePfad(const Turnier& t, const Programmordner& ordner);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of players from a list file: a text file with one name per line, or the name column of
 // a CSV file (the column headed "Name", else the first one). UTF-8, UTF-16 with a byte-order

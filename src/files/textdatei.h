@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files of the program: Windows-1252 bytes, one line per value, CR LF line ends.
 // Writes replace the file atomically, so a failed write leaves the previous file intact.

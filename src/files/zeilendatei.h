@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line-per-value data files: one value per line in one of five written forms, independent of
 // the regional settings: text in double quotes, 16- and 32-bit whole numbers, doubles with "."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who already sat at the same table as whom: the meeting history of a tournament, taken from the
 // seating of its rounds, and the repeated meetings of a round.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Wiederholte Begegnungen vermeiden": the Swiss draw of a later round, improved so that players
 // who already sat at one table meet again as rarely as possible, each staying near the table the

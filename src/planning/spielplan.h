@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seating draw: the players are put into one order and the round's tables are filled from it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schedule editor's changes to the newest drawn round: the chair and table commands, which
 // change the round's table plan and seating at once, and the rule for typing a player ID digit

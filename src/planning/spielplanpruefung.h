@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check and apply of a seating edited in the schedule editor: the typed player IDs of the
 // newest round are tested as a whole and, when they pass, written into the round's seating.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "planning/tischnummer.h"
 
 QString tischLabel(int tisch, int ersteNummer) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "publication/curlftp.h"
 
 #include "publication/ftpadresse.h"
@@ -8,19 +9,26 @@
 
 namespace {
 
+// Appended to the page's name on the server while it is on its way.
+const QByteArray VORLAEUFIG = ".neu";
+
 void initialisiereCurl() {
     static const CURLcode ergebnis = curl_global_init(CURL_GLOBAL_DEFAULT);
     Q_UNUSED(ergebnis);
 }
 
-// The debug hook sees every command sent and every reply line received; only the reply is kept,
-// so the password of "PASS" goes nowhere.
+// The debug hook sees every command sent and every reply line received; of a command only its
+// word is kept.
 int debugHaken(CURL*, curl_infotype art, char* daten, size_t laenge, void* zeiger) {
-    auto* letzteAntwort = static_cast<QByteArray*>(zeiger);
-    if (art == CURLINFO_HEADER_OUT)
-        letzteAntwort->clear();
-    else if (art == CURLINFO_HEADER_IN)
-        *letzteAntwort = QByteArray(daten, static_cast<qsizetype>(laenge)).trimmed();
+    auto* wechsel = static_cast<FtpWortwechsel*>(zeiger);
+    const QByteArray zeile = QByteArray(daten, static_cast<qsizetype>(laenge)).trimmed();
+    if (art == CURLINFO_HEADER_OUT) {
+        const qsizetype blank = zeile.indexOf(' ');
+        wechsel->befehl = blank < 0 ? zeile : zeile.left(blank);
+        wechsel->antwort.clear();
+    } else if (art == CURLINFO_HEADER_IN) {
+        wechsel->antwort = zeile;
+    }
     return 0;
 }
 
@@ -124,7 +132,7 @@ bool CurlFtpVerbindung::verbinden(const FtpZugang& zugang) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlerPuffer_.data());
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);  // to the debug hook only
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugHaken);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &letzteAntwort_);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &wortwechsel_);
     curl_easy_setopt(curl, CURLOPT_USERNAME, zugang.user.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, zugang.passwort.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
@@ -163,18 +171,46 @@ int CurlFtpVerbindung::wechsleVerzeichnis(const QString& ordner) {
 int CurlFtpVerbindung::ladeHoch(const QString& serverDatei, const QString& lokalerPfad) {
     QFile datei(lokalerPfad);
     if (!datei.open(QIODevice::ReadOnly)) return CURLE_READ_ERROR;
-    Lesestand stand{datei.readAll()};
+    const QByteArray daten = datei.readAll();
     datei.close();
+    // The file names go into raw commands, which a line break would end.
+    if (serverDatei.contains(QLatin1Char('\r')) || serverDatei.contains(QLatin1Char('\n')))
+        return CURLE_URL_MALFORMAT;
+    const qsizetype schnitt = serverDatei.lastIndexOf(QLatin1Char('/')) + 1;
+    const QByteArray ordner = (ordner_.isEmpty() ? QByteArray() : ordner_ + '/') +
+                              QUrl::toPercentEncoding(serverDatei.left(schnitt), "/");
+    const QByteArray name = serverDatei.mid(schnitt).toUtf8();
+    const QByteArray neu = name + VORLAEUFIG;
 
-    curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl_, CURLOPT_READFUNCTION, leseHaken);
-    curl_easy_setopt(curl_, CURLOPT_READDATA, &stand);
-    curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(stand.daten.size()));
-    const QByteArray ordner = ordner_.isEmpty() ? QByteArray() : ordner_ + '/';
-    const int ergebnis =
-        fuehreAus(basis_ + '/' + ordner + QUrl::toPercentEncoding(serverDatei, "/"));
-    curl_easy_setopt(curl_, CURLOPT_READDATA, nullptr);
+    auto sende = [&](const QByteArray& ziel, const QList<QByteArray>& danach) {
+        Lesestand stand{daten};
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, leseHaken);
+        curl_easy_setopt(curl_, CURLOPT_READDATA, &stand);
+        curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(daten.size()));
+        const int ergebnis = fuehreAus(
+            basis_ + '/' + ordner + QUrl::toPercentEncoding(QString::fromUtf8(ziel)), danach);
+        curl_easy_setopt(curl_, CURLOPT_READDATA, nullptr);
+        return ergebnis;
+    };
+
+    // The page goes up under a name of its own beside the live one and is renamed over it once
+    // it arrived whole, so a broken transfer leaves the live page as it was.
+    int ergebnis = sende(neu, {"RNFR " + neu, "RNTO " + name});
+    // Only a lasting refusal (5xx) of the rename leads to another way.
+    if (ergebnis < 500 || ergebnis > 599) return ergebnis;
+    if (wortwechsel_.befehl == "RNTO") {
+        // Some servers do not rename onto an existing file: the live page is deleted first.
+        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        ergebnis =
+            fuehreAus(basis_ + '/' + ordner, {"DELE " + name, "RNFR " + neu, "RNTO " + name});
+    } else if (wortwechsel_.befehl == "RNFR") {
+        // A server that renames nothing gets the page straight under its name; the copy beside
+        // it goes if it may ("*": a refusal does not count).
+        ergebnis = sende(name, {"*DELE " + neu});
+    }
     return ergebnis;
 }
 
@@ -184,18 +220,24 @@ void CurlFtpVerbindung::beenden() {
     curl_ = nullptr;
 }
 
-int CurlFtpVerbindung::fuehreAus(const QByteArray& url) {
+int CurlFtpVerbindung::fuehreAus(const QByteArray& url, const QList<QByteArray>& danach) {
     if (abgebrochen_) return abgebrochen_;
     CURL* curl = static_cast<CURL*>(curl_);
     fehlerPuffer_.fill('\0');
-    letzteAntwort_.clear();
+    wortwechsel_ = {};
+    curl_slist* befehle = nullptr;
+    for (const QByteArray& befehl : danach)
+        befehle = curl_slist_append(befehle, befehl.constData());
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, befehle);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     const CURLcode ergebnis = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(befehle);
     if (ergebnis == CURLE_OK) return 1;
-    const int antwort = antwortCode(letzteAntwort_);
+    const int antwort = antwortCode(wortwechsel_.antwort);
     if (antwort >= 400) {
         statusCode_ = antwort;
-        statusText_ = QString::fromUtf8(letzteAntwort_.mid(4));
+        statusText_ = QString::fromUtf8(wortwechsel_.antwort.mid(4));
     } else {
         statusCode_ = ergebnis;
         statusText_ = curlText(ergebnis, QByteArray(fehlerPuffer_.constData()));

@@ -1,16 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FTP connection over libcurl: one control connection for the life of the object, closed by
 // beenden(). Asks for TLS on the control and data connection (explicit FTPS) and speaks plain
 // FTP only with a server that does not offer it; the server's certificate is verified.
-// Every call blocks until the server has answered or a time limit has passed.
+// Every call blocks until the server has answered or a time limit has passed. An upload goes up
+// as "<name>.neu" beside the file and is renamed over it once whole.
 
 #include "publication/ftpverbindung.h"
 
 #include <QByteArray>
+#include <QList>
 
 // Beside the executable: the certificates a director trusts for a server with a private
 // certificate.
 inline const QString kFtpZertifikatDatei = QStringLiteral("FTP-Zertifikat.pem");
+
+// The latest exchange with the server: the word of the last command sent ("RNTO"; never its
+// argument, so the password of "PASS" goes nowhere) and the reply line received after it.
+struct FtpWortwechsel {
+    QByteArray befehl;
+    QByteArray antwort;
+};
 
 struct FtpZeitlimits {
     int verbindenSekunden = 15;   // connect, TLS handshake and login
@@ -34,9 +44,10 @@ public:
     void beenden() override;
 
 private:
-    // Runs the transfer set up on the handle for `url`: 1 on success, else the failure code,
-    // with statusCode and statusText set.
-    int fuehreAus(const QByteArray& url);
+    // Runs the transfer set up on the handle for `url`, then, when it succeeded, the raw commands
+    // of `danach` in the folder of the transfer: 1 on success, else the failure code, with
+    // statusCode and statusText set.
+    int fuehreAus(const QByteArray& url, const QList<QByteArray>& danach = {});
 
     FtpZeitlimits limits_;
     QString zertifikate_;
@@ -44,7 +55,7 @@ private:
     QByteArray basis_;      // "ftp://host:port"
     QByteArray ordner_;     // URL path of the folder the connection stands in; empty: login folder
     QByteArray fehlerPuffer_;
-    QByteArray letzteAntwort_;  // the server's last reply line since the last command sent
+    FtpWortwechsel wortwechsel_;
     // The connection broke (no server refusal, e.g. a time-out): later steps fail at once with
     // this code instead of connecting anew.
     int abgebrochen_ = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One FTP connection with the six operations the upload needs. The upload is written against
 // this interface, so the page writer and the options dialog never see the transfer library.
@@ -22,8 +23,9 @@ public:
     virtual QString statusText() const = 0;
     // 1 when the connection now stands in that folder; any other value is a failure code.
     virtual int wechsleVerzeichnis(const QString& ordner) = 0;
-    // Stores the local file under the name in the folder the connection stands in; 1 when it
-    // was stored, any other value is a failure code.
+    // Stores the local file under the name in the folder the connection stands in, replacing a
+    // file of that name whole or not at all; 1 when it was stored, any other value is a failure
+    // code.
     virtual int ladeHoch(const QString& serverDatei, const QString& lokalerPfad) = 0;
     // Ends the connection.
     virtual void beenden() = 0;

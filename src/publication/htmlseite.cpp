@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines are joined from many pieces; the builder sizes each line once instead of per piece.
 #define QT_USE_QSTRINGBUILDER
 
@@ -18,7 +19,7 @@
 namespace {
 
 const QString kVersion = QLatin1String(KABRI_VERSION);
-const QString kHomepage = QStringLiteral("https://kabri.example/");
+const QString kHomepage = QString::fromUtf8(KABRI_HOMEPAGE);
 const QString kCredit = QStringLiteral("vom Kabri-Team");
 
 // The page's text: every line followed by CR LF, built straight into one string.

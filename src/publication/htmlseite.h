@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The static results page: seating and game points of every drawn round, the standings and
 // the scoring mode, built anew from the tournament and the options dialog's page values.

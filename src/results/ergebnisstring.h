@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result strings typed or pasted into the result box: "<free text>]: 1.,Anna,61; 2.,Bob,40".
 // Each group after a "]: " header is one table's result; all results apply to the round shown.

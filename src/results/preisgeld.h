@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prize money: the pot of 50 Taler per registered player shared among the winner rows by
 // their percentages, with the name of the player each row stands for, the typing rules of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/rangliste.h"
 
 #include "core/zufall.h"
@@ -26,6 +27,16 @@ bool mussTauschen(const SpielerDaten& a, const SpielerDaten& b) {
     return false;
 }
 
+// The standings keys: mode points, then game points, both descending, then the tie-break.
+void setzeTabellenWerte(SpielerDaten& sp, double losWert) {
+    sp.sortWert[2] = sp.moduspunkte[0];
+    sp.sortArt[2] = 2;
+    sp.sortWert[3] = sp.spielpunkte[0];
+    sp.sortArt[3] = 2;
+    sp.sortWert[4] = losWert;
+    sp.sortArt[4] = 1;
+}
+
 }  // namespace
 
 void setSortValue(Turnier& t, SortArt art) {
@@ -41,15 +52,22 @@ void setSortValue(Turnier& t, SortArt art) {
             sp.sortWert[4] = 0;
             sp.sortArt[4] = 1;
         } else {
-            sp.sortWert[2] = sp.moduspunkte[0];
-            sp.sortArt[2] = 2;
-            sp.sortWert[3] = sp.spielpunkte[0];
-            sp.sortArt[3] = 2;
-            sp.sortWert[4] = zufallsZahl();
-            sp.sortArt[4] = 1;
+            setzeTabellenWerte(sp, zufallsZahl());
         }
     }
     sortSpieler(t, true);
+}
+
+Turnier aktuellerStand(const Turnier& t) {
+    Turnier kopie = t;
+    for (int s = 1; s <= MAX_SPIELER; ++s) {
+        SpielerDaten& sp = kopie.spieler[s];
+        sp.sortArt[1] = 2;
+        sp.sortWert[1] = klasse(sp);
+        setzeTabellenWerte(sp, 0);
+    }
+    sortSpieler(kopie, true);
+    return kopie;
 }
 
 void sortSpieler(Turnier& t, bool mitPlaetzen) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's set-up before its main window: the window icon drawn at the sizes asked for, and
 // the number rules on systems with other regional settings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its files: beside a writable executable, in the user's data folder when
 // installed (under a share folder or with the installer's marker) or read-only; the default point
 // keys are read where they were shipped, own point keys are written to the program folder.
@@ -11,6 +12,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The rights the owner of a path has as an unprivileged user: those of the mode's owner bits. The
+// superuser (as the tests run in CI) may write a folder whatever its mode says.
+QFileDevice::Permissions rechteDesEigentuemers(const QString& pfad) {
+    const QFileDevice::Permissions modus = QFileInfo(pfad).permissions();
+    QFileDevice::Permissions rechte;
+    rechte.setFlag(QFileDevice::ReadUser, modus.testFlag(QFileDevice::ReadOwner));
+    rechte.setFlag(QFileDevice::WriteUser, modus.testFlag(QFileDevice::WriteOwner));
+    rechte.setFlag(QFileDevice::ExeUser, modus.testFlag(QFileDevice::ExeOwner));
+    return rechte;
+}
+
+}  // namespace
 
 class TestProgrammordnerwahl : public QObject {
     Q_OBJECT
@@ -44,17 +60,16 @@ private slots:
         QFile marke(wurzel.filePath("programme/kabri/" + INSTALLATIONSMARKE));
         QVERIFY(marke.open(QIODevice::WriteOnly));
         marke.close();
-        if (schreibgeschuetzt) {
+        if (schreibgeschuetzt)
             QFile::setPermissions(wurzel.filePath(exeOrdner),
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-            // The owner's write permission does not bind the superuser.
-            if (QFileInfo(wurzel.filePath(exeOrdner)).isWritable())
-                QSKIP("a folder without write permission is still writable for this user");
-        }
 
+        // The read-only folder is asked as its owner sees it, so that the row also holds for the
+        // superuser.
         const Programmordner gewaehlt =
-            waehleProgrammordner(wurzel.filePath(exeOrdner), wurzel.filePath("benutzer"));
+            waehleProgrammordner(wurzel.filePath(exeOrdner), wurzel.filePath("benutzer"),
+                                 schreibgeschuetzt ? rechteDesEigentuemers : tatsaechlicheRechte);
         QFile::setPermissions(wurzel.filePath(exeOrdner),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary after a list import: counts, refused names and names registered more than once.
 
 #include "core/spielerimport.h"

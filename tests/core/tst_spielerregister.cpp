@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry logic on the player table.
 
 #include "core/spielerregister.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a tournament's course on the counters.
 
 #include "core/turnierablauf.h"

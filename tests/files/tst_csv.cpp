@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV fields and records, and the standings file written for spreadsheet programs.
 
 #include "files/csv.h"
@@ -29,6 +30,10 @@ private slots:
         QTest::newRow("Zeilenende") << QStringLiteral("a\r\nb") << QStringLiteral("\"a\r\nb\"");
         QTest::newRow("Blank vorn") << QStringLiteral(" Anna") << QStringLiteral("\" Anna\"");
         QTest::newRow("Komma bleibt") << QStringLiteral("12,5") << QStringLiteral("12,5");
+        QTest::newRow("negative Zahl bleibt Zahl") << QStringLiteral("-3") << QStringLiteral("-3");
+        QTest::newRow("negative Dezimalzahl") << QStringLiteral("-1,25") << QStringLiteral("-1,25");
+        QTest::newRow("Formelzeichen mitten im Namen")
+            << QStringLiteral("Anna=Bob+1") << QStringLiteral("Anna=Bob+1");
     }
     // Every field comes back from the reader as it was written, between other fields.
     void feld() {
@@ -40,6 +45,37 @@ private slots:
         const QList<QStringList> saetze = leseCsv(zeile + QStringLiteral("\r\n"), trenner);
         QCOMPARE(saetze.size(), 1);
         QCOMPARE(saetze[0], (QStringList{QStringLiteral("x"), wert, QStringLiteral("y")}));
+    }
+
+    // A field a spreadsheet would run as a formula is written quoted with an apostrophe in front;
+    // a CSV reader gets the apostrophe and the text.
+    void formelAlsText_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("geschrieben");
+        QTest::newRow("=") << QStringLiteral("=1+2") << QStringLiteral("\"'=1+2\"");
+        QTest::newRow("Link") << QStringLiteral("=HYPERLINK(\"http://x.example/\",\"klick\")")
+                              << QStringLiteral(
+                                     "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"klick\"\")\"");
+        QTest::newRow("DDE") << QStringLiteral("=cmd|' /C calc'!A0")
+                             << QStringLiteral("\"'=cmd|' /C calc'!A0\"");
+        QTest::newRow("+") << QStringLiteral("+49 170") << QStringLiteral("\"'+49 170\"");
+        QTest::newRow("- vor Text") << QStringLiteral("-Anna") << QStringLiteral("\"'-Anna\"");
+        QTest::newRow("- allein") << QStringLiteral("-") << QStringLiteral("\"'-\"");
+        QTest::newRow("- vor Rechnung") << QStringLiteral("-2+3") << QStringLiteral("\"'-2+3\"");
+        QTest::newRow("Zahl mit Punkt") << QStringLiteral("-1.5") << QStringLiteral("\"'-1.5\"");
+        QTest::newRow("@") << QStringLiteral("@SUMME(1)") << QStringLiteral("\"'@SUMME(1)\"");
+        QTest::newRow("Tab") << QStringLiteral("\t=1+2") << QStringLiteral("\"'\t=1+2\"");
+        QTest::newRow("CR") << QStringLiteral("\r=1+2") << QStringLiteral("\"'\r=1+2\"");
+    }
+    void formelAlsText() {
+        QFETCH(QString, wert);
+        QFETCH(QString, geschrieben);
+        const QChar trenner = QLatin1Char(';');
+        QCOMPARE(csvFeld(wert, trenner), geschrieben);
+        const QString zeile = csvZeile({QStringLiteral("x"), wert, QStringLiteral("y")}, trenner);
+        QCOMPARE(leseCsv(zeile + QStringLiteral("\r\n"), trenner),
+                 (QList<QStringList>{
+                     {QStringLiteral("x"), QLatin1Char('\'') + wert, QStringLiteral("y")}}));
     }
 
     void lesen_data() {
@@ -78,12 +114,12 @@ private slots:
         QCOMPARE(erkenneTrenner(text), trenner.at(0));
     }
 
-    // The whole file, byte for byte: byte-order mark, ";" and CR LF, decimal comma, quoted
-    // names, the inactive flag and two columns per drawn round.
+    // The whole file, byte for byte: byte-order mark, ";" and CR LF, decimal comma with up to 15
+    // significant digits, quoted names, the inactive flag and two columns per drawn round.
     void ranglisteDatei() {
         Turnier t;
-        meldeSpieler(
-            t, {QStringLiteral("Börje;B"), QStringLiteral("Ed \"E\""), QStringLiteral("Clara")});
+        meldeSpieler(t, {QStringLiteral("Börje;B"), QStringLiteral("Ed \"E\""),
+                         QStringLiteral("Clara"), QStringLiteral("Dora")});
         setzeRunde(t, 1, {{1, 2, 3}});
         setzeRunde(t, 2, {{3, 2, 1}});
         t.angezeigteRunde = 1;  // the file holds every drawn round, whatever round is shown
@@ -96,13 +132,16 @@ private slots:
         t.spieler[2].moduspunkte = {-3, -1.25, -1.75};
         t.spieler[3].platz = 3;
         t.spieler[3].moduspunkte = {40000, 0, 40000};
+        t.spieler[4].platz = 4;
+        t.spieler[4].moduspunkte = {1.0 / 3, 1.0 / 3, 0};
         const QByteArray erwartet =
             "\xEF\xBB\xBF"
             "Platz;Name;ID;Aktiv;Moduspunkte;Spielpunkte;Runde 1 Spielpunkte;Runde 1 "
             "Moduspunkte;Runde 2 Spielpunkte;Runde 2 Moduspunkte\r\n"
             "1;\"B\xC3\xB6rje;B\";1;Ja;12,5;70;40;10;30;2,5\r\n"
             "2;\"Ed \"\"E\"\"\";2;Ja;-3;0;0;-1,25;0;-1,75\r\n"
-            "3;Clara;3;Nein;40000;0;0;0;0;40000\r\n";
+            "3;Clara;3;Nein;40000;0;0;0;0;40000\r\n"
+            "4;Dora;4;Ja;0,333333333333333;0;0;0,333333333333333;0;0\r\n";
         QCOMPARE(ranglisteCsv(t), erwartet);
 
         QTemporaryDir ordner;

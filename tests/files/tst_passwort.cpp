@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/einstellungsdatei.h"
 #include "files/passwort.h"
 #include "files/textdatei.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prize-money profiles: the written bytes, reading back, wrong, short and oversized input.
 
 #include "files/preisgeldprofil.h"
@@ -102,6 +103,9 @@ private slots:
         QTest::newRow("mitten in einer Zeile abgeschnitten")
             << MARKE + "3\r\n\"1\"\r\n\"50\"\r\n\"2\"\r\n"
             << Status::Unvollstaendig << QStringList{"1|50", "2|"};
+        QTest::newRow("im letzten Text abgeschnitten")
+            << MARKE + "2\r\n\"1\"\r\n\"50\"\r\n\"2\"\r\n\"2" << Status::Unvollstaendig
+            << QStringList{"1|50", "2|"};
         QTest::newRow("riesige Anzahl, eine Zeile")
             << MARKE + "32767\r\n\"1\"\r\n\"100\"\r\n"
             << Status::Unvollstaendig << QStringList{"1|100"};

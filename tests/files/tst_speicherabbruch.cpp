@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the previous file or the new one, whole, and the next write
 // into the folder leaves no temporary copy behind. The child is killed with SIGKILL on Linux and
 // with TerminateProcess on Windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names from a list file: the encodings, text lines and CSV columns, and the awkward names.
 
 #include "files/spielerliste.h"
@@ -66,6 +67,10 @@ private slots:
         QTest::newRow("CSV mit Kopf Name")
             << QStringLiteral("Platz;Name;ID\r\n1;\"Ed \"\"E\"\"\";1\r\n2; Clara;2\r\n3\r\n")
             << true << QStringList{"Ed_\"E\"", "Clara"};
+        QTest::newRow("CSV mit Kopf NAME")
+            << QStringLiteral("Nr;NAME\r\n1;Anna\r\n") << true << QStringList{"Anna"};
+        QTest::newRow("CSV mit Kopf name")
+            << QStringLiteral("Nr,name\n1,Anna\n") << true << QStringList{"Anna"};
         QTest::newRow("CSV mit Komma")
             << QStringLiteral("Vorname,Ort\nAnna,Bonn\n") << true << QStringList{"Vorname", "Anna"};
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: every value read lies in its range; what a start writes reads back the same.
 
 #include "core/optionenpruefung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elimination list: any text gives -1 or a table count 0..75; a list that passes the check
 // gives a count for every round, and its last value for the check itself.
 

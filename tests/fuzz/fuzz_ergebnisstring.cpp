@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result strings typed or pasted into the result box, applied to a running round: no input harms
 // the tournament's sums, and only the round shown takes points.
 

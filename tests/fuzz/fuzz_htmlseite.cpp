@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results page with hostile texts: player names and every text of the options dialog carry a
 // marker, which must never reach the page unescaped, whatever else they hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prize-money profiles: any bytes are read without a crash and without rows the input does not
 // hold; a profile read whole saves and loads again with every row. Texts are written in quotes
 // without escaping, so a text holding a quote changes once; after that saving and loading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point-key files: any bytes load or are refused with a message; a saved key loads again and
 // saves to the same bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: any bytes load or are refused with a message; a loaded tournament saves, loads
 // again and saves to the same bytes.
 

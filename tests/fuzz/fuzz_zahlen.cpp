@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number checks on typed text: the checks nest, a passed check gives a value in its range, and the
 // first table number always fits 16 bits.
 

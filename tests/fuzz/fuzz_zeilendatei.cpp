@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 line files: bytes survive the code page both ways; every line reads as each of
 // the five written forms without harm, and a line written as text reads back unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target needs: a scratch folder, the German locale of the program, the input as
 // a file or as text, and a check that ends the run with a report when a property fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of every fuzz target, with the program's own writers where the format
 // has one: saat <folder> fills <folder>/<target>/.
 

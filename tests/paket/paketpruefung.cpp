@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package: built with CPack, checked by lintian and desktop-file-validate, unpacked
 // into a temporary root with dpkg -x, and the installed program started there with a temporary
 // home folder. A preloaded driver (treiber.cpp) plays one round in its window; the director's
@@ -113,16 +114,28 @@ private slots:
             QCOMPARE(abhaengig.contains(QString::fromLatin1(paket)),
                      bibliotheken.contains(QString::fromLatin1(bibliothek)));
         QVERIFY(abhaengig.contains(QStringLiteral("libqt6widgets6")));
+        // Qt's German texts come from a package of their own.
+        QVERIFY(abhaengig.contains(QStringLiteral("qt6-translations-l10n")));
     }
 
-    void lintianOhneFehler() {
+    void lintianOhneFehlerUndWarnungen() {
         const Lauf lintian = fuehreAus(QStringLiteral("lintian"), {paket_});
         const QStringList zeilen = lintian.ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& zeile : zeilen)
-            if (zeile.startsWith(QStringLiteral("W: "))) qInfo("%s", qPrintable(zeile));
-        QStringList fehler = zeilen.filter(QRegularExpression(QStringLiteral("^E: ")));
+        QStringList fehler = zeilen.filter(QRegularExpression(QStringLiteral("^[EW]: ")));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         QVERIFY2(lintian.code == 0, qPrintable(lintian.ausgabe));
+    }
+
+    // The copyright file in Debian's machine-readable form, under the GPL, version 3 or later.
+    void lizenz() {
+        QFile datei(installiert("usr/share/doc/kabri/copyright"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(datei.readAll());
+        QVERIFY(text.startsWith(QStringLiteral(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")));
+        QVERIFY(text.contains(QStringLiteral("\nLicense: GPL-3+\n")));
+        QVERIFY(text.contains(QStringLiteral("Copyright: 2026 the Kabri developers\n")));
+        QVERIFY(!text.contains(QStringLiteral("all-rights-reserved")));
     }
 
     void desktopEintrag() {
@@ -170,8 +183,8 @@ private slots:
         QCOMPARE(bericht(QStringLiteral("runde")), QStringLiteral("2"));
 
         QCOMPARE(dateienUnter(daten),
-                 QStringList({"Data/AutosaveRunde1.sav", "Data/AutosaveRunde2.sav", "Kabri.ini",
-                              "Turnier.html"}));
+                 QStringList({"Data/AutosaveRunde1.sav", "Data/AutosaveRunde2.sav",
+                              "Data/Wiederherstellung.bak", "Kabri.ini", "Turnier.html"}));
         QFile seite(QDir(daten).filePath(QStringLiteral("Turnier.html")));
         QVERIFY(seite.open(QIODevice::ReadOnly));
         QVERIFY(seite.readAll().contains("<H3>Runde 2</H3>"));

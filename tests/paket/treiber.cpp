@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test-only driver, preloaded (LD_PRELOAD) into the installed program by the package test. It
 // plays as a director would, through the window's controls found by their object names:
 // registers eight players, starts, enters the results of round 1 as result strings, confirms and

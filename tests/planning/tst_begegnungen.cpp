@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/zufall.h"
 #include "files/speicherdatei.h"
 #include "planning/begegnungen.h"
@@ -115,23 +116,29 @@ private slots:
     }
 
     // Round 1 seats the four groups of four at their own tables; the standings would seat
-    // 1 with 2 and 13 with 14 again.
+    // 1 with 2 and 13 with 14 again. "geladen": the tournament was saved after round 1 and
+    // opened again, so it no longer knows its first elimination round.
     void verbesserteAuslosungVermeidetWiederholung_data() {
         QTest::addColumn<bool>("vermeiden");
         QTest::addColumn<SpielplanArt>("art");
+        QTest::addColumn<bool>("geladen");
         QTest::addColumn<Tische>("erwartet");
         QTest::addColumn<int>("wiederholungen");
         const Tische tabelle = {{1, 2, 5, 9}, {13, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
         const Tische verbessert = {{1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}, {4, 8, 12, 16}};
-        QTest::newRow("aus: die Tabelle") << false << SpielplanArt::Schweizer << tabelle << 2;
+        QTest::newRow("aus: die Tabelle")
+            << false << SpielplanArt::Schweizer << false << tabelle << 2;
         QTest::newRow("an: 2 und 13 tauschen")
-            << true << SpielplanArt::Schweizer << verbessert << 0;
+            << true << SpielplanArt::Schweizer << false << verbessert << 0;
         QTest::newRow("an, reguläre Runde mit Elimination")
-            << true << SpielplanArt::SchweizerElimination << verbessert << 0;
+            << true << SpielplanArt::SchweizerElimination << false << verbessert << 0;
+        QTest::newRow("an, reguläre Runde mit Elimination, geladen")
+            << true << SpielplanArt::SchweizerElimination << true << verbessert << 0;
     }
     void verbesserteAuslosungVermeidetWiederholung() {
         QFETCH(bool, vermeiden);
         QFETCH(SpielplanArt, art);
+        QFETCH(bool, geladen);
         QFETCH(Tische, erwartet);
         QFETCH(int, wiederholungen);
         auto t = std::make_unique<Turnier>();
@@ -140,6 +147,15 @@ private slots:
                              {1, 2, 5, 9, 13, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16}, vermeiden,
                              art);
         FakeDialoge dialoge;
+        if (geladen) {
+            QTemporaryDir ordner;
+            const QString pfad = ordner.filePath(QStringLiteral("turnier.sav"));
+            QVERIFY(DatenSpeichern(*t, pfad, dialoge));
+            t = std::make_unique<Turnier>();
+            QVERIFY(DatenLaden(*t, pfad, dialoge));
+            // The save file has no place for the option; the options dialog sets it.
+            t->einstellungen.begegnungenVermeiden = vermeiden;
+        }
         SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge);
         QCOMPARE(gesetzt(*t, 2), erwartet);
         QCOMPARE(wiederholteBegegnungen(*t, 2), wiederholungen);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/zufall.h"
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"

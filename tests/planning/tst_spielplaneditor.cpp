@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule editor's rules without a window: the chair and table commands keep the round's
 // plan consistent whatever the director does, and the check of an edited seating where no
 // player is registered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small tournament for the results page: nine players at tables of 5 and 4, three rounds
 // planned, round 1 drawn and scored, players in standings order (slot order differs from ids).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Server names as directors type them into txtFTPServer.
 
 #include "publication/ftpadresse.h"
@@ -43,6 +44,8 @@ private slots:
         QTest::newRow("mit Benutzer") << "kabri@ftp.example.org";
         QTest::newRow("mit Schema") << "ftp://ftp.example.org";
         QTest::newRow("Leerzeichen") << "ftp example.org";
+        QTest::newRow("mit Abfrage") << "ftp.example.org?x";
+        QTest::newRow("mit Anker") << "ftp.example.org#x";
     }
     void ungueltig() {
         QFETCH(QString, server);

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload and the connection test over libcurl against a real FTP server on 127.0.0.1.
 
 #include "publication/curlftp.h"
 #include "publication/ftpupload.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,34 +55,54 @@ class TestFtpUpload : public QObject {
 private slots:
     void init() { schreibeDatei(programm.filePath(QStringLiteral("Turnier.html")), kSeite); }
 
+    // A 4xx reply is the server's own failure of one step (a full disk): its code is shown and
+    // the connection goes on with the next step. "ablage" empty: nothing is stored.
     void hochladen_data() {
         QTest::addColumn<QString>("verzeichnis");
         QTest::addColumn<QString>("serverDatei");
+        QTest::addColumn<QString>("verweigert");  // "<command> <code>": refused once
         QTest::addColumn<QString>("ablage");
         QTest::addColumn<QStringList>("meldungen");
         QTest::newRow("Vorgaben") << ""
                                   << ""
+                                  << ""
                                   << "Turnier.html" << QStringList();
         QTest::newRow("Ordner und Name") << "web/2024"
                                          << "cup.html"
+                                         << ""
                                          << "web/2024/cup.html" << QStringList();
         QTest::newRow("Ordner ab Wurzel") << "/web/"
+                                          << ""
                                           << ""
                                           << "web/Turnier.html" << QStringList();
         QTest::newRow("Name mit Umlaut und Blank") << "web"
                                                    << "Köln Cup.html"
+                                                   << ""
                                                    << "web/Köln Cup.html" << QStringList();
         QTest::newRow("Ordner fehlt: Datei im Login-Ordner")
             << "fehlt"
             << ""
+            << ""
             << "Turnier.html" << QStringList{"Verzeichnis ungültig! (550)"};
+        QTest::newRow("450 auf den Ordnerwechsel: Datei im Login-Ordner")
+            << "web"
+            << ""
+            << "CWD 450"
+            << "Turnier.html" << QStringList{"Verzeichnis ungültig! (450)"};
+        QTest::newRow("452 auf das Speichern") << "web"
+                                               << ""
+                                               << "STOR 452"
+                                               << "" << QStringList{"Upload fehlgeschlagen! (452)"};
     }
     void hochladen() {
         QFETCH(QString, verzeichnis);
         QFETCH(QString, serverDatei);
+        QFETCH(QString, verweigert);
         QFETCH(QString, ablage);
         QFETCH(QStringList, meldungen);
         FtpTestServer server;
+        if (!verweigert.isEmpty())
+            server.verweigere(verweigert.section(' ', 0, 0), verweigert.section(' ', 1).toInt());
         QVERIFY(server.starte());
         QVERIFY(QDir(server.login.path()).mkpath(QStringLiteral("web/2024")));
         Optionen o = zugang(server);
@@ -88,8 +110,76 @@ private slots:
         o.ftp.dateiname = serverDatei;
 
         QCOMPARE(lauf(true, o), meldungen);
-        QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
+        if (ablage.isEmpty())
+            QVERIFY(!QDirIterator(server.login.path(), QDir::Files, QDirIterator::Subdirectories)
+                         .hasNext());
+        else
+            QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
         QCOMPARE(server.verbindungen(), 1);
+        // The copy the page went up as was renamed onto it.
+        const QFileInfo seite(server.datei(ablage));
+        QCOMPARE(seite.dir().entryList(QDir::Files), QStringList{seite.fileName()});
+    }
+
+    // An earlier page on the server is replaced, also by a server that does not rename onto an
+    // existing file or does not rename at all; a copy left by a broken upload goes.
+    void ersetzen_data() {
+        QTest::addColumn<QString>("umbenennen");
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("Umbenennen über die Seite") << "" << false;
+        QTest::newRow("verschlüsselt") << "" << true;
+        QTest::newRow("Server benennt nicht über Dateien um") << "nicht-ueber-datei" << false;
+        QTest::newRow("Server benennt nicht um") << "nie" << false;
+    }
+    void ersetzen() {
+        QFETCH(QString, umbenennen);
+        QFETCH(bool, tls);
+        FtpTestServer server;
+        if (!umbenennen.isEmpty()) server.weitereArgumente << "--umbenennen" << umbenennen;
+        QVERIFY(server.starte(QString(), tls));
+        schreibeDatei(server.datei(QStringLiteral("Turnier.html")), "alte Seite\r\n");
+        schreibeDatei(server.datei(QStringLiteral("Turnier.html.neu")), "abgebrochen");
+
+        QCOMPARE(lauf(true, zugang(server), server.zertifikat()), QStringList());
+        QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))), kSeite);
+        QCOMPARE(QDir(server.login.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Turnier.html")});
+        QCOMPARE(server.verbindungen(), 1);
+    }
+
+    // A connection that breaks in the middle of the upload leaves the earlier page whole on the
+    // server.
+    void abbruchLaesstDieAlteSeite_data() {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("unverschlüsselt") << false;
+        QTest::newRow("verschlüsselt") << true;
+    }
+    void abbruchLaesstDieAlteSeite() {
+        QFETCH(bool, tls);
+        FtpTestServer server;
+        server.weitereArgumente << "--abbruch-beim-hochladen"
+                                << "2000";
+        QVERIFY(server.starte(QString(), tls));
+        const QByteArray alt = "alte Seite\r\n";
+        schreibeDatei(server.datei(QStringLiteral("Turnier.html")), alt);
+        QByteArray gross;
+        while (gross.size() < 1000000) gross += kSeite;
+        schreibeDatei(programm.filePath(QStringLiteral("Turnier.html")), gross);
+
+        const QStringList meldungen = lauf(true, zugang(server), server.zertifikat(), kKurz);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen[0].startsWith(QStringLiteral("Upload fehlgeschlagen! (")),
+                 qPrintable(meldungen[0]));
+        QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))), alt);
+    }
+
+    // A rename the server refuses ends in the upload's message; the name stays as it was.
+    void umbenennenScheitert() {
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        QVERIFY(QDir(server.login.path()).mkpath(QStringLiteral("Turnier.html/inhalt")));
+        QCOMPARE(lauf(true, zugang(server)), QStringList{"Upload fehlgeschlagen! (550)"});
+        QVERIFY(QFileInfo(server.datei(QStringLiteral("Turnier.html/inhalt"))).isDir());
     }
 
     // The page file of txtDateiname, a path relative to the program folder.
@@ -135,6 +225,10 @@ private slots:
         QTest::newRow("kein Server am Port") << "127.0.0.1:1"
                                              << ""
                                              << "7 - Der Server nimmt keine Verbindung an (";
+        // Needs no network: a name under ".invalid" never resolves.
+        QTest::newRow("unbekannter Server") << "kabri.invalid"
+                                            << ""
+                                            << "6 - Der Server wurde nicht gefunden (";
         QTest::newRow("Servername mit Pfad")
             << "127.0.0.1/web"
             << ""

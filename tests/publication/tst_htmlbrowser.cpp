@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the results page in a real browser (Debian's Chromium, headless) and checks the DOM it
 // builds: the page carries no charset declaration, so the umlauts must come through the
 // browser's default decoding, which for a German system is Windows-1252.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ergebnisstring.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"

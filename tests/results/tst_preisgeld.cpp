@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize-money calculation, the draw by lot, the typing rules and the clipboard text.
 
 #include "core/zufall.h"
@@ -94,6 +95,11 @@ private slots:
             << "60";
         QTest::newRow("ohne Gewinnerzeilen") << 9 << QStringList{} << QStringList{} << "0"
                                              << "0";
+        // S2 was first before; the name the row gives up is free again for the draw below.
+        QTest::newRow("Los nach geänderter Rangliste")
+            << 2 << QStringList{"1|10||S2", "?|10||S1"} << QStringList{"1|10|10|S1", "?|10|10|S2"}
+            << "20"
+            << "20";
         QTest::newRow("Summe über 100 %") << 3 << QStringList{"1|100||", "2|100||"}
                                           << QStringList{"1|100|150|S1", "2|100|150|S2"} << "200"
                                           << "300";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two sort kinds, the bubble sort and the place rule.
 
 #include "core/zufall.h"

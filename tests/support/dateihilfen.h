@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raw bytes of test files, for the byte-for-byte checks of the file formats.
 

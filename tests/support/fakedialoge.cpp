@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fakedialoge.h"
 
 void FakeDialoge::meldung(const QString& text, Symbol symbol, const QString& titel) {

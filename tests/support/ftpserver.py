@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A local FTP server for the upload tests.
 
 Serves one user with a password on 127.0.0.1, on a free port, with the given folder as the
@@ -8,6 +9,15 @@ accepts, so that a test can tell whether the program connected at all.
   --tls DIR        explicit FTPS, required on control and data connection; the server writes a
                    fresh self-signed certificate for 127.0.0.1 to DIR/zertifikat.pem
   --stumm BEFEHL   never answers this command ("GRUSS" for the greeting after the connect)
+  --verweigere BEFEHL=CODE
+                   refuses the first command of this name with this reply code (a 4xx: a
+                   temporary failure, such as a full disk)
+  --abbruch-beim-hochladen BYTES
+                   drops the connection (control and data) of an upload once that many bytes
+                   have arrived; what arrived stays in the file, as on a server whose link broke
+  --umbenennen nie                 refuses every rename ("550 Not enough privileges.")
+  --umbenennen nicht-ueber-datei   refuses a rename onto an existing file ("550 File exists."),
+                                   as some servers do
   --bericht DATEI  writes "PORT" and "VERBINDUNG" into this file instead of standard output and
                    ends when the file's folder is removed: a Windows test under Wine gets
                    neither the pipes nor a handle of a Linux process it starts
@@ -96,6 +106,9 @@ def main():
     argumente.add_argument("--passwort", required=True)
     argumente.add_argument("--tls")
     argumente.add_argument("--stumm", default="")
+    argumente.add_argument("--verweigere", default="")
+    argumente.add_argument("--abbruch-beim-hochladen", type=int, default=0)
+    argumente.add_argument("--umbenennen", choices=["nie", "nicht-ueber-datei"])
     argumente.add_argument("--bericht")
     a = argumente.parse_args()
     a.ordner, a.tls, a.bericht = unix_pfad(a.ordner), unix_pfad(a.tls), unix_pfad(a.bericht)
@@ -105,6 +118,8 @@ def main():
 
     basis = TLS_FTPHandler if a.tls else FTPHandler
     stumm = a.stumm.upper()
+    verweigert, _, verweigert_code = a.verweigere.upper().partition("=")
+    offen = [bool(verweigert)]  # the refusal is still to come
 
     class Handler(basis):
         def on_connect(self):
@@ -119,7 +134,18 @@ def main():
         def pre_process_command(self, line, cmd, arg):
             if cmd == stumm:
                 return  # this command is never answered
+            if offen[0] and cmd == verweigert:
+                offen[0] = False
+                self.respond(verweigert_code + " Refused by the test server.")
+                return
             super().pre_process_command(line, cmd, arg)
+
+        def ftp_RNTO(self, path):
+            if a.umbenennen == "nicht-ueber-datei" and os.path.exists(path):
+                self._rnfr = None
+                self.respond("550 File exists.")
+                return None
+            return super().ftp_RNTO(path)
 
     if a.tls:
 
@@ -137,8 +163,29 @@ def main():
         # commonly require it); OpenSSL resumes only with a session id context.
         Handler.get_ssl_context().set_session_id(b"kabri-test")
 
+    if a.abbruch_beim_hochladen:
+
+        class AbbrechenderDatenHandler(Handler.dtp_handler):
+            # Every chunk received passes the data wrapper before it is written; once enough
+            # arrived, the connection is dropped at the loop's next turn.
+            def enable_receiving(self, art, befehl):
+                super().enable_receiving(art, befehl)
+                self.umwandlung = self._data_wrapper or (lambda stueck: stueck)
+                self._data_wrapper = self.zaehle
+
+            def zaehle(self, stueck):
+                if self.tot_bytes_received >= a.abbruch_beim_hochladen and not self.abgebrochen:
+                    self.abgebrochen = True
+                    self.ioloop.call_later(0, self.cmd_channel.close)
+                return self.umwandlung(stueck)
+
+            abgebrochen = False
+
+        Handler.dtp_handler = AbbrechenderDatenHandler
+
     berechtigung = DummyAuthorizer()
-    berechtigung.add_user(a.user, a.passwort, a.ordner, perm="elradfmw")
+    rechte = "elradmw" if a.umbenennen == "nie" else "elradfmw"
+    berechtigung.add_user(a.user, a.passwort, a.ordner, perm=rechte)
     Handler.authorizer = berechtigung
     Handler.passive_ports = None
 

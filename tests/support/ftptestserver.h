@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real FTP server on 127.0.0.1 for the upload tests (tests/support/ftpserver.py, pyftpdlib):
 // one user with a password, a temporary login folder, a free port. It tells every connection
@@ -25,6 +26,12 @@ public:
         prozess_.waitForFinished(5000);
     }
 
+    // Makes the server started next refuse the first `befehl` ("STOR", "CWD") with the reply
+    // `code`.
+    void verweigere(const QString& befehl, int code) {
+        verweigert_ = QStringLiteral("%1=%2").arg(befehl).arg(code);
+    }
+
     // Starts the server; `stumm` names a command it never answers ("GRUSS": the greeting), `tls`
     // requires explicit TLS with a fresh self-signed certificate (zertifikat()). False when it
     // did not come up within 10 s.
@@ -37,7 +44,9 @@ public:
                                  "--passwort",
                                  passwort()};
         if (!stumm.isEmpty()) argumente << "--stumm" << stumm;
+        if (!verweigert_.isEmpty()) argumente << "--verweigere" << verweigert_;
         if (tls) argumente << "--tls" << schluessel_.path();
+        argumente << weitereArgumente;
         if (!starteProzess(argumente)) return false;
         while (liesAusgabe(10000)) {
             const int zeilenende = ausgabe_.indexOf('\n');
@@ -64,6 +73,8 @@ public:
     }
 
     QTemporaryDir login;
+    // Further options of ftpserver.py for the next start ("--umbenennen", "nie").
+    QStringList weitereArgumente;
 
 private:
     bool starteProzess(QStringList argumente) {
@@ -105,6 +116,7 @@ private:
     QTemporaryDir schluessel_;
     QProcess prozess_;
     QByteArray ausgabe_;
+    QString verweigert_;
 #ifdef Q_OS_WIN
     QTemporaryDir bericht_;
     qint64 gelesen_ = 0;

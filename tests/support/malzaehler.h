@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the paint events of the widgets it filters, to show that a change is really drawn (or
 // drawn only once).

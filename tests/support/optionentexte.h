@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the options records as lists of texts, so that one comparison of two records
 // names the value that differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tournament at full size: 150 players, 15 rounds drawn at 30 tables of 5, with game and mode
 // points in every round. Different variants differ in their points only.

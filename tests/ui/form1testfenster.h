@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window in a temporary program folder that holds the three default point-key files,
 // driven through its own buttons and menu entries, with scripted dialogs and a seeded random
@@ -8,10 +9,10 @@
 #include "files/textdatei.h"
 #include "results/spielpunkte.h"
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/spielergrid.h"
-#include "ui/spielplangrid.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/spielplangrid.h"
+#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QCheckBox>

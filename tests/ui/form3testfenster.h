@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with a started tournament whose newest round is seated by hand, and the schedule
 // editor driven as the director drives it: menu entry, right clicks, pop-up menu, keys, buttons.
 
 #include "support/turnierbau.h"
-#include "ui/editorgrid.h"
 #include "ui/form1testfenster.h"
-#include "ui/form3.h"
+#include "ui/spielplaneditor/editorgrid.h"
+#include "ui/spielplaneditor/form3.h"
 
 #include <QHeaderView>
 #include <QMenu>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print job's pages as text: the job is written into a PDF file and read back with pdftotext
 // (poppler-utils), keeping the layout, so blocks side by side share their lines.
 
 #include "core/druckauftrag.h"
-#include "ui/druckflaeche.h"
+#include "ui/druck/druckflaeche.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed documents written into PDF files and read back as text: every name present,
 // the tables in order, the pages a full-size tournament needs.
 
 #include "support/deutsch.h"
 #include "support/turnierbau.h"
-#include "ui/druckdokumente.h"
+#include "ui/druck/druckdokumente.h"
 #include "ui/pdftext.h"
 
 #include <QTemporaryDir>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview: A4 in the job's orientation, the job's pages, and its button that saves
 // the document as a PDF file (the file chooser answered by the recording fake).
 
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
-#include "ui/druckdokumente.h"
-#include "ui/druckvorschau.h"
+#include "ui/druck/druckdokumente.h"
+#include "ui/druck/druckvorschau.h"
 #include "ui/pdftext.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tournament's course in the main window: start, rounds, final standings, redraw, navigation,
 // new tournament, closing, and the commands that wait for a running tournament.
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it comes up: start-up, reset, caption, menus and controls.
 
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
-#include "ui/masse.h"
-#include "ui/spielergrid.h"
-#include "ui/spielplangrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/spielplangrid.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists in and out of the main window: players imported from a list file as if typed into
 // "Neuer Spieler:", and the standings exported as CSV and imported again.
 

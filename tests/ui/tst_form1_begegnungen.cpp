@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeated meetings in the main window: marked in the round grid, counted in the status bar, and
 // the option that avoids them on its way from the options dialog into the draw and "Kabri.ini".
 

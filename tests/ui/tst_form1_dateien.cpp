@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file menus of the main window: saving and opening a tournament, the placement export and
 // rewriting the results page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Drucken" of the main window: its place and entries, the entries that name the shown
 // round, and the documents they hand to the print preview.
 
@@ -48,11 +49,12 @@ private slots:
 
     void menue() {
         const QList<QAction*> leiste = w_->fenster->menuBar()->actions();
-        QMenu* drucken = leiste.last()->menu();
+        // Between "Tools" and "Hilfe", which comes last.
+        QMenu* drucken = leiste[leiste.size() - 2]->menu();
         QVERIFY(drucken);
         QCOMPARE(drucken->objectName(), QStringLiteral("M_Drucken"));
         QCOMPARE(drucken->title(), QStringLiteral("Drucken"));
-        QCOMPARE(leiste[leiste.size() - 2]->menu()->objectName(), QStringLiteral("M_Tools"));
+        QCOMPARE(leiste[leiste.size() - 3]->menu()->objectName(), QStringLiteral("M_Tools"));
         QStringList namen;
         for (QAction* a : drucken->actions()) namen << a->objectName();
         QCOMPARE(namen,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result entry through the real main window: result strings in the result box, typing into the
 // round grid's result cells, and what both leave in the round grid and the player grid.
 
@@ -6,11 +7,11 @@
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
-#include "ui/form1.h"
 #include "ui/form1testfenster.h"
-#include "ui/form2.h"
-#include "ui/spielergrid.h"
-#include "ui/spielplangrid.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
+#include "ui/hauptfenster/spielplangrid.h"
+#include "ui/optionen/form2.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

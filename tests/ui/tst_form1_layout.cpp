@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the right-hand elements, as numbers (pure helper) and in the window.
 
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
-#include "ui/form1_geometrie.h"
-#include "ui/masse.h"
-#include "ui/spielergrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/form1_geometrie.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>

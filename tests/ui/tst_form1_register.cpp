@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry through the real main window: typing names, deleting, renaming, the pop-up menu
 // of the player grid, the status bar, and "Tabelle neu berechnen".
 
 #include "core/uhr.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form1.h"
 #include "ui/form1testfenster.h"
-#include "ui/spielergrid.h"
+#include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,6 +264,47 @@ private slots:
         QCOMPARE(gezeigt, QString::fromUtf8("M_GridMenü:Anna in den deaktiven Status setzen"));
         QCOMPARE(spalte(3), QStringList({"Nein", "Ja"}));
         QCOMPARE(grid()->aktuelleZeile(), 2);  // the current row stays
+    }
+
+    // After "Neu" and "Öffnen" the grid was rebuilt and has no current row; the pop-up menu must
+    // not make one, nor move a row the director marked afterwards.
+    void rechtsklickLaesstDieAktuelleZeileNachNeuUndOeffnen_data() {
+        QTest::addColumn<bool>("oeffnen");
+        QTest::addColumn<int>("markiert");
+        QTest::newRow("Neu, keine Zeile") << false << 0;
+        QTest::newRow("Neu, Zeile 3") << false << 3;
+        QTest::newRow("Öffnen, keine Zeile") << true << 0;
+        QTest::newRow("Öffnen, Zeile 3") << true << 3;
+    }
+    void rechtsklickLaesstDieAktuelleZeileNachNeuUndOeffnen() {
+        QFETCH(bool, oeffnen);
+        QFETCH(int, markiert);
+        tippe(QStringLiteral("Anna Bob Carl Dora"));
+        if (oeffnen) {
+            w_->start()->click();
+            const QString datei = w_->datei(QStringLiteral("turnier.sav"));
+            dialoge_->dateien.enqueue(datei);
+            w_->menue("M_Speichern");
+            dialoge_->dateien.enqueue(datei);
+            w_->menue("M_Öffnen");
+        } else {
+            w_->menue("M_Neu");
+            tippe(QStringLiteral("Anna Bob Carl Dora"));
+        }
+        if (markiert > 0) markiere(markiert);
+        for (int mal = 0; mal < 2; ++mal) {
+            QTimer::singleShot(0, this, [&] {
+                if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    popup->actions().value(0)->trigger();
+                    popup->close();
+                }
+            });
+            QTest::mouseClick(grid()->viewport(), Qt::RightButton, {}, mitte(2));
+            QCoreApplication::processEvents();
+            QCOMPARE(grid()->aktuelleZeile(), markiert);
+        }
+        QCOMPARE(f_->turnier().spieler[getSpielerPos(f_->turnier(), grid()->zeilenDatum(2))].aktiv,
+                 true);  // switched twice
     }
 
     void rechtsklickAufDieKopfzeileOeffnetNichts() {

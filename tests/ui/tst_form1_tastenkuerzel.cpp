@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop keys of the menu entries "Neu", "Öffnen", "Speichern" and "Tabelle neu berechnen":
 // pressed in the shown window they do exactly what the entry does, questions and guards included.
 

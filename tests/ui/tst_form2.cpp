@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form2.h"
-#include "ui/punkteschluesselgrid.h"
+#include "ui/optionen/form2.h"
+#include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog together with its files in a temporary program folder: the settings file
 // read at creation and written at a start, the point-key files behind the mode options.
 
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/form2.h"
-#include "ui/punkteschluesselgrid.h"
+#include "ui/optionen/form2.h"
+#include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QCheckBox>
 #include <QDir>

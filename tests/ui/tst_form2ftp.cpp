@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FTP page at work: the connection test of the options dialog and the upload of the page
 // after every round, against a real FTP server on 127.0.0.1.
 
@@ -7,7 +8,7 @@
 #include "support/deutsch.h"
 #include "support/ftptestserver.h"
 #include "ui/form1testfenster.h"
-#include "ui/ftpimhintergrund.h"
+#include "ui/optionen/ftpimhintergrund.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule editor window: its controls, reading the newest round in, the chair and table
 // commands of the pop-up menu, typing IDs, and the check and apply of "Übernehmen".
 
 #include "support/deutsch.h"
 #include "ui/form3testfenster.h"
-#include "ui/masse.h"
+#include "ui/gemeinsam/masse.h"
 
 #include <QLabel>
 #include <QMenuBar>

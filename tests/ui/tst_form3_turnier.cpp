@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tournaments in which the director corrects the seating of the newest round with the schedule
 // editor: the corrected tables take the results, and the round grid, the page and the save file
 // show the corrected seating.

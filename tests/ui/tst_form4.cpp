@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prize-money window opened from the main window: its controls, the menu guard, profiles in
 // the Data folder, typing, the calculation and the clipboard text.
 
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "ui/form1testfenster.h"
-#include "ui/form4.h"
-#include "ui/masse.h"
-#include "ui/preisgeldgrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/preisgeld/form4.h"
+#include "ui/preisgeld/preisgeldgrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -207,28 +208,37 @@ private slots:
         QCOMPARE(p.grid().zeilen(), 3);
     }
 
-    void falscheErsteZeileMeldetUndLaesstDasGitter() {
+    // A profile that cannot be read whole is refused with one message and leaves the grid as
+    // it was, computed.
+    void unlesbaresProfilMeldetUndLaesstDasGitter_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("falsche erste Zeile")
+            << QByteArray("\"Preisgeld Savefile V2\"\r\n1\r\n\"1\"\r\n\"10\"\r\n");
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("ohne Anzahl") << MARKE;
+        QTest::newRow("Anzahl keine Zahl") << MARKE + "zwei\r\n\"1\"\r\n\"10\"\r\n";
+        QTest::newRow("Anzahl negativ") << MARKE + "-1\r\n\"1\"\r\n\"10\"\r\n";
+        QTest::newRow("Anzahl über 16 Bit") << MARKE + "40000\r\n\"1\"\r\n\"10\"\r\n";
+        QTest::newRow("riesige Anzahl, zwei Zeilen")
+            << MARKE + "32000\r\n\"1\"\r\n\"50\"\r\n\"2\"\r\n\"20\"\r\n";
+        QTest::newRow("nach einer Zeile abgeschnitten") << DREI_ZEILEN.left(DREI_ZEILEN.size() - 6);
+        QTest::newRow("im letzten Text abgeschnitten") << DREI_ZEILEN.left(DREI_ZEILEN.size() - 4);
+    }
+    void unlesbaresProfilMeldetUndLaesstDasGitter() {
+        QFETCH(QByteArray, inhalt);
         Preisgeldfenster p;
         schreibeDatei(p.profil("a.pgf"), DREI_ZEILEN);
-        schreibeDatei(p.profil("b.pgf"), "\"Preisgeld Savefile V2\"\r\n1\r\n\"1\"\r\n\"10\"\r\n");
+        schreibeDatei(p.profil("b.pgf"), inhalt);
         p.oeffne();
-        const QStringList vorher = p.gewinnerzeilen();
+        const QStringList vorher = p.gewinnerzeilen() << p.summenzeile();
+        QCOMPARE(vorher.size(), 4);
 
         p.liste().setCurrentRow(1);
 
         QCOMPARE(p.dialoge.meldungen(), QStringList{"Ungültiges Dateiformat"});
         QCOMPARE(p.dialoge.aufrufe.first().symbol, Symbol::Keines);
         QCOMPARE(p.dialoge.aufrufe.first().titel, QString());
-        QCOMPARE(p.gewinnerzeilen(), vorher);
-    }
-
-    void abgeschnittenesProfilBleibtUngerechnet() {
-        Preisgeldfenster p;
-        schreibeDatei(p.profil("kurz.pgf"), MARKE + "32000\r\n\"1\"\r\n\"50\"\r\n\"2\"\r\n");
-        p.oeffne();
-        QCOMPARE(p.gewinnerzeilen(), (QStringList{"1|50||", "2|||"}));
-        QCOMPARE(p.summenzeile(), QStringLiteral("Insgesamt|||"));
-        QVERIFY(p.dialoge.aufrufe.isEmpty());
+        QCOMPARE(p.gewinnerzeilen() << p.summenzeile(), vorher);
     }
 
     void zeilenTippenUndRechnen() {

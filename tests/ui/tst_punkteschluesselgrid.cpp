@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/deutsch.h"
-#include "ui/punkteschluesselgrid.h"
+#include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QtTest>
 

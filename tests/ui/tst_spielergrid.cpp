@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player grid widget.
 
 #include "core/spielerregister.h"
 #include "support/deutsch.h"
 #include "support/malzaehler.h"
-#include "ui/masse.h"
-#include "ui/spielergrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/spielergrid.h"
 
 #include <QHeaderView>
 #include <QtTest>

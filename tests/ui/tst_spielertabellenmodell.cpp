@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player grid's model without a window: what a rebuild, a refresh, a display sort and a
 // change of the round columns tell the views, and the generic comparison of the display sort.
 
 #include "core/spielerregister.h"
 #include "support/deutsch.h"
-#include "ui/spielertabellenmodell.h"
+#include "ui/hauptfenster/spielertabellenmodell.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
-#include "ui/masse.h"
-#include "ui/spielplangrid.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/hauptfenster/spielplangrid.h"
 
 #include <QHeaderView>
 #include <QtTest>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Turniermodus" on its own: it gives back the record it was filled with, and filling it
 // has the effect of clicking each option.
 
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/optionentexte.h"
-#include "ui/turniermodusseite.h"
+#include "ui/optionen/turniermodusseite.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing pause of the grids: it ends as it began, nested or inside a paused window.
 
-#include "ui/zeichenpause.h"
+#include "ui/gemeinsam/zeichenpause.h"
 
 #include <QtTest>
 

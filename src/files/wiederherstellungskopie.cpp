@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/wiederherstellungskopie.h"
+
+#include "files/speicherdatei.h"
+
+#include <QFileInfo>
+
+QString wiederherstellungsPfad(const Programmordner& ordner) {
+    return ordner.dataDatei(QStringLiteral("Wiederherstellung.bak"));
+}
+
+QString vorherPfad(const Programmordner& ordner) {
+    return ordner.dataDatei(QStringLiteral("Vorher.bak"));
+}
+
+std::optional<OffeneKopie> offeneKopie(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    if (!datei.isFile()) return std::nullopt;
+    const auto turnier = leseTurnier(pfad);
+    if (!turnier || turnier->spielerAnzahl < 1) return std::nullopt;
+    return OffeneKopie{datei.lastModified(), turnier->gespielteRunden};
+}
+
+QString wiederherstellungsFrage(const OffeneKopie& kopie) {
+    return QStringLiteral(
+               "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am %1, "
+               "Runde %2). Wiederherstellen?")
+        .arg(kopie.gespeichert.toString(QStringLiteral("dd.MM.yyyy, HH:mm")))
+        .arg(kopie.runde);
+}
+
+Kopienschreiber::~Kopienschreiber() {
+    warte();
+}
+
+void Kopienschreiber::auftrag(std::function<bool()> job) {
+    // The finished job lets go of the one before and of its own data, so the states of all jobs
+    // of a run do not stay chained to the newest.
+    letzter_ = std::async(std::launch::async, [vorher = letzter_, job = std::move(job),
+                                               fehler = fehler_]() mutable {
+                   if (vorher.valid()) vorher.wait();
+                   vorher = {};
+                   if (!job()) *fehler = true;
+                   job = nullptr;
+               }).share();
+}
+
+void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad) {
+    // The record is copied here (a few microseconds); encoding and writing run on the worker.
+    auftrag([kopie = std::make_shared<const Turnier>(t), pfad] {
+        return speicherZeilen(*kopie).schreiben(pfad);
+    });
+}
+
+void Kopienschreiber::warte() {
+    if (letzter_.valid()) letzter_.wait();
+}
+
+bool Kopienschreiber::fehlgeschlagen() {
+    return fehler_->exchange(false);
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The recovery copies in "Data": the tournament in memory after every change
+// ("Wiederherstellung.bak"), and the tournament last discarded by opening another one or starting
+// a new one ("Vorher.bak"). Both are whole save files under names the open dialog's filter and the
+// autosaves never take. The copies are written on a worker thread, one after another in the order
+// they were asked for, so the window never waits for the disk.
+
+#include "core/programmordner.h"
+#include "core/turnier.h"
+
+#include <QDateTime>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+
+QString wiederherstellungsPfad(const Programmordner& ordner);
+QString vorherPfad(const Programmordner& ordner);
+
+// A copy left by a run that did not end cleanly.
+struct OffeneKopie {
+    QDateTime gespeichert;  // when the copy was written
+    int runde = 0;          // the newest drawn round (0 while players are being registered)
+};
+// The copy at pfad, when it is a whole save file holding at least one player.
+std::optional<OffeneKopie> offeneKopie(const QString& pfad);
+// "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am 13.12.2026, 10:35, Runde
+// 3). Wiederherstellen?"
+QString wiederherstellungsFrage(const OffeneKopie& kopie);
+
+// Runs file jobs on worker threads strictly one after another; the caller never waits, except in
+// warte() and the destructor.
+class Kopienschreiber {
+public:
+    Kopienschreiber() = default;
+    ~Kopienschreiber();
+    Kopienschreiber(const Kopienschreiber&) = delete;
+    Kopienschreiber& operator=(const Kopienschreiber&) = delete;
+
+    // A job that returns whether it succeeded; it starts once the job before it has ended.
+    void auftrag(std::function<bool()> job);
+    // Writes the tournament (copied now) as a save file at pfad, atomically.
+    void schreibe(const Turnier& t, const QString& pfad);
+    // Waits for every job given so far.
+    void warte();
+    // Whether a job has failed since the last call.
+    bool fehlgeschlagen();
+
+private:
+    std::shared_future<void> letzter_;
+    std::shared_ptr<std::atomic<bool>> fehler_ = std::make_shared<std::atomic<bool>>(false);
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The printed documents of a tournament day: the table list of a round for the wall, one score
+// slip per table, and the standings. Each is a print job that holds a copy of what it shows, so
+// it draws the same pages however often the preview asks for them.
+
+#include "core/druckauftrag.h"
+#include "core/turnier.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What every document shows beside the tournament's data.
+struct Druckkopf {
+    QString turniername;
+    int tischnummerOffset = 1;  // table labels as in the round grid
+    QDateTime zeitpunkt;        // the date of the standings
+};
+
+// One table of a round: its label ("T" + number) and the names seat by seat.
+struct DruckTisch {
+    QString label;
+    QStringList namen;
+};
+QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset);
+
+// "Tischliste Runde n": one block per table ("Tisch T5" and the names in large type), two
+// blocks side by side, as many rows as fit a page.
+Druckauftrag tischlisteAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
+// "Ergebniszettel Runde n": one slip per table with the tournament's name, round and table, and
+// per player the name, a box for the points and a line for the signature; dashed cut lines
+// between the slips.
+Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
+// "Rangliste": place, name, mode points, game points and the points of every drawn round, in
+// table order as the player grid shows them; the column heads repeat on every page. Landscape
+// from 4 drawn rounds on; a list wider than the page is set in a smaller type.
+Druckauftrag ranglisteAuftrag(const Turnier& t, const Druckkopf& kopf);

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: player registry, player grid, round grid, layout with the draggable divider,
+// menu bar, start-up and the tournament's course from Start to the final standings.
+//
+// form1.cpp: construction, start-up, reset, menus; form1_register.cpp: the registry handlers;
+// form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
+// rounds, final standings, navigation, new tournament and closing; form1_dateien.cpp: saving,
+// opening, the placement export and rewriting the page; form1_spielplaneditor.cpp: the schedule
+// editor's window. The recovery copies are Wiederherstellung's (wiederherstellung.h).
+
+#include "core/dialoge.h"
+#include "core/programmordner.h"
+#include "core/turnier.h"
+#include "ui/hauptfenster/form1_geometrie.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <memory>
+
+class Form2;
+class Form3;
+class Form4;
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class SpielerGrid;
+class SpielplanGrid;
+class Wiederherstellung;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // programmName: the executable's file name without extension. Without dialoge the window
+    // uses its own Qt dialogs.
+    Form1(Programmordner ordner, QString programmName, Dialoge* dialoge = nullptr,
+          QWidget* eltern = nullptr);
+    ~Form1() override;
+
+    Turnier& turnier() { return turnier_; }
+    Dialoge& dialoge() { return *dialoge_; }
+    const Programmordner& programmordner() const { return ordner_; }
+    SpielerGrid* gridSpieler() const { return gridSpieler_; }
+    SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
+    // The options dialog, created hidden by the first reset.
+    Form2* form2() const { return form2_; }
+    // The prize-money window, created hidden by the first reset.
+    Form4* form4() const { return form4_; }
+    // The schedule editor, created hidden by the first reset.
+    Form3* form3() const { return form3_; }
+
+    // The full reset: players, settings record and point keys, counters, start button, both grids.
+    void resetTurnier();
+
+    // Player registry.
+    // Registers one player and appends its grid row; false (status-bar message) when full.
+    bool addSpieler(const QString& name);
+    // Prepares M_ToggleAktiv for the player row under a point of gridSpieler's viewport (caption,
+    // slot number as the action's data); false, and nothing changes, when no player row is
+    // there. The right-button handler opens M_GridMenü only when this returns true.
+    bool bereiteGridMenueVor(const QPoint& imViewport);
+    // Shows a text in a status-bar panel (1..), with " (time)" when mitZeit; a panel number
+    // beyond the panel count drops the message.
+    void setStatusbarText(const QString& text, int panel, bool mitZeit);
+    // The text of a status-bar panel ("" for a panel that does not exist).
+    QString statusbarPanelText(int panel) const;
+
+    // The tournament's course (form1_ablauf.cpp).
+    // Rebuilds the round grid for `angezeigteRunde` with names and stored points, and txtRunde.
+    void zeigeRunde();
+    // Writes the results page with the options dialog's current page values.
+    void generiereHTML();
+    // "Öffnen" after the chooser: the tournament in memory is kept as the last state, the window
+    // is reset, the file read and, when it is good, shown.
+    void ladeTurnier(const QString& pfad);
+
+    // Layout.
+    // The right-hand elements' geometry in twips, as last computed.
+    const RechteSpalte& rechteSpalte() const { return rechteSpalte_; }
+    // The window's outer size in twips (frame, title bar and menu bar included).
+    QSize aeussereGroesseTwips() const;
+    // Divider placement with an offset in twips from the bar's top edge.
+    void platziereTrennlinie(int yTwips);
+    // Window resize for the current outer size.
+    void fenstergroesseAnpassen();
+
+protected:
+    // While a tournament runs only after "Beenden?"; then the whole program ends.
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private slots:
+    // The handlers of the buttons, the Enter key of txtAddSpieler and the menu entries; tests
+    // and the benchmark reach them through the controls.
+    // Player registry (form1_register.cpp).
+    // Enter in txtAddSpieler: registers every blank-separated name of the box (no guard here).
+    void addSpielerAusFeld();
+    // cbnDelSpieler / cbnNameÄndern on the marked row.
+    void loescheMarkiertenSpieler();
+    void benenneMarkiertenSpielerUm();
+    // M_ToggleAktiv: flips the active flag of the slot in the entry's data.
+    void toggleAktivAusMenue();
+    // Menu "Tabelle neu berechnen".
+    void tabelleNeuBerechnen();
+    // Menu "Preisgeld": while a round is shown, shows the prize-money window and prepares it.
+    void M_PreisgeldClick();
+    // The tournament's course (form1_ablauf.cpp).
+    // cbnStart: tag "1" starts the tournament; tag "2" draws the next round or, once every
+    // planned round is drawn, shows the final standings; both only with chkRundeOk ticked.
+    void cbnStartClick();
+    // "Letzte Spielrunde neu erstelllen": draws the newest round anew; the caption stays.
+    void M_LetzteRundeNeuClick();
+    // "Neu": asks while a tournament runs, then resets.
+    void M_NeuClick();
+    void cbnRundeVorClick();
+    void cbnShowOptionsClick();
+    // "Spielplaneditor": while a round is shown, opens the editor with the newest round.
+    void M_SpielplaneditorClick();
+    // The file menus (form1_dateien.cpp).
+    void M_SpeichernClick();
+    void M_ExportPlatzierungenClick();
+    void M_HTMLNeuErstellenClick();
+
+private:
+    // Handlers whose fixed names hold umlauts, which moc cannot read: plain private functions,
+    // connected by member pointer like the slots above.
+    void cbnRundeZurückClick();
+    void M_ÖffnenClick();
+
+    void erzeugeSteuerelemente();
+    void erzeugeMenues();
+    void erzeugeSpielplaneditor();
+    // An edited seating was applied: the round grid and the page show it.
+    void spielplanUebernommen();
+    void startUp();
+    void wendeRechteSpalteAn();
+    void zeigeSpielerAnzahl();
+    void verbindeAblauf();
+    void verbindeDateimenues();
+    void starteTurnier();
+    void naechsteRunde();
+    void zeigeEndstand();
+    void zeigeNeueRunde();
+    void sichereRunde();
+    void zeigeGeladenesTurnier();
+    // The tournament runs: cbnStart "Nächste Runde", chkRundeOk enabled and unticked.
+    void setzeLaufendenZustand();
+    // Shows the phase of the record on the start button and "Runde Ok?".
+    void zeigePhase();
+    // The tournament in memory has changed: its recovery copy follows.
+    void turnierGeaendert();
+
+    Programmordner ordner_;
+    QString programmName_;
+    Turnier turnier_;
+    std::unique_ptr<Dialoge> eigeneDialoge_;
+    Dialoge* dialoge_ = nullptr;
+    Form2* form2_ = nullptr;
+    Form3* form3_ = nullptr;
+    Form4* form4_ = nullptr;
+    RechteSpalte rechteSpalte_;
+    bool erstmalsGezeigt_ = false;
+
+    // Left column.
+    QLabel* lblRunde_ = nullptr;
+    QPushButton* cbnRundeZurueck_ = nullptr;
+    QLineEdit* txtRunde_ = nullptr;
+    QPushButton* cbnRundeVor_ = nullptr;
+    QLabel* lblNeuerSpieler_ = nullptr;
+    QLineEdit* txtAddSpieler_ = nullptr;
+    QPushButton* cbnDelSpieler_ = nullptr;
+    QPushButton* cbnNameAendern_ = nullptr;
+    QPushButton* cbnShowOptions_ = nullptr;
+    QCheckBox* chkRundeOk_ = nullptr;
+    QPushButton* cbnStart_ = nullptr;
+    QLabel* lblSpieleranzahl_ = nullptr;
+    QLineEdit* txtSpieleranzahl_ = nullptr;
+    // Right-hand elements.
+    SpielerGrid* gridSpieler_ = nullptr;
+    QProgressBar* barTrennlinie_ = nullptr;
+    SpielplanGrid* gridSpielplan_ = nullptr;
+    QPlainTextEdit* txtResultString_ = nullptr;
+    // Status bar panels, panel 1 first.
+    QList<QLabel*> statusPanels_;
+
+    // Menus.
+    QAction* mNeu_ = nullptr;
+    QAction* mSpeichern_ = nullptr;
+    QAction* mOeffnen_ = nullptr;
+    QAction* mExportPlatzierungen_ = nullptr;
+    QAction* mHtmlNeuErstellen_ = nullptr;
+    QAction* mLetzteRundeNeu_ = nullptr;
+    QAction* mTabelleNeuBerechnen_ = nullptr;
+    QAction* mSpielplaneditor_ = nullptr;
+    QAction* mPreisgeld_ = nullptr;
+    QMenu* mGridMenue_ = nullptr;
+    QAction* mToggleAktiv_ = nullptr;
+
+    // Declared after turnier_, so it writes its last copy before the record goes.
+    std::unique_ptr<Wiederherstellung> wiederherstellung_;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/hauptfenster/form1austausch.h"
+
+#include "core/spielerimport.h"
+#include "core/spielerregister.h"
+#include "core/turnierablauf.h"
+#include "files/ranglistecsv.h"
+#include "files/spielerliste.h"
+#include "results/rangliste.h"
+#include "ui/gemeinsam/dateiwahl.h"
+#include "ui/hauptfenster/form1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+
+Form1Austausch::Form1Austausch(Form1& fenster, QMenu* datei, QMenu* exportMenue)
+    : QObject(&fenster), fenster_(fenster) {
+    QAction* importieren = datei->addAction(QStringLiteral("Spieler importieren…"));
+    importieren->setObjectName(QStringLiteral("M_SpielerImportieren"));
+    connect(importieren, &QAction::triggered, this, &Form1Austausch::spielerImportieren);
+    QAction* csv = exportMenue->addAction(QStringLiteral("Rangliste als CSV…"));
+    csv->setObjectName(QStringLiteral("M_ExportRanglisteCsv"));
+    connect(csv, &QAction::triggered, this, &Form1Austausch::ranglisteAlsCsv);
+}
+
+void Form1Austausch::spielerImportieren() {
+    if (!registerOffen(fenster_.turnier())) return;
+    Dialoge& dialoge = fenster_.dialoge();
+    const QString pfad =
+        dialoge.dateiOeffnen(kSpielerlisteFilter, QStringLiteral("Spieler importieren"));
+    if (pfad.isEmpty()) return;
+    const auto namen = leseSpielerliste(pfad);
+    if (!namen) {
+        dialoge.meldung(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") +
+                        QDir::toNativeSeparators(pfad));
+        return;
+    }
+    // Each name takes the way of a name typed into "Neuer Spieler:", refusals included.
+    SpielerImport ergebnis;
+    for (const QString& name : *namen) {
+        if (fenster_.addSpieler(name))
+            ++ergebnis.uebernommen;
+        else
+            ergebnis.ohnePlatz << name;
+    }
+    const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), *namen);
+    const bool warnen = !ergebnis.ohnePlatz.isEmpty() || !mehrfach.isEmpty();
+    dialoge.meldung(importBericht(ergebnis, mehrfach),
+                    warnen ? Symbol::Warnung : Symbol::Information);
+}
+
+void Form1Austausch::ranglisteAlsCsv() {
+    const Turnier& t = fenster_.turnier();
+    if (!turnierLaeuft(t)) return;
+    const QString pfad =
+        mitFilterEndung(fenster_.dialoge().dateiSpeichern(
+                            kRanglisteCsvFilter, QStringLiteral("Rangliste als CSV speichern"),
+                            QStringLiteral("Rangliste.csv")),
+                        kRanglisteCsvFilter);
+    if (pfad.isEmpty()) return;
+    RanglisteCsvExportieren(aktuellerStand(t), pfad, fenster_.dialoge());
+}

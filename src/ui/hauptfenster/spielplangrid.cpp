@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/hauptfenster/spielplangrid.h"
+
+#include "core/spielerindex.h"
+#include "core/zahlen.h"
+#include "planning/tischnummer.h"
+#include "results/ergebniszellen.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/gemeinsam/zeichenpause.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+namespace {
+
+const QColor GRAU(220, 220, 220);
+constexpr int BREITE_BESCHRIFTUNG = 600;  // twips
+constexpr int BREITE_SPIELER = 1400;
+constexpr int BREITE_GLEICH = 200;
+constexpr int BREITE_ERGEBNIS = 600;
+
+// The shown round, or 0 when there is none.
+int gezeigteRunde(const Turnier& t) {
+    const int r = t.angezeigteRunde;
+    return r >= 1 && r <= MAX_RUNDEN ? r : 0;
+}
+
+// Seats of a table that have a column of their own in the grid.
+int sitzeAn(const Turnier& t, int runde, int tisch) {
+    return std::min(tischgroesse(t, runde, tisch), groessterTisch(t, runde));
+}
+
+}  // namespace
+
+SpielplanGrid::SpielplanGrid(QWidget* eltern) : QTableWidget(eltern) {
+    setObjectName(QStringLiteral("gridSpielplan"));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setMinimumSectionSize(1);  // the "=" column is narrower than Qt's default
+}
+
+QTableWidgetItem* SpielplanGrid::zelle(int zeile, int spalte) const {
+    if (zeile < 0 || spalte < 0 || zeile >= zeilen() || spalte >= spalten()) return nullptr;
+    if (zeile == 0) return spalte == 0 ? nullptr : horizontalHeaderItem(spalte - 1);
+    if (spalte == 0) return verticalHeaderItem(zeile - 1);
+    return item(zeile - 1, spalte - 1);
+}
+
+void SpielplanGrid::schreibe(int zeile, int spalte, const QString& text) {
+    if (QTableWidgetItem* z = zelle(zeile, spalte)) z->setText(text);
+}
+
+void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tischnummerOffsetText) {
+    Zeichenpause pause(*this);
+    clear();
+    const int runde = gezeigteRunde(t);
+    if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
+    const int tische = runde ? tischanzahl(t, runde) : 1;
+    const int m = runde ? groessterTisch(t, runde) : 0;
+    setRowCount(tische);
+    setColumnCount(runde ? 2 * m + 1 : 1);
+
+    // Every cell gets an item, so no header shows Qt's default numbers and every cell can be
+    // shaded.
+    for (int spalte = 1; spalte < spalten(); ++spalte)
+        setHorizontalHeaderItem(spalte - 1, new QTableWidgetItem);
+    for (int zeile = 1; zeile < zeilen(); ++zeile) {
+        setVerticalHeaderItem(zeile - 1, new QTableWidgetItem);
+        for (int spalte = 1; spalte < spalten(); ++spalte)
+            setItem(zeile - 1, spalte - 1, new QTableWidgetItem);
+    }
+    verticalHeader()->setFixedWidth(twipsZuPixel(BREITE_BESCHRIFTUNG, this));
+    if (!runde) return;
+
+    const int offset = ersteTischnummer(tischnummerOffsetText);
+    for (int tisch = 1; tisch <= tische; ++tisch) schreibe(tisch, 0, tischLabel(tisch, offset));
+
+    auto schattiere = [&](int spalte) {
+        for (int zeile = 1; zeile <= tische; ++zeile) zelle(zeile, spalte)->setBackground(GRAU);
+    };
+    for (int k = 1; k <= m; ++k) {
+        setColumnWidth(k - 1, twipsZuPixel(BREITE_SPIELER, this));
+        schreibe(0, k, QStringLiteral("Spieler ") + QString::number(k));
+        const int ergebnis = m + 1 + k;
+        setColumnWidth(ergebnis - 1, twipsZuPixel(BREITE_ERGEBNIS, this));
+        schreibe(0, ergebnis, QStringLiteral("Erg ") + QString::number(k));
+        if (k % 2 == 1) {
+            schattiere(k);
+            schattiere(ergebnis);
+        }
+    }
+    setColumnWidth(m, twipsZuPixel(BREITE_GLEICH, this));
+}
+
+void SpielplanGrid::SpielplanAnzeigen(const Turnier& t) {
+    const int runde = gezeigteRunde(t);
+    if (!runde) return;
+    Zeichenpause pause(*this);
+    markiereWiederholteBegegnungen(t, runde);
+    const int m = groessterTisch(t, runde);
+    const SpielerIndex index(t);
+    int gesetzt = 0;
+    for (int tisch = 1; tisch <= tischanzahl(t, runde); ++tisch) {
+        for (int sitz = 1; sitz <= sitzeAn(t, runde, tisch); ++sitz) {
+            // A chair left empty in the schedule editor counts toward no player.
+            const int id = t.sitzplan[runde][tisch][sitz];
+            if (id != 0 && gesetzt++ >= t.spielerAnzahl) return;
+            schreibe(tisch, sitz, index.name(id));
+        }
+        schreibe(tisch, m + 1, QStringLiteral("="));
+    }
+}
+
+void SpielplanGrid::schreibe(const QList<GridZellText>& zellen) {
+    for (const GridZellText& z : zellen) schreibe(z.zelle.zeile, z.zelle.spalte, z.text);
+}
+
+void SpielplanGrid::drawPoints(const Turnier& t) {
+    const int runde = gezeigteRunde(t);
+    if (!runde) return;
+    Zeichenpause pause(*this);
+    int uebrig = std::max(0, int(t.spielerAnzahl));
+    for (int tisch = 1; tisch <= tischanzahl(t, runde); ++tisch) {
+        const QList<GridZellText> zellen = tischErgebnisZellen(t, tisch, runde);
+        for (int sitz = 1; sitz <= zellen.size(); ++sitz) {
+            const bool besetzt = t.sitzplan[runde][tisch][sitz] != 0;
+            if (besetzt && uebrig-- == 0) return;
+            const GridZellText& z = zellen[sitz - 1];
+            schreibe(z.zelle.zeile, z.zelle.spalte, z.text);
+        }
+    }
+}
+
+void SpielplanGrid::zeigeTischErgebnisse(const Turnier& t, int tisch) {
+    const int runde = gezeigteRunde(t);
+    if (runde) schreibe(tischErgebnisZellen(t, tisch, runde));
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's recovery copies (see files/wiederherstellungskopie.h): the copy of the
+// tournament in memory follows every change once the event has been answered, at most every
+// ABSTAND_MS; a clean end removes it. At start a copy left by an unclean end is offered once;
+// "Datei" → "Letzten Stand wiederherstellen" loads the tournament last discarded.
+
+#include "files/wiederherstellungskopie.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class Form1;
+class QMenu;
+
+class Wiederherstellung : public QObject {
+    Q_OBJECT
+public:
+    // The shortest time between the starts of two copies.
+    static constexpr int ABSTAND_MS = 250;
+
+    // Adds "Letzten Stand wiederherstellen" at the end of the menu "Datei".
+    Wiederherstellung(Form1& fenster, QMenu* datei);
+    // Writes a change still waiting for its copy, and waits for the worker.
+    ~Wiederherstellung() override;
+
+    // The tournament in memory has changed.
+    void turnierGeaendert();
+    // "Öffnen", "Neu" or the menu entry are about to discard the tournament in memory: with
+    // players it becomes the last state.
+    void sichereVerworfenes();
+    // A clean end, or "Neu": the copy of the tournament in memory is not needed any more.
+    void nichtMehrNoetig();
+    // At start: a copy of an unclean end holding a tournament is offered; "Ja" opens it as
+    // "Öffnen" does, "Nein" leaves it until the next change.
+    void frageBeimStart();
+    // Writes the copy of the tournament in memory now, when a change waits for it.
+    void schreibeAusstehende();
+
+private:
+    void schreibeKopie();
+    void letztenStandWiederherstellen();
+    // The copy refused at start becomes the last state before anything replaces it.
+    void legeAbgelehnteBeiseite();
+
+    Form1& fenster_;
+    QString kopiePfad_;
+    QString vorherPfad_;
+    Kopienschreiber schreiber_;
+    QTimer takt_;
+    QElapsedTimer seitKopie_;
+    bool abgelehnt_ = false;
+};

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The building blocks the pages of the options dialog share: frames of option buttons, text
+// fields, buttons and labelled rows.
+
+#include <qnamespace.h>
+#include <QString>
+#include <initializer_list>
+
+class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// One option button: its index (the option code), text and tooltip.
+struct OptionsKnopf {
+    int index;
+    const char* text;
+    const char* tooltip;
+};
+
+// A frame with one option button per entry, named "name(index)"; the group's ids are the indexes.
+QGroupBox* optionsRahmen(const QString& rahmenName, const QString& titel, const QString& name,
+                         QButtonGroup*& gruppe, std::initializer_list<OptionsKnopf> knoepfe,
+                         Qt::Orientation richtung, QWidget* eltern);
+
+QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern);
+QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern);
+
+// Appends a row to a page of text fields below each other: the label, the field and what stands
+// beside it.
+void zeile(QGridLayout* layout, const QString& beschriftung, QWidget* feld,
+           QWidget* daneben = nullptr);

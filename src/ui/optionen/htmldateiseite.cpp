@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/optionen/htmldateiseite.h"
+
+#include "ui/optionen/form2bausteine.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+HtmlDateiSeite::HtmlDateiSeite(Dialoge& dialoge) : dialoge_(dialoge) {
+    auto* layout = new QGridLayout(this);
+    txtTischnummeroffset_ = textfeld(QStringLiteral("txtTischnummeroffset"),
+                                     QStringLiteral("Erste zu verwendende Tischnummer"), this);
+    txtTischbez_ = textfeld(QStringLiteral("txtTischbez"),
+                            QStringLiteral("Name des Tisches, z.B. T oder OLYMPIA"), this);
+    txtDateiname_ = textfeld(QStringLiteral("txtDateiname"),
+                             QStringLiteral("Pfad und Dateinamen der Lokal HTML Datei. Wird nix "
+                                            "angegen dann Turnier.html"),
+                             this);
+    auto* cbnDateiAuswählen =
+        knopf(QStringLiteral("cbnDateiAuswählen"), QStringLiteral("wählen"), this);
+    connect(cbnDateiAuswählen, &QPushButton::clicked, this,
+            &HtmlDateiSeite::cbnDateiAuswählenClick);
+    txtTurniername_ =
+        textfeld(QStringLiteral("txtTurniername"),
+                 QStringLiteral("Name des Turniers, der in der HTML-Seite angezeigt wird"), this);
+    txtHomepageLink_ = textfeld(
+        QStringLiteral("txtHomepageLink"),
+        QStringLiteral(
+            "Link auf den der Turniername in der HTML-Seite zeigt. Leerstring = Kein Link"),
+        this);
+    txtFarbDefHTML_ = textfeld(QStringLiteral("txtFarbDefHTML"), QString(), this);
+    txtFarbDefSpielplan_ = textfeld(QStringLiteral("txtFarbDefSpielplan"), QString(), this);
+    txtFarbDefTabelle_ = textfeld(QStringLiteral("txtFarbDefTabelle"), QString(), this);
+
+    zeile(layout, QStringLiteral("TischNr.:"), txtTischnummeroffset_);
+    zeile(layout, QStringLiteral("Tischbezeichnung:"), txtTischbez_);
+    zeile(layout, QStringLiteral("HTML-Datei:"), txtDateiname_, cbnDateiAuswählen);
+    zeile(layout, QStringLiteral("Turniername:"), txtTurniername_);
+    zeile(layout, QStringLiteral("Homepage:"), txtHomepageLink_);
+    auto* farben = new QLabel(QStringLiteral("Farbdefinitionen:"), this);
+    QFont fett = farben->font();
+    fett.setBold(true);
+    farben->setFont(fett);
+    layout->addWidget(farben, layout->rowCount(), 0, 1, 2);
+    zeile(layout, QStringLiteral("HTML: "), txtFarbDefHTML_);
+    zeile(layout, QStringLiteral("Spielplan: "), txtFarbDefSpielplan_);
+    zeile(layout, QStringLiteral("Tabelle:"), txtFarbDefTabelle_);
+    layout->setRowStretch(layout->rowCount(), 1);
+    layout->setColumnStretch(1, 1);
+}
+
+HtmlOptionen HtmlDateiSeite::werte() const {
+    HtmlOptionen h;
+    h.tischnummeroffset = txtTischnummeroffset_->text();
+    h.tischbez = txtTischbez_->text();
+    h.turniername = txtTurniername_->text();
+    h.homepageLink = txtHomepageLink_->text();
+    h.dateiname = txtDateiname_->text();
+    h.farbDefHTML = txtFarbDefHTML_->text();
+    h.farbDefSpielplan = txtFarbDefSpielplan_->text();
+    h.farbDefTabelle = txtFarbDefTabelle_->text();
+    return h;
+}
+
+void HtmlDateiSeite::setWerte(const HtmlOptionen& werte) {
+    txtTischnummeroffset_->setText(werte.tischnummeroffset);
+    txtTischbez_->setText(werte.tischbez);
+    txtTurniername_->setText(werte.turniername);
+    txtHomepageLink_->setText(werte.homepageLink);
+    txtDateiname_->setText(werte.dateiname);
+    txtFarbDefHTML_->setText(werte.farbDefHTML);
+    txtFarbDefSpielplan_->setText(werte.farbDefSpielplan);
+    txtFarbDefTabelle_->setText(werte.farbDefTabelle);
+}
+
+void HtmlDateiSeite::leereDateiname() {
+    txtDateiname_->clear();
+}
+
+void HtmlDateiSeite::cbnDateiAuswählenClick() {
+    const QString pfad = dialoge_.dateiSpeichern(QStringLiteral("HTML Seite (*.html)|*.html"));
+    // The file dialog answers with "/"; the field shows the path as the system writes it.
+    if (!pfad.isEmpty()) txtDateiname_->setText(QDir::toNativeSeparators(pfad));
+}

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/optionen/turniermodusseite.h"
+
+#include "files/punkteschluessel.h"
+#include "ui/gemeinsam/masse.h"
+#include "ui/optionen/form2bausteine.h"
+#include "ui/optionen/punkteschluesselgrid.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+int auswahl(const QButtonGroup* gruppe) {
+    return qMax(gruppe->checkedId(), 0);
+}
+
+// Selects the button of an index without the group's own reaction; false when there is none.
+bool waehle(QButtonGroup* gruppe, int index) {
+    QAbstractButton* knopf = gruppe->button(index);
+    if (!knopf) return false;
+    const QSignalBlocker still(gruppe);
+    knopf->setChecked(true);
+    return true;
+}
+
+QString rahmenTitel(int modus) {
+    switch (modus) {
+        case kennzahl(Spielmodus::PunktePlatzBonus):
+            return QStringLiteral("Punkteschlüssel - Bonus");
+        case kennzahl(Spielmodus::ErstPlatzDannPunkte):
+            return QStringLiteral("Punkteschlüssel - Platz");
+        default:
+            return QStringLiteral("Punkteschlüssel - Quotienten");
+    }
+}
+
+const char* const ZUERST_PLATZ =
+    "Es zählt hauptsächlich der erreichte Platz, anhand der Platzpunktetabelle. Punkte werden nur "
+    "bei Gleichstand berücksichtigt";
+
+}  // namespace
+
+TurniermodusSeite::TurniermodusSeite(PunkteTabelle& punkteTabelle, Programmordner ordner,
+                                     Dialoge& dialoge)
+    : punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
+    auto* frmSpielplan = optionsRahmen(
+        QStringLiteral("frmSpielplan"), QStringLiteral("Spielplan"), QStringLiteral("optSpielplan"),
+        optSpielplan_,
+        {{1, "Schweizer", "Immer die in der Tabelle benachbarten Spieler spielen an einem Tisch"},
+         {2, "Schweizer + Elimination", ""},
+         {3, "Zufälliger Spielplan",
+          "Spielplan wird zufällig generiert, mehrfach Begnungen möglich"}},
+        Qt::Vertical, this);
+    chkBegegnungenVermeiden_ =
+        new QCheckBox(QStringLiteral("Wiederholte Begegnungen vermeiden"), frmSpielplan);
+    chkBegegnungenVermeiden_->setObjectName(QStringLiteral("chkBegegnungenVermeiden"));
+    chkBegegnungenVermeiden_->setToolTip(
+        QStringLiteral("Schweizer Runden ab der zweiten: wer schon an einem Tisch saß, wird "
+                       "möglichst nicht wieder zusammengesetzt, jeder nahe seinem Tisch"));
+    // Below the option buttons, before the frame's closing stretch.
+    auto* spielplanLayout = static_cast<QBoxLayout*>(frmSpielplan->layout());
+    spielplanLayout->insertWidget(spielplanLayout->count() - 1, chkBegegnungenVermeiden_);
+
+    auto* frmModus = optionsRahmen(
+        QStringLiteral("frmModus"), QStringLiteral("Spielmodus"), QStringLiteral("optModus"),
+        optModus_,
+        {{1, "Nur Punkte",
+          "Es zählen alleine die erreichten Punkte, der Platz geht nicht in die Wertung ein"},
+         {2, "Punkte + Platz Bonus",
+          "Es zählen Haupsächlich die erreichten Punkt, der ereichte Platz gibt nach der "
+          "Bonustabelle Extrapunkte"},
+         {3, "Erst Platz dann Punkte", ZUERST_PLATZ},
+         {4, "Platz + Quotienten Bonus", ZUERST_PLATZ}},
+        Qt::Vertical, this);
+
+    auto* frmRundenzahl = new QGroupBox(QStringLiteral("Rundenzahl"), this);
+    frmRundenzahl->setObjectName(QStringLiteral("frmRundenzahl"));
+    auto* rundenLayout = new QGridLayout(frmRundenzahl);
+    txtRundenzahl_ = textfeld(QStringLiteral("txtRundenzahl"), QString(), frmRundenzahl);
+    txtEliminationsrunden_ =
+        textfeld(QStringLiteral("txtEliminationsrunden"), QString(), frmRundenzahl);
+    lblEliminationsrunden_ = new QLabel(QStringLiteral("Eliminationsrunden:"), frmRundenzahl);
+    lblEliminationsrunden_->setObjectName(QStringLiteral("lblEliminationsrunden"));
+    auto* cbnEliminationsinfo =
+        knopf(QStringLiteral("cbnEliminationsinfo"), QStringLiteral("Info"), frmRundenzahl);
+    rundenLayout->addWidget(new QLabel(QStringLiteral("reguläre Runden:"), frmRundenzahl), 0, 0);
+    rundenLayout->addWidget(txtRundenzahl_, 0, 1);
+    rundenLayout->addWidget(lblEliminationsrunden_, 1, 0);
+    rundenLayout->addWidget(txtEliminationsrunden_, 1, 1);
+    // Room for a list such as "2;2;1;1" without scrolling.
+    txtEliminationsrunden_->setMinimumWidth(twipsZuPixel(1200, this));
+    rundenLayout->addWidget(cbnEliminationsinfo, 1, 2);
+    connect(cbnEliminationsinfo, &QPushButton::clicked, this,
+            &TurniermodusSeite::cbnEliminationsinfoClick);
+
+    auto* frmSpielerzahl =
+        optionsRahmen(QStringLiteral("frmSpielerzahl"), QStringLiteral("Spieler pro Tisch"),
+                      QStringLiteral("optSpielerzahl"), optSpielerzahl_,
+                      {{2, "2", "2er Tische"},
+                       {3, "3", "3er Tische"},
+                       {4, "4", "4er Tische"},
+                       {5, "5", "5er Tische"},
+                       {6, "6", "6er Tische"}},
+                      Qt::Horizontal, this);
+
+    auto* frmUnpassendeSpielerzahl = optionsRahmen(
+        QStringLiteral("frmUnpassendeSpielerzahl"), QStringLiteral("unpassende Spielerzahl"),
+        QStringLiteral("optUnpassendeSpielerzahl"), optUnpassendeSpielerzahl_,
+        {{1, "Verbieten",
+          "Es gibt immer nur die eingestellte Anzahl an Spielern pro Tisch. Programm warnt sonst."},
+         {2, "Tische mit weniger Spieler",
+          "Bei unpassender Spielerzahl werden, sofern möglich, Tische mit weniger Spielern "
+          "eröffnet"},
+         {3, "Tische mit mehr Spieler",
+          "Bei unpassender Spielerzahl werden, sofern möglich, Tische mit mehr Spielern eröffnet"},
+         {4, "Tische automatisch anpassen",
+          "Bei unpassender Spielerzahl, entscheidet das Programm selbst, ob Tische mit mehr, oder "
+          "weniger Spielern erstellt werden"}},
+        Qt::Vertical, this);
+
+    frmPunkteschluessel_ = bauePunkteschluesselRahmen();
+
+    rahmen_ = {frmModus,       frmPunkteschluessel_, frmRundenzahl,
+               frmSpielerzahl, frmSpielplan,         frmUnpassendeSpielerzahl};
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(frmSpielplan);
+    links->addWidget(frmModus);
+    links->addWidget(frmRundenzahl);
+    links->addStretch();
+    auto* mitte = new QVBoxLayout;
+    mitte->addWidget(frmSpielerzahl);
+    mitte->addWidget(frmUnpassendeSpielerzahl);
+    mitte->addStretch();
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(frmPunkteschluessel_);
+    rechts->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(links);
+    layout->addLayout(mitte);
+    layout->addLayout(rechts);
+
+    connect(optSpielplan_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
+        if (gewählt) optSpielplanClick(index);
+    });
+    connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewählt) {
+        if (gewählt) optModusClick(index);
+    });
+
+    gridPunkteschluessel_->initGridPunkteschlüssel();
+}
+
+QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
+    auto* rahmen = new QGroupBox(QStringLiteral("Punkteschlüssel"), this);
+    rahmen->setObjectName(QStringLiteral("frmPunkteschlüssel"));
+    rahmen->setFixedSize(twipsZuPixel(5895, this), twipsZuPixel(3135, this));
+    // Keeps its place on the page while mode "Nur Punkte" hides it.
+    QSizePolicy politik = rahmen->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    rahmen->setSizePolicy(politik);
+
+    gridPunkteschluessel_ = new PunkteSchluesselGrid(punkteTabelle_, rahmen);
+    setzeGeometrieTwips(gridPunkteschluessel_, 120, 240, 5655, 2295);
+
+    auto* speichern =
+        knopf(QStringLiteral("cbnPunkteSchlüsselSpeichern"), QStringLiteral("Speichern"), rahmen);
+    setzeGeometrieTwips(speichern, 240, 2640, 1455, 375);
+    connect(speichern, &QPushButton::clicked, this,
+            &TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick);
+
+    auto* standard = knopf(QStringLiteral("cbnDefault"), QStringLiteral("Default"), rahmen);
+    setzeGeometrieTwips(standard, 1920, 2640, 1455, 375);
+    connect(standard, &QPushButton::clicked, this, [this] { loadPunkteSchlüssel(true); });
+
+    // The label takes the width its text needs, the field the rest of the row.
+    auto* quotient = new QWidget(rahmen);
+    setzeGeometrieTwips(quotient, 3420, 2640, 2355, 375);
+    auto* quotientLayout = new QHBoxLayout(quotient);
+    quotientLayout->setContentsMargins(0, 0, 0, 0);
+    lblQuotientenBonus_ = new QLabel(QStringLiteral("Quotienten Bonus:"), quotient);
+    lblQuotientenBonus_->setObjectName(QStringLiteral("lblQuotientenBonus"));
+    txtQuotientBonus_ = textfeld(QStringLiteral("txtQuotientBonus"), QString(), quotient);
+    quotientLayout->addWidget(lblQuotientenBonus_);
+    quotientLayout->addWidget(txtQuotientBonus_, 1);
+    return rahmen;
+}
+
+TurnierOptionen TurniermodusSeite::werte() const {
+    TurnierOptionen t;
+    t.spielplanArt = auswahl(optSpielplan_);
+    t.modus = auswahl(optModus_);
+    t.spielerProTisch = auswahl(optSpielerzahl_);
+    t.unpassendeSpielerzahl = auswahl(optUnpassendeSpielerzahl_);
+    t.rundenzahl = txtRundenzahl_->text();
+    t.eliminationsrunden = txtEliminationsrunden_->text();
+    t.quotientBonus = txtQuotientBonus_->text();
+    t.begegnungenVermeiden = chkBegegnungenVermeiden_->isChecked();
+    return t;
+}
+
+void TurniermodusSeite::setWerte(const TurnierOptionen& werte) {
+    if (waehle(optSpielplan_, werte.spielplanArt)) optSpielplanClick(werte.spielplanArt);
+    if (waehle(optModus_, werte.modus)) optModusClick(werte.modus);
+    waehle(optSpielerzahl_, werte.spielerProTisch);
+    waehle(optUnpassendeSpielerzahl_, werte.unpassendeSpielerzahl);
+    txtRundenzahl_->setText(werte.rundenzahl);
+    txtEliminationsrunden_->setText(werte.eliminationsrunden);
+    txtQuotientBonus_->setText(werte.quotientBonus);
+    chkBegegnungenVermeiden_->setChecked(werte.begegnungenVermeiden);
+}
+
+void TurniermodusSeite::sperreEinstellungen(bool freigeben) {
+    for (QGroupBox* r : rahmen_) r->setEnabled(freigeben);
+}
+
+void TurniermodusSeite::loadPunkteSchlüssel(bool useDefault) {
+    const int modus = gridPunkteschluessel_->punkteSchlüsselModus().toInt();
+    const auto tabelle = ::loadPunkteSchlüssel(ordner_, modus, useDefault, dialoge_);
+    if (!tabelle) return;
+    punkteTabelle_ = *tabelle;
+    gridPunkteschluessel_->zeigeTabelle();
+}
+
+void TurniermodusSeite::optSpielplanClick(int index) {
+    const bool elimination = index == kennzahl(SpielplanArt::SchweizerElimination);
+    lblEliminationsrunden_->setEnabled(elimination);
+    txtEliminationsrunden_->setEnabled(elimination);
+}
+
+void TurniermodusSeite::optModusClick(int index) {
+    gridPunkteschluessel_->setPunkteSchlüsselModus(QString::number(index));
+    if (index == kennzahl(Spielmodus::NurPunkte)) {
+        frmPunkteschluessel_->hide();
+        return;
+    }
+    frmPunkteschluessel_->setTitle(rahmenTitel(index));
+    frmPunkteschluessel_->show();
+    const bool quotient = index == kennzahl(Spielmodus::PlatzQuotientenBonus);
+    lblQuotientenBonus_->setVisible(quotient);
+    txtQuotientBonus_->setVisible(quotient);
+    loadPunkteSchlüssel(false);
+}
+
+void TurniermodusSeite::cbnEliminationsinfoClick() {
+    const QStringList zeilen = {
+        QStringLiteral("Anzahl der Tische, welche bei Schweizer Spielplan + Elimination, nach der "
+                       "regulären Rundenzahl ausscheiden."),
+        QStringLiteral("Zahlen für die einzelnen Runden werden durch ';' getrennt. "),
+        QStringLiteral("Beispiel: 2;2;1 bedeutet bei 5. regulären Runden, dass zur 6. Runde die "
+                       "beiden letzten Tische ausscheiden. "),
+        QStringLiteral(
+            "Zur 7. Runde scheiden 2 weitere Tische aus. Zur 8. dann nur noch ein Tisch. "),
+        QStringLiteral("Sollten noch weitere Runden anstehen, so wird die letzte Angabe für diese "
+                       "mitverwendet. "),
+        QStringLiteral("Im Beispiel scheidet also pro weiteren Runde der letzte Tisch aus."),
+    };
+    dialoge_.meldung(zeilen.join(QStringLiteral("\r\n")), Symbol::Information,
+                     QStringLiteral("Kabri - Information zu den Eliminationsrunden"));
+}
+
+void TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick() {
+    speicherePunkteSchlüssel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
+                             punkteTabelle_, dialoge_);
+}
