@@ -19,7 +19,7 @@ bool prüfeEinstellungen(const TurnierOptionen& optionen, const QString& tischnu
         getEliminationstischFromTextfeld(optionen.eliminationsrunden, -1) == -1)
         return false;
     if (optionen.modus == kennzahl(Spielmodus::PlatzQuotientenBonus) &&
-        !istZahl(optionen.quotientBonus, 0, 0))
+        !istZahl(optionen.quotientBonus, -QUOTIENTEN_BONUS_MAX, QUOTIENTEN_BONUS_MAX))
         return false;
     return true;
 }

@@ -10,7 +10,7 @@
 
 // True when the options may start a tournament. Checks the first table number (1..10000), the
 // regular rounds (1..15), the elimination list for "Schweizer + Elimination" and the quotient bonus
-// in mode 4. Shows nothing; the caller reports a refusal.
+// in mode 4 (a number within +-QUOTIENTEN_BONUS_MAX). Shows nothing; the caller reports a refusal.
 bool prüfeEinstellungen(const TurnierOptionen& optionen, const QString& tischnummeroffset);
 
 // Copies checked options into the record. An option group without a selection (0) leaves its

@@ -5,19 +5,32 @@
 
 #include "core/turnier.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+// A message lists this many names; the rest are counted.
+constexpr int GEZEIGTE_NAMEN = 10;
 
 struct SpielerImport {
     int uebernommen = 0;
     // Names refused because every slot was taken.
     QStringList ohnePlatz;
+    // Names the files cannot hold, each with its reason (namensMeldung): the first
+    // GEZEIGTE_NAMEN, and how many in all.
+    QStringList abgelehnt;
+    int abgelehntAnzahl = 0;
+    // Rows of the list that hold something but no name: the first GEZEIGTE_NAMEN, and how many.
+    QList<int> ohneNamen;
+    int ohneNamenAnzahl = 0;
+    // The list holds more names than there are places; it was read only so far.
+    bool abgebrochen = false;
 };
 
 // Names of `namen` (each once, in their order) that two or more registered players now carry.
 QStringList mehrfachAngemeldet(const Turnier& t, const QStringList& namen);
 
-// "23 Spieler übernommen, 2 übersprungen." and, each on a paragraph of its own, the refused
-// names with the reason and the names registered more than once; long name lists end in
-// "und n weitere".
+// "23 Spieler übernommen, 2 übersprungen." (every name and row not registered counts) and, each
+// on a paragraph of its own, the refused names and rows with the reason, a list read only in part
+// and the names registered more than once; long lists end in "und n weitere".
 QString importBericht(const SpielerImport& ergebnis, const QStringList& mehrfach);

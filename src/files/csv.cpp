@@ -49,6 +49,15 @@ QString csvZeile(const QStringList& felder, QChar trenner) {
 
 QList<QStringList> leseCsv(const QString& text, QChar trenner) {
     QList<QStringList> saetze;
+    leseCsv(text, trenner, [&saetze](const QStringList& satz) {
+        saetze << satz;
+        return true;
+    });
+    return saetze;
+}
+
+void leseCsv(const QString& text, QChar trenner,
+             const std::function<bool(const QStringList&)>& weiter) {
     QStringList satz;
     QString feld;
     bool feldBegonnen = false;  // the field has a character or a quote
@@ -58,10 +67,12 @@ QList<QStringList> leseCsv(const QString& text, QChar trenner) {
         feld.clear();
         feldBegonnen = false;
     };
+    // False once the caller wants no more records.
     auto schliesseSatz = [&] {
         schliesseFeld();
-        saetze << satz;
+        const bool mehr = weiter(satz);
         satz.clear();
+        return mehr;
     };
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -77,7 +88,7 @@ QList<QStringList> leseCsv(const QString& text, QChar trenner) {
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
-            schliesseSatz();
+            if (!schliesseSatz()) return;
         } else if (c == trenner) {
             schliesseFeld();
         } else if (c == kAnfuehrung && !feldBegonnen) {
@@ -92,7 +103,6 @@ QList<QStringList> leseCsv(const QString& text, QChar trenner) {
     }
     // A last record without its line end.
     if (feldBegonnen || !satz.isEmpty()) schliesseSatz();
-    return saetze;
 }
 
 QChar erkenneTrenner(const QString& text) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One field, quoted when it needs it.
 QString csvFeld(const QString& wert, QChar trenner);
@@ -19,6 +20,9 @@ QString csvZeile(const QStringList& felder, QChar trenner);
 // Every record of a CSV text; a quoted field may hold separators, quotes and line breaks.
 // Records end at CR LF, LF or CR; an empty line is a record with one empty field.
 QList<QStringList> leseCsv(const QString& text, QChar trenner);
+// The same records handed one by one to `satz`, in order, until it returns false.
+void leseCsv(const QString& text, QChar trenner,
+             const std::function<bool(const QStringList&)>& satz);
 // The separator of a CSV text: ";", a tab or ",", the first of them that its first line holds
 // outside quotes; ";" when it holds none.
 QChar erkenneTrenner(const QString& text);

@@ -98,7 +98,9 @@ void IniInhalt::schreiben(const QString& abschnitt, const QString& schluessel,
 }
 
 std::optional<IniInhalt> ladeIni(const QString& datei) {
-    if (!QFileInfo::exists(datei)) return IniInhalt();
+    const QFileInfo info(datei);
+    if (!info.exists()) return IniInhalt();
+    if (info.size() > GROESSTE_INIDATEI) return std::nullopt;
     auto zeilen = leseTextdatei(datei);
     if (!zeilen) return std::nullopt;
     return IniInhalt(std::move(*zeilen));

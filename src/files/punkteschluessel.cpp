@@ -46,8 +46,10 @@ std::optional<PunkteTabelle> lesePunkteSchlüsselZeilen(const QStringList& zeile
          ++groesse)
         for (int platz = 1; platz <= MAX_SITZE; ++platz) {
             const auto wert = leseZahl(zeilen.at(zeile++));
-            if (!wert) return std::nullopt;
-            tabelle[groesse][platz] = *wert;
+            if (!wert || *wert < 0 || *wert > PUNKTE_SCHLUESSEL_MAX) return std::nullopt;
+            // Kept with the 15 significant digits that the save file writes, so that a saved
+            // tournament gives the value back whole.
+            tabelle[groesse][platz] = zahlText(*wert).toDouble();
         }
     return tabelle;
 }

@@ -70,11 +70,12 @@ void leseKopf(ZeilenLeser& l, TurnierEinstellungen& e) {
     e.spielerProTisch = l.int16();
     e.spielplanArt = l.int16();
     e.unpassendeSpielerzahl = l.int16();
-    e.quotientenBonus = l.zahl();
+    e.quotientenBonus = l.zahl(-QUOTIENTEN_BONUS_MAX, QUOTIENTEN_BONUS_MAX);
     e.rundenzahl = l.int16(0, MAX_RUNDEN);
     for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
          ++groesse)
-        for (int platz = 1; platz <= MAX_SITZE; ++platz) e.punkteTabelle[groesse][platz] = l.zahl();
+        for (int platz = 1; platz <= MAX_SITZE; ++platz)
+            e.punkteTabelle[groesse][platz] = l.zahl(-PUNKTE_SCHLUESSEL_MAX, PUNKTE_SCHLUESSEL_MAX);
 }
 
 // Counts and sizes are checked against the array limits, so a damaged file cannot lead the
@@ -105,7 +106,8 @@ void leseSpieler(ZeilenLeser& l, Turnier& t) {
         s.id = l.int16();
         s.name = l.text();
         s.platz = l.int16();
-        for (int r = 0; r <= runden; ++r) s.moduspunkte[r] = l.zahl();
+        for (int r = 0; r <= runden; ++r)
+            s.moduspunkte[r] = l.zahl(-MODUSPUNKTE_MAX, MODUSPUNKTE_MAX);
         for (int r = 0; r <= runden; ++r) s.spielpunkte[r] = l.int32();
         for (int r = 1; r <= runden; ++r) s.reserviert[r] = l.int16();
     }

@@ -213,12 +213,12 @@ std::int32_t ZeilenLeser::int32() {
     return wert;
 }
 
-double ZeilenLeser::zahl() {
+double ZeilenLeser::zahl(double min, double max) {
     const QString* zeile = naechsteZeile();
     if (!zeile) return 0;
     bool gelesen = false;
     const double wert = zeile->trimmed().toDouble(&gelesen);  // always ".", no grouping
-    if (!gelesen || !std::isfinite(wert)) {
+    if (!gelesen || !std::isfinite(wert) || wert < min || wert > max) {
         fehler();
         return 0;
     }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cfloat>
 #include <cstdint>
 #include <string_view>
 
@@ -43,7 +44,8 @@ public:
     // Fails also when the value lies outside min..max.
     std::int16_t int16(int min = -32768, int max = 32767);
     std::int32_t int32();
-    double zahl();
+    // Fails also when the value lies outside min..max.
+    double zahl(double min = -DBL_MAX, double max = DBL_MAX);
     bool flag();
 
     bool ok() const { return ok_; }

@@ -49,6 +49,12 @@ private slots:
         zeile("bonus as a word", 1, 4, "5", "", "viel", "1", false);
         zeile("bonus 0,5", 1, 4, "5", "", "0,5", "1", true);
         zeile("bonus -3 has no range", 1, 4, "5", "", "-3", "1", true);
+        // Beyond a million the mode points could overflow to "inf".
+        zeile("bonus 1000000", 1, 4, "5", "", "1000000", "1", true);
+        zeile("bonus -1000000", 1, 4, "5", "", "-1000000", "1", true);
+        zeile("bonus 1000000,5", 1, 4, "5", "", "1000000,5", "1", false);
+        zeile("bonus -1000001", 1, 4, "5", "", "-1000001", "1", false);
+        zeile("bonus of 300 digits", 1, 4, "5", "", QByteArray(300, '9').constData(), "1", false);
         zeile("mode 2 ignores the bonus", 1, 2, "5", "", "viel", "1", true);
         zeile("mode 3 ignores the bonus", 1, 3, "5", "", "", "1", true);
         zeile("table number checked first", 2, 4, "5", "", "", "0", false);

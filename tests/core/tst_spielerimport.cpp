@@ -47,7 +47,33 @@ private slots:
         QFETCH(QStringList, ohnePlatz);
         QFETCH(QStringList, mehrfach);
         QFETCH(QString, text);
-        QCOMPARE(importBericht({uebernommen, ohnePlatz}, mehrfach), text);
+        SpielerImport ergebnis;
+        ergebnis.uebernommen = uebernommen;
+        ergebnis.ohnePlatz = ohnePlatz;
+        QCOMPARE(importBericht(ergebnis, mehrfach), text);
+    }
+
+    // Every name and row not registered is counted and named with its reason.
+    void berichtMitAbgelehntenUndLeerenZeilen() {
+        SpielerImport ergebnis;
+        ergebnis.uebernommen = 3;
+        ergebnis.ohnePlatz = QStringList{"Emil"};
+        ergebnis.abgelehnt = QStringList{"„Şahin“ enthält das Zeichen „Ş“", "„xx…“ ist zu lang"};
+        ergebnis.abgelehntAnzahl = 2;
+        ergebnis.ohneNamen = QList<int>{3, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        ergebnis.ohneNamenAnzahl = 4000;
+        ergebnis.abgebrochen = true;
+        QCOMPARE(importBericht(ergebnis, QStringList{"Anna"}),
+                 QStringLiteral(
+                     "3 Spieler übernommen, 4003 übersprungen.\n\n"
+                     "Übersprungen (Maximale Spielerzahl erreicht): Emil\n\n"
+                     "Übersprungen (Name nicht speicherbar): „Şahin“ enthält das Zeichen „Ş“; "
+                     "„xx…“ ist zu lang\n\n"
+                     "Übersprungen (ohne Namen): Zeile 3, Zeile 7, Zeile 8, Zeile 9, Zeile 10, "
+                     "Zeile 11, Zeile 12, Zeile 13, Zeile 14, Zeile 15 und 3990 weitere\n\n"
+                     "Die Liste enthält mehr als 150 Namen; gelesen wurden nur die ersten 150.\n\n"
+                     "Achtung, diese Namen sind jetzt mehrfach angemeldet; Ergebnisstrings können "
+                     "diese Spieler nicht unterscheiden: Anna"));
     }
 };
 

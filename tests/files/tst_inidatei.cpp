@@ -3,6 +3,7 @@
 #include "support/deutsch.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,27 @@ private slots:
     void fehlendeDateiGibtVorgabe() {
         QCOMPARE(iniLesen("Optionen", "Runden", "5", pfad), QStringLiteral("5"));
         QCOMPARE(iniLesenZahl(1, 15, "Optionen", "Runden", "5", pfad), 5);
+    }
+
+    // A file grown beyond what a settings file holds is not read: its keys give their defaults, and
+    // a write leaves it as it is.
+    void grosseDatei_data() {
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("at the limit") << GROESSTE_INIDATEI << true;
+        QTest::newRow("one byte over") << GROESSTE_INIDATEI + 1 << false;
+        QTest::newRow("10 MB") << qint64(10 * 1024 * 1024) << false;
+    }
+    void grosseDatei() {
+        QFETCH(qint64, groesse);
+        QFETCH(bool, gelesen);
+        schreibeDatei(pfad, kHandgeschrieben +
+                                QByteArray(groesse - kHandgeschrieben.size() - 2, ';') + "\r\n");
+        QCOMPARE(QFileInfo(pfad).size(), groesse);
+        QCOMPARE(iniLesen("Optionen", "Spielerzahl", "vorgabe", pfad),
+                 gelesen ? QStringLiteral("6") : QStringLiteral("vorgabe"));
+        QCOMPARE(iniSchreiben("HTML", "Neu", "Tisch", pfad), gelesen);
+        QCOMPARE(QFileInfo(pfad).size() > groesse, gelesen);
     }
 
     void wertWirdAuf254ZeichenGekuerzt() {

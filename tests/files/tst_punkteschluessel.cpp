@@ -93,6 +93,14 @@ private slots:
         QCOMPARE(zeilen.at(8), QByteArray("-2,5 \r"));
         QCOMPARE(zeilen.at(42), QByteArray(" 0,333333333333333 \r"));
 
+        // The writer keeps its form for a negative value, which the grid never holds and the
+        // reader refuses.
+        QVERIFY(!loadPunkteSchlüssel(*ordner, 2, false, dialoge));
+        pruefeEineMeldung(kUngueltig);
+        dialoge = FakeDialoge();
+        t[3][1] = 2.5;
+        QVERIFY(speicherePunkteSchlüssel(*ordner, 2, t, dialoge));
+
         const auto gelesen = loadPunkteSchlüssel(*ordner, 2, false, dialoge);
         QVERIFY(gelesen);
         t[7][7] = 0.333333333333333;
@@ -150,6 +158,10 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("value is a word") << QByteArray(gut).replace(gut.size() - 5, 3, " x ");
         QTest::newRow("value line empty") << QByteArray(gut).replace(gut.size() - 5, 3, "");
+        // Values the point-key grid does not take; 1e308 would overflow the mode points.
+        QTest::newRow("value above 1000") << QByteArray(gut).replace(gut.size() - 5, 3, " 1000,5 ");
+        QTest::newRow("negative value") << QByteArray(gut).replace(gut.size() - 5, 3, "-1 ");
+        QTest::newRow("value 1e308") << QByteArray(gut).replace(gut.size() - 5, 3, " 1e308 ");
         QTest::newRow("grown past 10 MB")
             << gut + QByteArray(GROESSTE_TEXTDATEI + 1 - gut.size(), '\n');
     }
@@ -183,6 +195,26 @@ private slots:
         QVERIFY(tabelle);
         QCOMPARE(*tabelle, gefuellt(1));
         QVERIFY(dialoge.aufrufe.isEmpty());
+    }
+
+    // The ends of the grid's range are read, and a value is kept to the 15 significant digits
+    // that a saved tournament gives back.
+    void wertebereich_data() {
+        QTest::addColumn<QByteArray>("wert");
+        QTest::addColumn<double>("gelesen");
+        QTest::newRow("0") << QByteArray(" 0 ") << 0.0;
+        QTest::newRow("1000") << QByteArray(" 1000 ") << 1000.0;
+        QTest::newRow("20 digits") << QByteArray(" 0,12345678901234567891 ") << 0.123456789012346;
+        QTest::newRow("1000 with 20 digits") << QByteArray(" 999,99999999999999999 ") << 1000.0;
+    }
+    void wertebereich() {
+        QFETCH(QByteArray, wert);
+        QFETCH(double, gelesen);
+        schreibeDatei(datei("bonus.pks"), dateiMitWerten(wert));
+        const auto tabelle = loadPunkteSchlüssel(*ordner, 2, false, dialoge);
+        QVERIFY(tabelle);
+        QCOMPARE((*tabelle)[7][7], gelesen);
+        QCOMPARE(*tabelle, gefuellt(gelesen));
     }
 
     void andereModiTunNichts_data() {

@@ -228,6 +228,13 @@ private slots:
         QTest::newRow("comma in a double") << ersetze("1.5\r\n", "1,5\r\n") << lesen;
         QTest::newRow("number for a flag") << ersetze("#FALSE#", "0") << lesen;
         QTest::newRow("too many rounds") << ersetze("0.5\r\n2\r\n", "0.5\r\n16\r\n") << lesen;
+        // Values that would let the mode points overflow to "inf".
+        QTest::newRow("point key beyond 1000")
+            << ersetze("-1\r\n\"Spielplan\"", "-1000.5\r\n\"Spielplan\"") << lesen;
+        QTest::newRow("quotient bonus beyond a million")
+            << ersetze("0.5\r\n2\r\n", "1000001\r\n2\r\n") << lesen;
+        QTest::newRow("mode points beyond their largest total")
+            << ersetze("0.25\r\n0.25\r\n", "100000000000000000000\r\n0.25\r\n") << lesen;
         QTest::newRow("too many tables")
             << ersetze("5\r\n2\r\n2\r\n3\r\n", "5\r\n500\r\n2\r\n3\r\n") << lesen;
         QTest::newRow("too many players")

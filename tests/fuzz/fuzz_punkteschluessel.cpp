@@ -1,10 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Point-key files: any bytes load or are refused with a message; a saved key loads again and
-// saves to the same bytes.
+// saves to the same bytes; every accepted value survives a full tournament scored with it through
+// a save and a load, and no mode point of it overflows.
 
 #include "files/punkteschluessel.h"
+#include "files/speicherdatei.h"
 #include "fuzz/fuzzhilfe.h"
+#include "results/moduspunkte.h"
 #include "support/fakedialoge.h"
+#include "support/vollesturnier.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The full-size tournament scored anew with the key in mode 4 at the largest quotient bonus.
+void pruefeImTurnier(const PunkteTabelle& tabelle, FakeDialoge& dialoge) {
+    static const Turnier vorlage = vollesTurnier();
+    auto t = std::make_unique<Turnier>(vorlage);
+    t->einstellungen.punkteTabelle = tabelle;
+    t->einstellungen.modus = kennzahl(Spielmodus::PlatzQuotientenBonus);
+    t->einstellungen.quotientenBonus = QUOTIENTEN_BONUS_MAX;
+    for (int r = 1; r <= t->gespielteRunden; ++r)
+        for (int tisch = 1; tisch <= t->tischeProRunde[r]; ++tisch)
+            berechneModusPunkte(*t, t->sitzplan[r][tisch][1], r);
+    for (int p = 1; p <= t->spielerAnzahl; ++p)
+        for (const double m : t->spieler[p].moduspunkte) FUZZ_PRUEFE(std::isfinite(m));
+
+    const QString datei = fuzz::pfad(QStringLiteral("turnier.sav"));
+    FUZZ_PRUEFE(DatenSpeichern(*t, datei, dialoge));
+    auto gelesen = std::make_unique<Turnier>();
+    FUZZ_PRUEFE(DatenLaden(*gelesen, datei, dialoge));
+    FUZZ_PRUEFE(gelesen->einstellungen.punkteTabelle == tabelle);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const Programmordner ordner(fuzz::ordner().path());
@@ -21,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     FUZZ_PRUEFE(wieder.has_value());
     FUZZ_PRUEFE(speicherePunkteSchlüssel(ordner, 2, *wieder, dialoge));
     FUZZ_PRUEFE(fuzz::inhalt(datei) == gespeichert);
+    pruefeImTurnier(*tabelle, dialoge);
     FUZZ_PRUEFE(dialoge.aufrufe.isEmpty());
     return 0;
 }

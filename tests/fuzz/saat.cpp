@@ -85,7 +85,7 @@ bool punkteschluesselDateien(const QString& wurzel) {
         for (int p = 1; p <= s; ++p) {
             bonus[s][p] = 10.0 * (s - p) / (s - 1);
             platz[s][p] = s - p;
-            quotient[s][p] = -0.125 * p;
+            quotient[s][p] = PUNKTE_SCHLUESSEL_MAX / p;
         }
     return speicherePunkteSchlüssel(ordner, 2, bonus, dialoge) &&
            speicherePunkteSchlüssel(ordner, 3, platz, dialoge) &&
@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
         schreibeTexte(ordnerFuer(wurzel, "fuzz_ergebnisstring"),
                       {"[20:15] Tisch 3]: 1.,Anna,61; 2.,Bob,40; 3.,Carl,40",
                        "x]: 1.,Dora,10; 2.,Ida,7,5\r\ny]: 1.,Emil,3; 2.,Fred,-2; 3.,Anna B.,0"}) &&
+        schreibeTexte(ordnerFuer(wurzel, "fuzz_spielername"),
+                      {"Anna\r\nJürgen Krämer\r\nŞahin Yılmaz\r\n",
+                       "Nr;Vorname;Nachname\r\n1;Anna;Müller\r\n2;;\r\n3;\"Eva \"\"E\"\"\";Œ€\r\n",
+                       "Spieler,Punkte\n\"offen,3\n"}) &&
         schreibeTexte(ordnerFuer(wurzel, "fuzz_eliminationsliste"),
                       {"2;2;1", "0;2", "75", "2;;1", ""}) &&
         schreibeTexte(ordnerFuer(wurzel, "fuzz_zahlen"),

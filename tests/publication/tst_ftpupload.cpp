@@ -110,12 +110,13 @@ private slots:
         o.ftp.dateiname = serverDatei;
 
         QCOMPARE(lauf(true, o), meldungen);
-        if (ablage.isEmpty())
+        QCOMPARE(server.verbindungen(), 1);
+        if (ablage.isEmpty()) {
             QVERIFY(!QDirIterator(server.login.path(), QDir::Files, QDirIterator::Subdirectories)
                          .hasNext());
-        else
-            QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
-        QCOMPARE(server.verbindungen(), 1);
+            return;
+        }
+        QCOMPARE(dateiInhalt(server.datei(ablage)), kSeite);
         // The copy the page went up as was renamed onto it.
         const QFileInfo seite(server.datei(ablage));
         QCOMPARE(seite.dir().entryList(QDir::Files), QStringList{seite.fileName()});

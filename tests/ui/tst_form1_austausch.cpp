@@ -113,6 +113,66 @@ private slots:
         QCOMPARE(letzteMeldung().symbol, Symbol::Warnung);
     }
 
+    // A spreadsheet's list: the header row is no player, first and last names are joined, and
+    // every row left out is counted and named, as are names the files cannot hold.
+    void tabellenkalkulation_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("bericht");
+        QTest::newRow("Vorname und Nachname")
+            << QByteArray("Nr;Vorname;Nachname\r\n1;Anna;M\xC3\xBCller\r\n2;;\r\n3;Carl;Ohm\r\n")
+            << QStringList{"Anna_Müller", "Carl_Ohm"}
+            << QStringLiteral(
+                   "2 Spieler übernommen, 1 übersprungen.\n\n"
+                   "Übersprungen (ohne Namen): Zeile 3");
+        QTest::newRow("Namen, die die Dateien nicht halten")
+            << QByteArray(
+                   "SPIELER,Punkte\n\xC5\x9E"
+                   "ahin Y\xC4\xB1lmaz,3\nBob,4\n")
+            << QStringList{"Bob"}
+            << QStringLiteral(
+                   "1 Spieler übernommen, 1 übersprungen.\n\n"
+                   "Übersprungen (Name nicht speicherbar): „Şahin_Yılmaz“ enthält das "
+                   "Zeichen „Ş“ (U+015E), das die Dateien des Programms (Windows-1252) "
+                   "nicht speichern können");
+    }
+    void tabellenkalkulation() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, namen);
+        QFETCH(QString, bericht);
+        importiere(QStringLiteral("liste.csv"), bytes);
+        QCOMPARE(tabellenNamen(w_->turnier()), namen);
+        QCOMPARE(gridNamen(*w_->fenster), namen);
+        QCOMPARE(letzteMeldung().text, bericht);
+        QCOMPARE(letzteMeldung().symbol, Symbol::Warnung);
+    }
+
+    // A list longer than the places is read only up to them; UTF-16 without a byte-order mark is
+    // recognised.
+    void langeListeInUtf16() {
+        QString text;
+        for (int i = 1; i <= 200; ++i) text += QStringLiteral("Spieler_%1\r\n").arg(i);
+        QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        importiere(QStringLiteral("liste.txt"), bytes);
+        QCOMPARE(w_->turnier().spielerAnzahl, 150);
+        QCOMPARE(w_->turnier().spieler[150].name, QStringLiteral("Spieler_150"));
+        QCOMPARE(letzteMeldung().text,
+                 QStringLiteral("150 Spieler übernommen, 0 übersprungen.\n\nDie Liste enthält "
+                                "mehr als 150 Namen; gelesen wurden nur die ersten 150."));
+    }
+
+    // Binary data is refused whole: nothing is registered.
+    void keineTextdatei() {
+        QByteArray bytes = "Anna\nBob\n";
+        for (int i = 0; i < 4096; ++i) bytes += char(i % 256);
+        importiere(QStringLiteral("liste.txt"), bytes);
+        QCOMPARE(w_->turnier().spielerAnzahl, 0);
+        QCOMPARE(letzteMeldung().text,
+                 QStringLiteral("Die Datei ist keine Textdatei (sie enthält Steuerzeichen) und "
+                                "wurde nicht übernommen:\n") +
+                     QDir::toNativeSeparators(w_->datei(QStringLiteral("liste.txt"))));
+    }
+
     void nichtLesbar() {
         const QString pfad = w_->datei(QStringLiteral("fehlt.txt"));
         w_->dialoge.dateien.enqueue(pfad);

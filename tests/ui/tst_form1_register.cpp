@@ -2,6 +2,7 @@
 // The registry through the real main window: typing names, deleting, renaming, the pop-up menu
 // of the player grid, the status bar, and "Tabelle neu berechnen".
 
+#include "core/spielername.h"
 #include "core/uhr.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
@@ -193,6 +194,53 @@ private slots:
         QCOMPARE(dialoge_->aufrufe[0].text, QStringLiteral("Neuer Name von Bob?"));
         QCOMPARE(f_->turnier().spieler[2].name, QStringLiteral("Berta Maria, B."));
         QCOMPARE(spalte(1), QStringList({"Anna", "Berta Maria, B."}));
+    }
+
+    // Names the files cannot hold are refused with one warning that names each with its reason;
+    // the names around them are registered as typed and the box ends empty.
+    void nichtSpeicherbareNamenGetippt() {
+        const QString lang = QString(MAX_NAMENSLAENGE + 1, QLatin1Char('x'));
+        feld()->setText(QStringLiteral("Anna Şahin_Yılmaz Bob ") + lang +
+                        QStringLiteral(" Carl\tD"));
+        QTest::keyClick(feld(), Qt::Key_Return);
+        QCOMPARE(spalte(1), QStringList({"Anna", "Bob"}));
+        QCOMPARE(anzahl(), QStringLiteral("2"));
+        QCOMPARE(feld()->text(), QString());
+        QCOMPARE(dialoge_->meldungen(),
+                 QStringList{
+                     QStringLiteral("Nicht übernommen:\n„Şahin_Yılmaz“ enthält das Zeichen „Ş“ "
+                                    "(U+015E), das die Dateien des Programms (Windows-1252) nicht "
+                                    "speichern können\n„") +
+                     QString(40, QLatin1Char('x')) +
+                     QStringLiteral("…“ ist länger als 100 Zeichen\n„Carl\uFFFDD“ enthält "
+                                    "ein Steuerzeichen (U+0009)")});
+        QCOMPARE(dialoge_->aufrufe.last().symbol, Symbol::Warnung);
+    }
+
+    // A long pasted list of such names is shown by its first ten and counted.
+    void vieleNichtSpeicherbareNamen() {
+        QString text;
+        for (int i = 1; i <= 25; ++i) text += QStringLiteral("王%1 ").arg(i);
+        feld()->setText(text + QStringLiteral("Anna"));
+        QTest::keyClick(feld(), Qt::Key_Return);
+        QCOMPARE(spalte(1), QStringList({"Anna"}));
+        const QStringList zeilen = dialoge_->meldungen().value(0).split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 12);
+        QVERIFY(zeilen[10].startsWith(QStringLiteral("„王10“ enthält das Zeichen „王“")));
+        QCOMPARE(zeilen[11], QStringLiteral("und 15 weitere"));
+    }
+
+    void umbenennenInNichtSpeicherbarenNamen() {
+        tippe(QStringLiteral("Anna"));
+        markiere(1);
+        dialoge_->eingaben.enqueue(QStringLiteral("李_Wei"));
+        QTest::mouseClick(knopf("cbnNameÄndern"), Qt::LeftButton);
+        QCOMPARE(f_->turnier().spieler[1].name, QStringLiteral("Anna"));
+        QCOMPARE(spalte(1), QStringList({"Anna"}));
+        QCOMPARE(dialoge_->meldungen(),
+                 QStringList{QStringLiteral(
+                     "Der Name wurde nicht geändert: „李_Wei“ enthält das Zeichen „李“ (U+674E), "
+                     "das die Dateien des Programms (Windows-1252) nicht speichern können")});
     }
 
     void umbenennenLeerOderAbgebrochen() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player registry of the main window.
 
+#include "core/spielerimport.h"
+#include "core/spielername.h"
 #include "core/spielerregister.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
@@ -18,6 +20,8 @@ void Form1::addSpielerAusFeld() {
     constexpr qint64 kEinBildMs = 16;
     QString rest = txtAddSpieler_->text();
     QList<int> neueSlots;
+    QStringList abgelehnt;  // the first GEZEIGTE_NAMEN refused names, with their reasons
+    int abgelehntAnzahl = 0;
     const auto zeigeStand = [&] {
         gridSpieler_->neueSpielerZeilen(neueSlots);
         neueSlots.clear();
@@ -28,7 +32,9 @@ void Form1::addSpielerAusFeld() {
     seitEreignissen.start();
     while (!rest.isEmpty()) {
         const QString name = naechsterName(rest);
-        if (!name.isEmpty()) {
+        if (const QString grund = namensFehler(name); !name.isEmpty() && !grund.isEmpty()) {
+            if (abgelehntAnzahl++ < GEZEIGTE_NAMEN) abgelehnt << namensMeldung(name, grund);
+        } else if (!name.isEmpty()) {
             const int slot = ::addSpieler(turnier_, name);
             if (slot < 0)
                 setStatusbarText(meldungMaximaleSpielerzahl(), 1, true);
@@ -44,6 +50,11 @@ void Form1::addSpielerAusFeld() {
     }
     zeigeStand();
     turnierGeaendert();
+    if (abgelehntAnzahl > GEZEIGTE_NAMEN)
+        abgelehnt << QStringLiteral("und %1 weitere").arg(abgelehntAnzahl - GEZEIGTE_NAMEN);
+    if (!abgelehnt.isEmpty())
+        dialoge_->meldung(QStringLiteral("Nicht übernommen:\n") + abgelehnt.join(QLatin1Char('\n')),
+                          Symbol::Warnung);
 }
 
 bool Form1::addSpieler(const QString& name) {
@@ -76,7 +87,14 @@ void Form1::benenneMarkiertenSpielerUm() {
     const int id = gridSpieler_->zeilenDatum(zeile);
     if (id <= 0) return;
     const auto antwort = dialoge_->eingabe(umbenennenFrage(getSpielername(turnier_, id)));
-    if (!antwort || !benenneSpielerUm(turnier_, id, *antwort)) return;
+    if (!antwort) return;
+    if (const QString grund = namensFehler(*antwort); !grund.isEmpty()) {
+        dialoge_->meldung(
+            QStringLiteral("Der Name wurde nicht geändert: ") + namensMeldung(*antwort, grund),
+            Symbol::Warnung);
+        return;
+    }
+    if (!benenneSpielerUm(turnier_, id, *antwort)) return;
     gridSpieler_->setzeName(zeile, *antwort);
     turnierGeaendert();
 }

@@ -30,22 +30,32 @@ void Form1Austausch::spielerImportieren() {
     const QString pfad =
         dialoge.dateiOeffnen(kSpielerlisteFilter, QStringLiteral("Spieler importieren"));
     if (pfad.isEmpty()) return;
-    const auto namen = leseSpielerliste(pfad);
-    if (!namen) {
-        dialoge.meldung(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") +
+    ListenFehler fehler = ListenFehler::NichtLesbar;
+    const auto liste = leseSpielerliste(pfad, &fehler);
+    if (!liste) {
+        dialoge.meldung((fehler == ListenFehler::KeinText
+                             ? QStringLiteral("Die Datei ist keine Textdatei (sie enthält "
+                                              "Steuerzeichen) und wurde nicht übernommen:\n")
+                             : QStringLiteral("Die Datei konnte nicht gelesen werden:\n")) +
                         QDir::toNativeSeparators(pfad));
         return;
     }
     // Each name takes the way of a name typed into "Neuer Spieler:", refusals included.
     SpielerImport ergebnis;
-    for (const QString& name : *namen) {
+    ergebnis.abgelehnt = liste->abgelehnt;
+    ergebnis.abgelehntAnzahl = liste->abgelehntAnzahl;
+    ergebnis.ohneNamen = liste->ohneNamen;
+    ergebnis.ohneNamenAnzahl = liste->ohneNamenAnzahl;
+    ergebnis.abgebrochen = liste->abgebrochen;
+    for (const QString& name : liste->namen) {
         if (fenster_.addSpieler(name))
             ++ergebnis.uebernommen;
         else
             ergebnis.ohnePlatz << name;
     }
-    const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), *namen);
-    const bool warnen = !ergebnis.ohnePlatz.isEmpty() || !mehrfach.isEmpty();
+    const QStringList mehrfach = mehrfachAngemeldet(fenster_.turnier(), liste->namen);
+    const bool warnen = !ergebnis.ohnePlatz.isEmpty() || ergebnis.abgelehntAnzahl > 0 ||
+                        ergebnis.ohneNamenAnzahl > 0 || ergebnis.abgebrochen || !mehrfach.isEmpty();
     dialoge.meldung(importBericht(ergebnis, mehrfach),
                     warnen ? Symbol::Warnung : Symbol::Information);
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr int SPALTEN = MAX_TISCHGROESSE_SCHLUESSEL - MIN_TISCHGROESSE_SCHLUESSEL + 1;  // 2..7
 constexpr int ZEILEN = MAX_SITZE;  // places 1..7
 constexpr int DATENROLLE = Qt::UserRole;
-constexpr double HOECHSTWERT = 1000;
 const QColor GRAU(210, 210, 210);
 
 // Grid column and row of a table size and place.
@@ -130,6 +129,6 @@ void PunkteSchluesselGrid::tippe(const QString& zeichen) {
     const bool komma = zeichen == QLatin1String(",");
     if (!ziffer && !komma) return;
     const QString kandidat = aktuell->text() + zeichen;
-    if (!istZahl(kandidat, 0, HOECHSTWERT)) return;
+    if (!istZahl(kandidat, 0, PUNKTE_SCHLUESSEL_MAX)) return;
     setPunkteSchlüsselWert(ziffer && aktuell->text() == QLatin1String("0") ? zeichen : kandidat);
 }
