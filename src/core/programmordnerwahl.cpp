@@ -17,6 +17,9 @@ Programmordner waehleProgrammordner(const QString& exeOrdner, const QString& ben
     // install into the home folder) must not mix the director's files into bin/.
     const QString installiert = QDir::cleanPath(installierterVorgabeOrdner(exeOrdner));
     if (QFileInfo(installiert).isDir()) return Programmordner(benutzerOrdner, installiert);
+    // The Windows installer's marker: a folder under Program Files may still be writable.
+    if (QFileInfo::exists(QDir(exeOrdner).filePath(INSTALLATIONSMARKE)))
+        return Programmordner(benutzerOrdner, exeOrdner);
     if (rechte(exeOrdner).testFlag(QFileDevice::WriteUser)) return Programmordner(exeOrdner);
     return Programmordner(benutzerOrdner, exeOrdner);
 }

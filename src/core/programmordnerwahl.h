@@ -2,13 +2,17 @@
 #pragma once
 // Where the program keeps its files. An unpacked program whose folder can be written keeps them
 // beside the executable. An installed program (its default point keys in "../share/kabri" next
-// to the executable's folder, as under /usr) or one in a folder it cannot write keeps them in the
-// user's data folder; the default point keys stay where they were shipped.
+// to the executable's folder, as under /usr, or the installer's marker file beside it, as under
+// Windows' Program Files) or one in a folder it cannot write keeps them in the user's data
+// folder; the default point keys stay where they were shipped.
 
 #include "core/programmordner.h"
 
 #include <QFileDevice>
 #include <QString>
+
+// The file the Windows installer puts beside the executable.
+inline const QString INSTALLATIONSMARKE = QStringLiteral("kabri-installiert.txt");
 
 // The rights the running user has on a path; only the user flags (ReadUser, WriteUser, ExeUser)
 // count.

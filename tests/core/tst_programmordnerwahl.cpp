@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its files: beside a writable executable, in the user's data folder when
-// installed or read-only; the default point keys are read where they were shipped, own point keys
-// are written to the program folder.
+// installed (under a share folder or with the installer's marker) or read-only; the default point
+// keys are read where they were shipped, own point keys are written to the program folder.
 
 #include "core/programmordnerwahl.h"
 #include "files/punkteschluessel.h"
@@ -45,6 +45,8 @@ private slots:
                                      << "usr/share/kabri";
         QTest::newRow("schreibgeschützt") << "kabri" << true << "benutzer"
                                           << "kabri";
+        QTest::newRow("installiert mit Marke") << "programme/kabri" << false << "benutzer"
+                                               << "programme/kabri";
     }
     void wahl() {
         QFETCH(QString, exeOrdner);
@@ -53,8 +55,11 @@ private slots:
         QFETCH(QString, erwarteteVorgaben);
         QTemporaryDir dir;
         const QDir wurzel(dir.path());
-        for (const char* ordner : {"kabri", "usr/bin", "usr/share/kabri"})
+        for (const char* ordner : {"kabri", "usr/bin", "usr/share/kabri", "programme/kabri"})
             QVERIFY(wurzel.mkpath(QString::fromLatin1(ordner)));
+        QFile marke(wurzel.filePath("programme/kabri/" + INSTALLATIONSMARKE));
+        QVERIFY(marke.open(QIODevice::WriteOnly));
+        marke.close();
         if (schreibgeschuetzt)
             QFile::setPermissions(wurzel.filePath(exeOrdner),
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |

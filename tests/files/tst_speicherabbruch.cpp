@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the previous file or the new one, whole, and the next write
-// into the folder leaves no temporary copy behind.
+// into the folder leaves no temporary copy behind. The child is killed with SIGKILL on Linux and
+// with TerminateProcess on Windows.
 
 #include "files/speicherdatei.h"
 #include "support/dateihilfen.h"
@@ -16,16 +17,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#else
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
 #endif
+
+namespace {
+
+#ifndef Q_OS_UNIX
+// Without fork the child is this program started again with this argument and the file's path;
+// it tells on its standard output when it has begun to write.
+const char* const kKindArgument = "--speichere-bis-zum-abbruch";
+
+[[noreturn]] void speichereBisZumAbbruch(const QString& pfad) {
+    const Turnier staende[2] = {vollesTurnier(0), vollesTurnier(1)};
+    FakeDialoge still;
+    DatenSpeichern(staende[1], pfad, still);
+    std::fputs("BEREIT\n", stdout);
+    std::fflush(stdout);
+    for (int i = 0;; i = 1 - i) DatenSpeichern(staende[i], pfad, still);
+}
+#endif
+
+}  // namespace
 
 class TestSpeicherabbruch : public QObject {
     Q_OBJECT
 
 private slots:
     void getoeteteSpeicherungHinterlaesstEinenDerBeidenStaende() {
-#ifndef Q_OS_UNIX
-        QSKIP("needs fork and kill");
-#else
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("turnier.sav"));
         FakeDialoge dialoge;
@@ -42,6 +63,7 @@ private slots:
         std::mt19937 zufall(4711);
         std::uniform_int_distribution<int> wartezeit(0, 15000);  // microseconds
         for (int versuch = 0; versuch < 50; ++versuch) {
+#ifdef Q_OS_UNIX
             const pid_t kind = fork();
             QVERIFY(kind >= 0);
             if (kind == 0) {
@@ -53,6 +75,16 @@ private slots:
             ::kill(kind, SIGKILL);
             int status = 0;
             QCOMPARE(waitpid(kind, &status, 0), kind);
+#else
+            // The same with a process of its own, ended by TerminateProcess once it writes.
+            QProcess kind;
+            kind.start(QCoreApplication::applicationFilePath(),
+                       {QString::fromLatin1(kKindArgument), pfad});
+            QVERIFY(kind.waitForReadyRead(60000));
+            QThread::usleep(static_cast<unsigned long>(wartezeit(zufall)));
+            kind.kill();
+            QVERIFY(kind.waitForFinished(60000));
+#endif
 
             const QByteArray jetzt = dateiInhalt(pfad);
             QVERIFY2(jetzt == bytes[0] || jetzt == bytes[1], qPrintable(QString::number(versuch)));
@@ -64,9 +96,19 @@ private slots:
         QVERIFY(DatenSpeichern(staende[0], pfad, dialoge));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.sav*")}, QDir::Files),
                  QStringList{QStringLiteral("turnier.sav")});
-#endif
     }
 };
 
+#ifdef Q_OS_UNIX
 QTEST_GUILESS_MAIN(TestSpeicherabbruch)
+#else
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kKindArgument) == 0)
+        speichereBisZumAbbruch(QCoreApplication::arguments().at(2));
+    TestSpeicherabbruch test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#endif
 #include "tst_speicherabbruch.moc"

@@ -4,6 +4,8 @@
 // registers eight players, starts, enters the results of round 1 as result strings, confirms and
 // draws round 2; then it reports what it saw on standard output and ends the program. Any
 // message box on the way ends the program with code 3 and the box's text, so that nothing hangs.
+// Built into the Windows screenshot program (KABRI_TREIBER_FENSTER_BLEIBT), it leaves the window
+// open in round 2.
 
 #include "support/deckendepunkte.h"
 
@@ -92,7 +94,9 @@ void spiele() {
     element<QCheckBox>(fenster, "chkRundeOk")->setChecked(true);
     start->click();
     berichte("runde", element<QLineEdit>(fenster, "txtRunde")->text());
+#ifndef KABRI_TREIBER_FENSTER_BLEIBT
     QCoreApplication::exit(0);
+#endif
 }
 
 void wacheUeberDialoge() {

@@ -18,12 +18,20 @@ accepts, so that a test can tell whether the program connected at all.
   --umbenennen nie                 refuses every rename ("550 Not enough privileges.")
   --umbenennen nicht-ueber-datei   refuses a rename onto an existing file ("550 File exists."),
                                    as some servers do
+  --bericht DATEI  writes "PORT" and "VERBINDUNG" into this file instead of standard output and
+                   ends when the file's folder is removed: a Windows test under Wine gets
+                   neither the pipes nor a handle of a Linux process it starts
+
+Paths of a Windows program under Wine ("C:/users/...") are taken through the Wine prefix.
 """
 
 import argparse
 import datetime
 import os
+import re
 import sys
+import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
@@ -70,6 +78,27 @@ def schreibe_zertifikat(ordner):
     return zertifikat_pfad, schluessel_pfad
 
 
+def unix_pfad(pfad):
+    if pfad is None or not re.match(r"^[A-Za-z]:[\\/]", pfad):
+        return pfad
+    wine = os.environ.get("WINEPREFIX") or os.path.expanduser("~/.wine")
+    return os.path.join(wine, "dosdevices", pfad[0].lower() + ":", pfad[3:].replace("\\", "/"))
+
+
+def berichte(bericht, zeile):
+    if bericht is None:
+        print(zeile, flush=True)
+        return
+    with open(bericht, "a") as f:
+        f.write(zeile + "\n")
+
+
+def ende_mit_ordner(ordner):
+    while os.path.isdir(ordner):
+        time.sleep(0.2)
+    os._exit(0)
+
+
 def main():
     argumente = argparse.ArgumentParser()
     argumente.add_argument("--ordner", required=True)
@@ -80,7 +109,12 @@ def main():
     argumente.add_argument("--verweigere", default="")
     argumente.add_argument("--abbruch-beim-hochladen", type=int, default=0)
     argumente.add_argument("--umbenennen", choices=["nie", "nicht-ueber-datei"])
+    argumente.add_argument("--bericht")
     a = argumente.parse_args()
+    a.ordner, a.tls, a.bericht = unix_pfad(a.ordner), unix_pfad(a.tls), unix_pfad(a.bericht)
+    if a.bericht:
+        ordner = os.path.dirname(a.bericht)
+        threading.Thread(target=ende_mit_ordner, args=(ordner,), daemon=True).start()
 
     basis = TLS_FTPHandler if a.tls else FTPHandler
     stumm = a.stumm.upper()
@@ -89,7 +123,7 @@ def main():
 
     class Handler(basis):
         def on_connect(self):
-            print("VERBINDUNG", flush=True)
+            berichte(a.bericht, "VERBINDUNG")
 
         def handle(self):
             if stumm == "GRUSS":
@@ -156,7 +190,7 @@ def main():
     Handler.passive_ports = None
 
     server = FTPServer(("127.0.0.1", 0), Handler)
-    print("PORT", server.address[1], flush=True)
+    berichte(a.bericht, "PORT %d" % server.address[1])
     server.serve_forever()
 
 

@@ -3,11 +3,16 @@
 // A real FTP server on 127.0.0.1 for the upload tests (tests/support/ftpserver.py, pyftpdlib):
 // one user with a password, a temporary login folder, a free port. It tells every connection
 // it accepts, so a test can show that no connection was made.
+// A Windows test under Wine starts the Linux server without pipes or a process handle: the server
+// then reports into a file and ends by itself once the file's folder is gone.
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 class FtpTestServer {
 public:
@@ -42,10 +47,8 @@ public:
         if (!verweigert_.isEmpty()) argumente << "--verweigere" << verweigert_;
         if (tls) argumente << "--tls" << schluessel_.path();
         argumente << weitereArgumente;
-        prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess_.start(QStringLiteral("/usr/bin/python3"), argumente);
-        while (prozess_.waitForReadyRead(10000)) {
-            ausgabe_ += prozess_.readAllStandardOutput();
+        if (!starteProzess(argumente)) return false;
+        while (liesAusgabe(10000)) {
             const int zeilenende = ausgabe_.indexOf('\n');
             if (zeilenende < 0) continue;
             const QByteArray zeile = ausgabe_.left(zeilenende).trimmed();
@@ -65,8 +68,7 @@ public:
 
     // Connections accepted so far.
     int verbindungen() {
-        while (prozess_.waitForReadyRead(300)) ausgabe_ += prozess_.readAllStandardOutput();
-        ausgabe_ += prozess_.readAllStandardOutput();
+        while (liesAusgabe(300)) continue;
         return static_cast<int>(ausgabe_.count("VERBINDUNG\n"));
     }
 
@@ -75,9 +77,49 @@ public:
     QStringList weitereArgumente;
 
 private:
+    bool starteProzess(QStringList argumente) {
+#ifdef Q_OS_WIN
+        argumente << "--bericht" << bericht_.filePath(QStringLiteral("bericht.txt"));
+        return QProcess::startDetached(QStringLiteral("/usr/bin/python3"), argumente);
+#else
+        prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess_.start(QStringLiteral("/usr/bin/python3"), argumente);
+        return true;
+#endif
+    }
+
+    // Appends what the server reported within `ms` to ausgabe_; false when nothing came.
+    bool liesAusgabe(int ms) {
+#ifdef Q_OS_WIN
+        QFile bericht(bericht_.filePath(QStringLiteral("bericht.txt")));
+        for (QDeadlineTimer frist(ms); !frist.hasExpired(); QThread::msleep(20)) {
+            if (!bericht.open(QIODevice::ReadOnly)) continue;
+            bericht.seek(gelesen_);
+            const QByteArray neu = bericht.readAll();
+            bericht.close();
+            if (neu.isEmpty()) continue;
+            gelesen_ += neu.size();
+            ausgabe_ += neu;
+            return true;
+        }
+        return false;
+#else
+        if (!prozess_.waitForReadyRead(ms)) {
+            ausgabe_ += prozess_.readAllStandardOutput();
+            return false;
+        }
+        ausgabe_ += prozess_.readAllStandardOutput();
+        return true;
+#endif
+    }
+
     QTemporaryDir schluessel_;
     QProcess prozess_;
     QByteArray ausgabe_;
     QString verweigert_;
+#ifdef Q_OS_WIN
+    QTemporaryDir bericht_;
+    qint64 gelesen_ = 0;
+#endif
     int port_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,5 +92,6 @@ void HtmlDateiSeite::leereDateiname() {
 
 void HtmlDateiSeite::cbnDateiAuswählenClick() {
     const QString pfad = dialoge_.dateiSpeichern(QStringLiteral("HTML Seite (*.html)|*.html"));
-    if (!pfad.isEmpty()) txtDateiname_->setText(pfad);
+    // The file dialog answers with "/"; the field shows the path as the system writes it.
+    if (!pfad.isEmpty()) txtDateiname_->setText(QDir::toNativeSeparators(pfad));
 }
