@@ -56,6 +56,9 @@ struct HtmlOptionen {
     QString farbDefHTML = QStringLiteral("F0E8FF");
     QString farbDefSpielplan = QStringLiteral("CCEEFF");
     QString farbDefTabelle = QStringLiteral("CCEEFF");
+    // "Adresse der Ergebnisseite im Internet": the QR codes on the lists and the projector view
+    // lead there; empty means no QR code.
+    QString ergebnisAdresse;
 };
 
 // Page "FTP".
