@@ -32,6 +32,14 @@ set_source_files_properties(${KABRI_SYMBOL_BILDER} ${KABRI_SYMBOL_GROSS} PROPERT
 qt_add_resources(kabri_app "symbolbilder" PREFIX "/symbol" BASE ${KABRI_SYMBOL_ORDNER}
                  FILES ${KABRI_SYMBOL_BILDER} ${KABRI_SYMBOL_GROSS})
 
+# Qt's German texts: Debian's translation of the same Qt version (qt6-translations-l10n), in
+# "translations" beside the program and beside the test programs, where the program looks for it.
+find_file(KABRI_QTBASE_DE qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(ordner ${KABRI_BIN_DIR} ${CMAKE_BINARY_DIR}/tests)
+  configure_file(${KABRI_QTBASE_DE} ${ordner}/translations/qtbase_de.qm COPYONLY)
+endforeach()
+
 enable_language(RC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kabri.rc.in ${CMAKE_BINARY_DIR}/generated/kabri.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/generated/kabri.rc PROPERTIES OBJECT_DEPENDS ${KABRI_ICO})

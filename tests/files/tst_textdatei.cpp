@@ -100,8 +100,10 @@ private slots:
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+        // On a file system that ignores case (Windows) the three "backup" names are one file.
+        QStringList erwartet = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString& name : weg) QVERIFY(erwartet.removeOne(name));
         QVERIFY(schreibeTextdatei(dir.filePath(QStringLiteral("neu.sav")), {QStringLiteral("x")}));
-        QStringList erwartet = bleiben;
         erwartet << QStringLiteral("neu.sav");
         erwartet.sort();
         QStringList vorhanden = QDir(dir.path()).entryList(QDir::Files);
