@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/beamer/beamerliste.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// Gaps in units of the line height: between the cells of a row, between the columns of the list.
+constexpr double ZELLABSTAND = 0.6;
+constexpr double SPALTENABSTAND = 1.5;
+
+QColor kopfFarbe() {
+    return QColor(90, 90, 90);
+}
+
+}  // namespace
+
+BeamerListe::BeamerListe(QList<Qt::Alignment> ausrichtung, QStringList kopf, QWidget* eltern)
+    : QWidget(eltern), ausrichtung_(std::move(ausrichtung)), kopf_(std::move(kopf)) {
+    teileAuf();
+}
+
+void BeamerListe::setzeZeilen(QList<QStringList> zeilen) {
+    zeilen_ = std::move(zeilen);
+    teileAuf();
+    update();
+}
+
+int BeamerListe::seiten() const {
+    return std::max(1, (zeilenAnzahl() + zeilenProSeite() - 1) / zeilenProSeite());
+}
+
+void BeamerListe::setzeSeite(int seite) {
+    seite_ = std::clamp(seite, 0, seiten() - 1);
+    update();
+}
+
+QList<QStringList> BeamerListe::zeilenDerSeite() const {
+    return zeilen_.mid(qsizetype(seite_) * zeilenProSeite(), zeilenProSeite());
+}
+
+void BeamerListe::teileAuf() {
+    const QFontMetrics masse(font());
+    const int zeile = masse.height();
+    const int zellen = int(ausrichtung_.size());
+    zellBreiten_.assign(zellen, 0);
+    auto miss = [&](const QStringList& texte) {
+        for (int z = 0; z < zellen && z < texte.size(); ++z)
+            zellBreiten_[z] = std::max(zellBreiten_[z], masse.horizontalAdvance(texte[z]));
+    };
+    miss(kopf_);
+    for (const QStringList& texte : std::as_const(zeilen_)) miss(texte);
+    blockBreite_ = int(ZELLABSTAND * zeile) * (zellen - 1);
+    for (const int breite : zellBreiten_) blockBreite_ += breite;
+
+    const int abstand = int(SPALTENABSTAND * zeile);
+    spalten_ = std::max(1, (width() + abstand) / std::max(1, blockBreite_ + abstand));
+    zeilenProSpalte_ = std::max(1, height() / std::max(1, zeile) - 1);  // the header's line
+    seite_ = std::clamp(seite_, 0, seiten() - 1);
+}
+
+void BeamerListe::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    teileAuf();
+}
+
+void BeamerListe::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange) teileAuf();
+}
+
+void BeamerListe::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    const QFontMetrics masse(font());
+    const int zeile = masse.height();
+    const int zellAbstand = int(ZELLABSTAND * zeile);
+    const int abstand = int(SPALTENABSTAND * zeile);
+    // Equal columns spread over the width, so a page of few rows does not crowd the left edge.
+    const int blockBreite = std::max(blockBreite_, (width() - abstand * (spalten_ - 1)) / spalten_);
+
+    auto zeichneZeile = [&](const QStringList& texte, int x, int y) {
+        int links = x;
+        for (int z = 0; z < ausrichtung_.size() && z < texte.size(); ++z) {
+            // The name column takes what the block has beyond the measured widths.
+            int breite = zellBreiten_[z];
+            if (ausrichtung_[z] & Qt::AlignLeft) breite += blockBreite - blockBreite_;
+            maler.drawText(QRect(links, y, breite, zeile), int(ausrichtung_[z] | Qt::AlignVCenter),
+                           texte[z]);
+            links += breite + zellAbstand;
+        }
+    };
+
+    const QList<QStringList> seite = zeilenDerSeite();
+    const int belegteSpalten = int((seite.size() + zeilenProSpalte_ - 1) / zeilenProSpalte_);
+    for (int s = 0; s < std::max(1, belegteSpalten); ++s) {
+        const int x = s * (blockBreite + abstand);
+        maler.setPen(kopfFarbe());
+        zeichneZeile(kopf_, x, 0);
+        maler.setPen(palette().color(QPalette::WindowText));
+        for (int z = 0; z < zeilenProSpalte_; ++z) {
+            const qsizetype i = qsizetype(s) * zeilenProSpalte_ + z;
+            if (i >= seite.size()) break;
+            zeichneZeile(seite[i], x, (z + 1) * zeile);
+        }
+    }
+}
