@@ -50,11 +50,14 @@ private:
     BeamerAnsicht* ansicht() const {
         return w_->fenster->findChild<BeamerAnsicht*>(QStringLiteral("frmBeamer"));
     }
+    // The view takes the changes of an action over once the event loop runs.
     QLabel* label(const char* name) const {
+        QCoreApplication::processEvents();
         return ansicht()->findChild<QLabel*>(QString::fromUtf8(name));
     }
     QString text(const char* name) const { return label(name)->text(); }
     BeamerListe* liste(const char* name) const {
+        QCoreApplication::processEvents();
         return ansicht()->findChild<BeamerListe*>(QString::fromUtf8(name));
     }
     void beamerMenue(const char* eintrag) {
@@ -102,11 +105,25 @@ private slots:
         uhrFestlegen(QDateTime());
     }
 
-    // Made at the first opening, full screen; F11 and Esc leave full screen, F11 comes back,
-    // closing only hides it and the entry shows the same window again.
+    // Made at the first opening (the entry, or F11 in the main window), full screen; F11 and Esc
+    // leave full screen, F11 comes back, closing only hides it and the entry shows the same
+    // window again.
+    void oeffnenUndSchliessen_data() {
+        QTest::addColumn<bool>("perTaste");
+        QTest::newRow("menu entry") << false;
+        QTest::newRow("F11") << true;
+    }
     void oeffnenUndSchliessen() {
+        QFETCH(bool, perTaste);
         QVERIFY(!ansicht());
-        QVERIFY(oeffne());
+        if (perTaste) {
+            w_->fenster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w_->fenster.get()));
+            QTest::keyClick(w_->fenster.get(), Qt::Key_F11);
+            QVERIFY(ansicht() && QTest::qWaitForWindowExposed(ansicht()));
+        } else {
+            QVERIFY(oeffne());
+        }
         BeamerAnsicht* erste = ansicht();
         QCOMPARE(erste->windowTitle(), QStringLiteral("Kabri – Beamer-Ansicht"));
         QVERIFY(erste->isFullScreen());
@@ -139,7 +156,7 @@ private slots:
         QTest::addColumn<QString>("runde");
         QTest::addColumn<QString>("teil");
 
-        const QString sitzplan = QStringLiteral("Sitzplan nach Namen");
+        const QString sitzplan = QStringLiteral("Sitzplan nach Namen (Tisch / Platz)");
         const QString rangliste = QStringLiteral("Rangliste");
         QTest::newRow("registered only") << "" << 0 << false << "Kabri"
                                          << "" << rangliste;
@@ -231,7 +248,7 @@ private slots:
         QVERIFY(oeffne());
         beamerMenue("M_BeamerWechsel60");
         const int seiten = liste("beamerSitzplan")->seiten();
-        const QString sitzplan = QStringLiteral("Sitzplan nach Namen");
+        const QString sitzplan = QStringLiteral("Sitzplan nach Namen (Tisch / Platz)");
         int takte = 0;
         while (text("lblBeamerTeil") == sitzplan && takte < 100) {
             QCOMPARE(liste("beamerSitzplan")->seite(), takte % seiten);
@@ -245,9 +262,9 @@ private slots:
         QVERIFY((takte - seiten) * BeamerAnsicht::SEITE_SEKUNDEN < 60);  // nor a round later
 
         beamerMenue("M_BeamerNurSitzplan");
-        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen"));
+        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen (Tisch / Platz)"));
         for (int i = 0; i < 20; ++i) ansicht()->naechsteSeite();
-        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen"));
+        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen (Tisch / Platz)"));
     }
 
     // The standings are the player grid's rows, cell for cell, after a result line, after a
@@ -266,20 +283,19 @@ private slots:
         QVERIFY(oeffne());
         beamerMenue("M_BeamerNurRangliste");
         const SpielerTabellenModell& grid = w_->fenster->gridSpieler()->modell();
-        BeamerListe* rangliste = liste("beamerRangliste");
-        QCOMPARE(rangliste->zeilenDerSeite(), gridZeilen(grid));
+        QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), gridZeilen(grid));
         if (geschlossen) ansicht()->close();
 
         ergebniszeileTisch1();
         const QList<QStringList> nachErgebnis = gridZeilen(grid);
         QVERIFY(std::any_of(nachErgebnis.cbegin(), nachErgebnis.cend(),
                             [](const QStringList& z) { return z[3] == QLatin1String("30"); }));
-        if (!geschlossen) QCOMPARE(rangliste->zeilenDerSeite(), nachErgebnis);
+        if (!geschlossen) QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), nachErgebnis);
 
         w_->menue("M_TabelleNeuBerechnen");
         QVERIFY(gridZeilen(grid) != nachErgebnis);  // the order or the places changed
         if (geschlossen) QVERIFY(oeffne());
-        QCOMPARE(rangliste->zeilenDerSeite(), gridZeilen(grid));
+        QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), gridZeilen(grid));
     }
 
     // The clock from the menu on the fixed clock: hidden until started, paused, in the warning
@@ -400,7 +416,7 @@ private slots:
         QCOMPARE(qr->isVisible(), gezeigt);
         QCOMPARE(text->isVisible(), gezeigt);
         if (!gezeigt) return;
-        QCOMPARE(text->text(), adresse);
+        QCOMPARE(text->text().remove(QChar(0x200B)), adresse);  // it may break after a "/"
 
         const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
         if (zbarimg.isEmpty()) QSKIP("zbarimg (zbar-tools) is not installed");

@@ -16,8 +16,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +29,7 @@ namespace {
 constexpr int LISTE_TEILER = 30;
 constexpr int TITEL_TEILER = 16;
 constexpr int UHR_TEILER = 9;
-constexpr int FUSS_TEILER = 36;
+constexpr int ADRESSE_TEILER = 48;
 constexpr int QR_TEILER = 5;  // side of the QR code
 
 // The size of a window that leaves full screen.
@@ -55,6 +57,13 @@ QList<QStringList> ranglistenZeilen(const SpielerTabellenModell& modell) {
         zeilen.append({modell.text(z, Spalte::Platz), modell.text(z, Spalte::Name),
                        modell.text(z, Spalte::Moduspunkte), modell.text(z, Spalte::Spielpunkte)});
     return zeilen;
+}
+
+// An address may break after "/", ".", "?", "&" and "=" (a zero-width space), so that it
+// fits under the QR code in a few lines.
+QString umbrechbar(QString adresse) {
+    static const QRegularExpression trenner(QStringLiteral("([/.?&=])"));
+    return adresse.replace(trenner, QStringLiteral("\\1") + QChar(0x200B));
 }
 
 void setzePixelgroesse(QWidget* element, int pixel, bool fett = false) {
@@ -90,6 +99,9 @@ BeamerAnsicht::BeamerAnsicht(const Turnier& turnier, const Optionen& optionen,
     resize(FENSTER_GROESSE);
     erzeugeSteuerelemente();
     erzeugeKontextmenue();
+    aktualisierung_.setSingleShot(true);
+    aktualisierung_.setInterval(0);
+    connect(&aktualisierung_, &QTimer::timeout, this, &BeamerAnsicht::aktualisiere);
     seitenTakt_.setInterval(SEITE_SEKUNDEN * 1000);
     connect(&seitenTakt_, &QTimer::timeout, this, &BeamerAnsicht::naechsteSeite);
     uhrTakt_.setInterval(1000);
@@ -106,9 +118,11 @@ void BeamerAnsicht::erzeugeSteuerelemente() {
     lblSeite_ = beschriftung("lblBeamerSeite", this);
     lblAdresse_ = beschriftung("lblBeamerAdresse", this);
     lblAdresse_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblAdresse_->setWordWrap(true);
 
-    sitzplan_ = new BeamerListe({Qt::AlignLeft, Qt::AlignRight},
-                                {QStringLiteral("Name"), QStringLiteral("Tisch / Platz")});
+    // The seating's legend stands below it (lblBeamerTeil): a header over every column would
+    // take a column's width on a 1920-pixel screen.
+    sitzplan_ = new BeamerListe({Qt::AlignLeft, Qt::AlignRight}, {});
     sitzplan_->setObjectName(QStringLiteral("beamerSitzplan"));
     rangliste_ = new BeamerListe({Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight},
                                  {QStringLiteral("Platz"), QStringLiteral("Name"),
@@ -190,14 +204,15 @@ void BeamerAnsicht::erzeugeKontextmenue() {
 }
 
 void BeamerAnsicht::zeige() {
-    const QScreen* hauptschirm = parentWidget() ? parentWidget()->screen() : nullptr;
-    const QList<QScreen*> schirme = QGuiApplication::screens();
-    for (QScreen* schirm : schirme) {
-        if (schirm == hauptschirm || schirme.size() < 2) continue;
-        setScreen(schirm);
-        move(schirm->geometry().topLeft());
-        break;
-    }
+    QScreen* ziel = parentWidget() ? parentWidget()->screen() : screen();
+    for (QScreen* schirm : QGuiApplication::screens())
+        if (schirm != ziel) {
+            ziel = schirm;
+            break;
+        }
+    // The whole screen even where no window manager makes it so.
+    setScreen(ziel);
+    setGeometry(ziel->geometry());
     showFullScreen();
     raise();
     activateWindow();
@@ -205,14 +220,21 @@ void BeamerAnsicht::zeige() {
 
 void BeamerAnsicht::schalteVollbild() {
     if (isFullScreen())
-        showNormal();
+        verlasseVollbild();
     else
         showFullScreen();
 }
 
+// A window of FENSTER_GROESSE in the middle of its screen.
+void BeamerAnsicht::verlasseVollbild() {
+    showNormal();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, FENSTER_GROESSE,
+                                    screen()->availableGeometry()));
+}
+
 void BeamerAnsicht::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->key() == Qt::Key_Escape && isFullScreen()) {
-        showNormal();
+        verlasseVollbild();
         return;
     }
     QWidget::keyPressEvent(ereignis);
@@ -239,14 +261,17 @@ void BeamerAnsicht::resizeEvent(QResizeEvent* ereignis) {
     setzePixelgroesse(lblUhr_, hoehe / UHR_TEILER, true);
     setzePixelgroesse(sitzplan_, hoehe / LISTE_TEILER);
     setzePixelgroesse(rangliste_, hoehe / LISTE_TEILER);
-    setzePixelgroesse(lblTeil_, hoehe / FUSS_TEILER);
-    setzePixelgroesse(lblSeite_, hoehe / FUSS_TEILER);
-    setzePixelgroesse(lblAdresse_, hoehe / FUSS_TEILER);
-    qrCode_->setFixedSize(hoehe / QR_TEILER, hoehe / QR_TEILER);
+    setzePixelgroesse(lblTeil_, hoehe / LISTE_TEILER);
+    setzePixelgroesse(lblSeite_, hoehe / LISTE_TEILER);
+    setzePixelgroesse(lblAdresse_, hoehe / ADRESSE_TEILER);
+    const int qrSeite = hoehe / QR_TEILER;
+    qrCode_->setFixedSize(qrSeite, qrSeite);
+    lblAdresse_->setFixedWidth(qrSeite * 3 / 2);
     zeigeSeitenzahl();
 }
 
 void BeamerAnsicht::aktualisiere() {
+    aktualisierung_.stop();
     if (!isVisible()) return;
     const QString name = optionen_.html.turniername.trimmed();
     lblTitel_->setText(name.isEmpty() ? anwendungsTitel() : name);
@@ -272,6 +297,10 @@ void BeamerAnsicht::aktualisiere() {
     zeigeUhr();
 }
 
+void BeamerAnsicht::aktualisiereBald() {
+    if (isVisible()) aktualisierung_.start();
+}
+
 bool BeamerAnsicht::mitSitzplan() const {
     // A start tells of its first round before the phase changes.
     return turnier_.phase != Turnierphase::Endstand && turnier_.angezeigteRunde > 0;
@@ -284,8 +313,9 @@ void BeamerAnsicht::zeigeTeil(Teil teil) {
         gezeigteListe()->setzeSeite(0);
     }
     inhalt_->setCurrentWidget(gezeigteListe());
-    lblTeil_->setText(teil_ == Teil::Sitzplan ? QStringLiteral("Sitzplan nach Namen")
-                                              : QStringLiteral("Rangliste"));
+    lblTeil_->setText(teil_ == Teil::Sitzplan
+                          ? QStringLiteral("Sitzplan nach Namen (Tisch / Platz)")
+                          : QStringLiteral("Rangliste"));
     zeigeSeitenzahl();
 }
 
@@ -331,7 +361,7 @@ void BeamerAnsicht::zeigeQrCode() {
     if (adresse != qrAdresse_) {
         qrAdresse_ = adresse;
         qrCode_->setzeCode(gueltig ? qrCode(adresse) : QrCode());
-        lblAdresse_->setText(gueltig ? adresse : QString());
+        lblAdresse_->setText(gueltig ? umbrechbar(adresse) : QString());
     }
     qrCode_->setVisible(gueltig);
     lblAdresse_->setVisible(gueltig);

@@ -42,6 +42,9 @@ public:
     void zeige();
     // Reads the records again (nothing while hidden).
     void aktualisiere();
+    // The same once the event loop runs: the changes of one action (a result line changes
+    // every player of its table, one after the other) become one update.
+    void aktualisiereBald();
     // Draws the round clock as it stands now; every second while shown.
     void zeigeUhr();
     // The next page of the part shown, or after its last page the other part (when they take
@@ -69,6 +72,7 @@ private:
     void zeigeSeitenzahl();
     void zeigeQrCode();
     void schalteVollbild();
+    void verlasseVollbild();
 
     const Turnier& turnier_;
     const Optionen& optionen_;
@@ -93,6 +97,7 @@ private:
     BeamerListe* sitzplan_ = nullptr;
     BeamerListe* rangliste_ = nullptr;
     QrFeld* qrCode_ = nullptr;
+    QTimer aktualisierung_;
     QTimer seitenTakt_;
     QTimer uhrTakt_;
 };

@@ -24,9 +24,16 @@ BeamerListe::BeamerListe(QList<Qt::Alignment> ausrichtung, QStringList kopf, QWi
 }
 
 void BeamerListe::setzeZeilen(QList<QStringList> zeilen) {
+    if (zeilen == zeilen_) return;
     zeilen_ = std::move(zeilen);
     teileAuf();
     update();
+}
+
+int BeamerListe::breite(const QFontMetrics& masse, const QString& text) {
+    auto bekannt = breiten_.constFind(text);
+    if (bekannt == breiten_.cend()) bekannt = breiten_.insert(text, masse.horizontalAdvance(text));
+    return *bekannt;
 }
 
 int BeamerListe::seiten() const {
@@ -49,7 +56,7 @@ void BeamerListe::teileAuf() {
     zellBreiten_.assign(zellen, 0);
     auto miss = [&](const QStringList& texte) {
         for (int z = 0; z < zellen && z < texte.size(); ++z)
-            zellBreiten_[z] = std::max(zellBreiten_[z], masse.horizontalAdvance(texte[z]));
+            zellBreiten_[z] = std::max(zellBreiten_[z], breite(masse, texte[z]));
     };
     miss(kopf_);
     for (const QStringList& texte : std::as_const(zeilen_)) miss(texte);
@@ -58,7 +65,7 @@ void BeamerListe::teileAuf() {
 
     const int abstand = int(SPALTENABSTAND * zeile);
     spalten_ = std::max(1, (width() + abstand) / std::max(1, blockBreite_ + abstand));
-    zeilenProSpalte_ = std::max(1, height() / std::max(1, zeile) - 1);  // the header's line
+    zeilenProSpalte_ = std::max(1, height() / std::max(1, zeile) - kopfzeilen());
     seite_ = std::clamp(seite_, 0, seiten() - 1);
 }
 
@@ -69,7 +76,9 @@ void BeamerListe::resizeEvent(QResizeEvent* ereignis) {
 
 void BeamerListe::changeEvent(QEvent* ereignis) {
     QWidget::changeEvent(ereignis);
-    if (ereignis->type() == QEvent::FontChange) teileAuf();
+    if (ereignis->type() != QEvent::FontChange) return;
+    breiten_.clear();
+    teileAuf();
 }
 
 void BeamerListe::paintEvent(QPaintEvent*) {
@@ -97,13 +106,15 @@ void BeamerListe::paintEvent(QPaintEvent*) {
     const int belegteSpalten = int((seite.size() + zeilenProSpalte_ - 1) / zeilenProSpalte_);
     for (int s = 0; s < std::max(1, belegteSpalten); ++s) {
         const int x = s * (blockBreite + abstand);
-        maler.setPen(kopfFarbe());
-        zeichneZeile(kopf_, x, 0);
-        maler.setPen(palette().color(QPalette::WindowText));
+        if (kopfzeilen() > 0) {
+            maler.setPen(kopfFarbe());
+            zeichneZeile(kopf_, x, 0);
+            maler.setPen(palette().color(QPalette::WindowText));
+        }
         for (int z = 0; z < zeilenProSpalte_; ++z) {
             const qsizetype i = qsizetype(s) * zeilenProSpalte_ + z;
             if (i >= seite.size()) break;
-            zeichneZeile(seite[i], x, (z + 1) * zeile);
+            zeichneZeile(seite[i], x, (z + kopfzeilen()) * zeile);
         }
     }
 }

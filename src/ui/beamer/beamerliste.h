@@ -4,18 +4,23 @@
 // each column under the same header, in pages when they do not fit. The texts come ready-made;
 // the list only measures and draws them. Its font sets the size of everything.
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
 
+class QFontMetrics;
+
 class BeamerListe : public QWidget {
     Q_OBJECT
 public:
-    // One alignment per cell of a row (Qt::AlignLeft or Qt::AlignRight), the header's texts.
+    // One alignment per cell of a row (Qt::AlignLeft or Qt::AlignRight; the one left-aligned
+    // cell takes the width the columns have to spare), the header's texts (none: no header).
     BeamerListe(QList<Qt::Alignment> ausrichtung, QStringList kopf, QWidget* eltern = nullptr);
 
-    // New rows; the page stays as far as it still exists.
+    // New rows; the page stays as far as it still exists. Rows equal to the shown ones change
+    // nothing.
     void setzeZeilen(QList<QStringList> zeilen);
     int zeilenAnzahl() const { return int(zeilen_.size()); }
 
@@ -35,11 +40,15 @@ private:
     // Cell widths, columns and rows per column for the rows, the size and the font.
     void teileAuf();
     int zeilenProSeite() const { return spalten_ * zeilenProSpalte_; }
+    // The width of a text in the font, measured once (names and numbers come again and again).
+    int breite(const QFontMetrics& masse, const QString& text);
+    int kopfzeilen() const { return kopf_.isEmpty() ? 0 : 1; }
 
     QList<Qt::Alignment> ausrichtung_;
     QStringList kopf_;
     QList<QStringList> zeilen_;
     int seite_ = 0;
+    QHash<QString, int> breiten_;
     std::vector<int> zellBreiten_;
     int blockBreite_ = 0;  // one column of the list: its cells and the gaps between them
     int spalten_ = 1;

@@ -63,7 +63,7 @@ void Form1Beamer::oeffneAnsicht() {
 }
 
 void Form1Beamer::turnierGeaendert() {
-    if (ansicht_) ansicht_->aktualisiere();
+    if (ansicht_) ansicht_->aktualisiereBald();
 }
 
 void Form1Beamer::neueRunde() {
