@@ -12,6 +12,7 @@
 #include "ui/optionen/form2.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +50,9 @@ struct BeamerTurnier {
             element<QPushButton>("cbnStart")->click();
         }
         menue("M_BeamerAnsicht");
-        ansicht = fenster->findChild<BeamerAnsicht*>(QStringLiteral("frmBeamer"));
+        for (QWidget* fenster : QApplication::topLevelWidgets())  // a window of its own
+            if (fenster->objectName() == QLatin1String("frmBeamer"))
+                ansicht = qobject_cast<BeamerAnsicht*>(fenster);
         QCoreApplication::processEvents();
     }
 

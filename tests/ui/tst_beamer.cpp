@@ -47,20 +47,26 @@ private:
     std::unique_ptr<Form1Testfenster> w_;
     QDateTime zeit_;
 
-    BeamerAnsicht* ansicht() const {
-        return w_->fenster->findChild<BeamerAnsicht*>(QStringLiteral("frmBeamer"));
+    // The view is a window of its own, not the main window's child.
+    static QList<BeamerAnsicht*> ansichten() {
+        QList<BeamerAnsicht*> gefunden;
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            if (fenster->objectName() == QLatin1String("frmBeamer"))
+                gefunden << qobject_cast<BeamerAnsicht*>(fenster);
+        return gefunden;
     }
+    static BeamerAnsicht* ansicht() { return ansichten().value(0); }
     // The view takes the changes of an action over once the event loop runs.
-    QLabel* label(const char* name) const {
+    static QLabel* label(const char* name) {
         QCoreApplication::processEvents();
         return ansicht()->findChild<QLabel*>(QString::fromUtf8(name));
     }
-    QString text(const char* name) const { return label(name)->text(); }
-    BeamerListe* liste(const char* name) const {
+    static QString text(const char* name) { return label(name)->text(); }
+    static BeamerListe* liste(const char* name) {
         QCoreApplication::processEvents();
         return ansicht()->findChild<BeamerListe*>(QString::fromUtf8(name));
     }
-    void beamerMenue(const char* eintrag) {
+    static void beamerMenue(const char* eintrag) {
         ansicht()->findChild<QAction*>(QString::fromUtf8(eintrag))->trigger();
     }
     bool oeffne() {
@@ -73,7 +79,7 @@ private:
         uhrFestlegen(zeit_);
         ansicht()->zeigeUhr();
     }
-    bool warnfarbe() const {
+    static bool warnfarbe() {
         const QLabel* uhr = label("lblBeamerUhr");
         return uhr->autoFillBackground() &&
                uhr->palette().color(QPalette::Window) == BeamerAnsicht::warnfarbe();
@@ -107,7 +113,7 @@ private slots:
 
     // Made at the first opening (the entry, or F11 in the main window), full screen; F11 and Esc
     // leave full screen, F11 comes back, closing only hides it and the entry shows the same
-    // window again.
+    // window again; it ends with the main window.
     void oeffnenUndSchliessen_data() {
         QTest::addColumn<bool>("perTaste");
         QTest::newRow("menu entry") << false;
@@ -144,7 +150,10 @@ private slots:
         QVERIFY(oeffne());
         QCOMPARE(ansicht(), erste);
         QVERIFY(erste->isVisible());
-        QCOMPARE(w_->fenster->findChildren<BeamerAnsicht*>().size(), 1);
+        QCOMPARE(ansichten().size(), 1);
+
+        w_.reset();  // it goes with the main window
+        QVERIFY(ansichten().isEmpty());
     }
 
     // The view follows the course: the round shown, the final standings, the tournament's name.

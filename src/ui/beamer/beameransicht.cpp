@@ -203,8 +203,8 @@ void BeamerAnsicht::erzeugeKontextmenue() {
     connect(vollbild, &QAction::triggered, this, &BeamerAnsicht::schalteVollbild);
 }
 
-void BeamerAnsicht::zeige() {
-    QScreen* ziel = parentWidget() ? parentWidget()->screen() : screen();
+void BeamerAnsicht::zeige(QScreen* hauptschirm) {
+    QScreen* ziel = hauptschirm;
     for (QScreen* schirm : QGuiApplication::screens())
         if (schirm != ziel) {
             ziel = schirm;

@@ -17,6 +17,7 @@
 
 class BeamerListe;
 class QLabel;
+class QScreen;
 class QStackedWidget;
 class QrFeld;
 class Rundenuhr;
@@ -38,8 +39,9 @@ public:
                   const SpielerTabellenModell& spielerModell, const Rundenuhr& uhr,
                   QWidget* eltern = nullptr);
 
-    // Shown full screen, on a screen other than the main window's when there is one.
-    void zeige();
+    // Shown full screen, on a screen other than `hauptschirm` (the main window's) when there is
+    // one.
+    void zeige(QScreen* hauptschirm);
     // Reads the records again (nothing while hidden).
     void aktualisiere();
     // The same once the event loop runs: the changes of one action (a result line changes

@@ -90,15 +90,18 @@ void BeamerListe::paintEvent(QPaintEvent*) {
     // Equal columns spread over the width, so a page of few rows does not crowd the left edge.
     const int blockBreite = std::max(blockBreite_, (width() - abstand * (spalten_ - 1)) / spalten_);
 
+    // Texts drawn at their baseline, right-aligned ones by their measured width: a text laid out
+    // in a rectangle costs several times as much, and a page has hundreds.
     auto zeichneZeile = [&](const QStringList& texte, int x, int y) {
         int links = x;
         for (int z = 0; z < ausrichtung_.size() && z < texte.size(); ++z) {
-            // The name column takes what the block has beyond the measured widths.
-            int breite = zellBreiten_[z];
-            if (ausrichtung_[z] & Qt::AlignLeft) breite += blockBreite - blockBreite_;
-            maler.drawText(QRect(links, y, breite, zeile), int(ausrichtung_[z] | Qt::AlignVCenter),
-                           texte[z]);
-            links += breite + zellAbstand;
+            // The left-aligned cell takes what the block has beyond the measured widths.
+            int spalte = zellBreiten_[z];
+            const bool linksbuendig = ausrichtung_[z] & Qt::AlignLeft;
+            if (linksbuendig) spalte += blockBreite - blockBreite_;
+            const int einzug = linksbuendig ? 0 : spalte - breite(masse, texte[z]);
+            maler.drawText(QPoint(links + einzug, y + masse.ascent()), texte[z]);
+            links += spalte + zellAbstand;
         }
     };
 

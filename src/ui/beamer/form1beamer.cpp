@@ -56,10 +56,12 @@ Form1Beamer::Form1Beamer(const Turnier& turnier, const Optionen& optionen,
     zeigeUhrzustand();
 }
 
+Form1Beamer::~Form1Beamer() = default;
+
 void Form1Beamer::oeffneAnsicht() {
     if (!ansicht_)
-        ansicht_ = new BeamerAnsicht(turnier_, optionen_, spielerModell_, uhr_, fenster_);
-    ansicht_->zeige();
+        ansicht_ = std::make_unique<BeamerAnsicht>(turnier_, optionen_, spielerModell_, uhr_);
+    ansicht_->zeige(fenster_->screen());
 }
 
 void Form1Beamer::turnierGeaendert() {

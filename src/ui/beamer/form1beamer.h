@@ -11,6 +11,7 @@
 #include "core/turnier.h"
 
 #include <QObject>
+#include <memory>
 
 class BeamerAnsicht;
 class QAction;
@@ -21,11 +22,13 @@ class SpielerTabellenModell;
 class Form1Beamer : public QObject {
     Q_OBJECT
 public:
-    // Adds the entries to the end of `funktion`; the view is a window of `fenster` and shows
-    // `turnier`, the options as they stand and the rows of `spielerModell`.
+    // Adds the entries to the end of `funktion`; the view shows `turnier`, the options as they
+    // stand and the rows of `spielerModell`, on a screen other than `fenster`'s when there is
+    // one.
     Form1Beamer(const Turnier& turnier, const Optionen& optionen,
                 const SpielerTabellenModell& spielerModell, Dialoge& dialoge, QMenu* funktion,
                 QWidget* fenster);
+    ~Form1Beamer() override;
 
     // The tournament or the round shown has changed: an open view follows.
     void turnierGeaendert();
@@ -46,7 +49,9 @@ private:
     Dialoge& dialoge_;
     QWidget* fenster_;
     Rundenuhr uhr_;
-    BeamerAnsicht* ansicht_ = nullptr;
+    // A window of its own, not the main window's child, so that minimising the main window
+    // leaves the projector alone; it goes with this object.
+    std::unique_ptr<BeamerAnsicht> ansicht_;
     QAction* starten_ = nullptr;
     QAction* anhalten_ = nullptr;
     QAction* zuruecksetzen_ = nullptr;
