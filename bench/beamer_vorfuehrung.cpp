@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the projector view full screen for a screenshot (scripts/beamer-bilder): 150 players,
 // round 3 shown, and one of "sitzplan" (seating by name, the clock running at 42:17),
-// "rangliste" (the standings after three rounds, no clock) or "uhr" (seating, the clock in its
-// last minutes at 03:47). The clock stands still. Prints "bereit" once the view is drawn and
-// runs until it is ended.
+// "rangliste" (the standings after three rounds, ranked afresh, no clock) or "uhr" (seating, the
+// clock in its last minutes at 03:47). The clock stands still. Prints "bereit" once the view is
+// drawn and runs until it is ended.
 
 #include "bench/beamerturnier.h"
 #include "core/uhr.h"
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
                                  ? QStringLiteral("M_BeamerNurRangliste")
                                  : QStringLiteral("M_BeamerNurSitzplan"))
         ->trigger();
+    // The standings ranked afresh after the round's results ("Tabelle neu berechnen").
+    if (bild == QLatin1String("rangliste")) b.menue("M_TabelleNeuBerechnen");
     if (bild != QLatin1String("rangliste")) {
         const QDateTime start(QDate(2027, 3, 6), QTime(19, 0));
         uhrFestlegen(start);
