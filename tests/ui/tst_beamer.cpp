@@ -366,6 +366,44 @@ private slots:
         QCOMPARE(uhr->text(), QStringLiteral("10:00"));  // the duration stays
     }
 
+    // Drawing a round resets the clock to its full time, stopped, whether it is the next round
+    // or the newest one drawn anew; showing another round leaves it running.
+    void uhrUndRunden_data() {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<bool>("zurueckgesetzt");
+        QTest::newRow("next round") << "naechste" << true;
+        QTest::newRow("newest round drawn anew") << "neu" << true;
+        QTest::newRow("previous round shown") << "zurueck" << false;
+        QTest::newRow("a result entered") << "ergebnis" << false;
+    }
+    void uhrUndRunden() {
+        QFETCH(QString, schritt);
+        QFETCH(bool, zurueckgesetzt);
+        w_->melde(12);
+        w_->start()->click();
+        w_->trageErgebnisseEin();
+        w_->bestaetige();  // round 2
+        w_->trageErgebnisseEin();
+        QVERIFY(oeffne());
+        w_->menue("M_RundenzeitStarten");
+        vergehen(90);
+
+        if (schritt == QLatin1String("naechste"))
+            w_->bestaetige();
+        else if (schritt == QLatin1String("neu"))
+            w_->menue("M_LetzteRundeNeu");
+        else if (schritt == QLatin1String("zurueck"))
+            w_->klicke("cbnRundeZurück");
+        else
+            ergebniszeileTisch1();
+        vergehen(30);
+
+        QCOMPARE(label("lblBeamerUhr")->isVisible(), !zurueckgesetzt);
+        QCOMPARE(text("lblBeamerUhr"),
+                 zurueckgesetzt ? QStringLiteral("60:00") : QStringLiteral("58:00"));
+        QCOMPARE(w_->element<QAction>("M_RundenzeitAnhalten")->isEnabled(), !zurueckgesetzt);
+    }
+
     // "Dauer festlegen…" takes a whole number of minutes in range; anything else is refused with
     // a message and the duration stays.
     void dauerFestlegen_data() {
