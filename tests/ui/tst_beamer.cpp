@@ -73,11 +73,11 @@ private:
         w_->menue("M_BeamerAnsicht");
         return ansicht() && QTest::qWaitForWindowExposed(ansicht());
     }
-    // The fixed clock moves on; the view's clock is drawn as its second's tick would.
+    // The fixed clock moves on and the view's second ticks.
     void vergehen(int sekunden) {
         zeit_ = zeit_.addSecs(sekunden);
         uhrFestlegen(zeit_);
-        ansicht()->zeigeUhr();
+        ansicht()->sekundenTakt();
     }
     static bool warnfarbe() {
         const QLabel* uhr = label("lblBeamerUhr");
@@ -201,6 +201,15 @@ private slots:
         QCOMPARE(text("lblBeamerTitel"), titel);
         QCOMPARE(text("lblBeamerRunde"), runde);
         QCOMPARE(text("lblBeamerTeil"), teil);
+    }
+
+    // The options dialog's edits tell nobody: the name follows with the next second.
+    void nameFolgtDenOptionen() {
+        QVERIFY(oeffne());
+        QCOMPARE(text("lblBeamerTitel"), QStringLiteral("Kabri"));
+        w_->stelleEin([](Optionen& o) { o.html.turniername = QStringLiteral("Herbstpokal"); });
+        vergehen(1);
+        QCOMPARE(text("lblBeamerTitel"), QStringLiteral("Herbstpokal"));
     }
 
     // 150 players, seating pinned: every page shows the next names, each with the table and the

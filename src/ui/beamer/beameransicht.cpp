@@ -105,7 +105,7 @@ BeamerAnsicht::BeamerAnsicht(const Turnier& turnier, const Optionen& optionen,
     seitenTakt_.setInterval(SEITE_SEKUNDEN * 1000);
     connect(&seitenTakt_, &QTimer::timeout, this, &BeamerAnsicht::naechsteSeite);
     uhrTakt_.setInterval(1000);
-    connect(&uhrTakt_, &QTimer::timeout, this, &BeamerAnsicht::zeigeUhr);
+    connect(&uhrTakt_, &QTimer::timeout, this, &BeamerAnsicht::sekundenTakt);
 }
 
 void BeamerAnsicht::erzeugeSteuerelemente() {
@@ -273,8 +273,6 @@ void BeamerAnsicht::resizeEvent(QResizeEvent* ereignis) {
 void BeamerAnsicht::aktualisiere() {
     aktualisierung_.stop();
     if (!isVisible()) return;
-    const QString name = optionen_.html.turniername.trimmed();
-    lblTitel_->setText(name.isEmpty() ? anwendungsTitel() : name);
     if (turnier_.phase == Turnierphase::Endstand)
         lblRunde_->setText(QStringLiteral("Endstand"));
     else if (turnier_.angezeigteRunde > 0)
@@ -293,7 +291,11 @@ void BeamerAnsicht::aktualisiere() {
     else
         zeigeTeil(teil_);
     sitzplanRunde_ = sitzplanRunde;
-    zeigeQrCode();
+    sekundenTakt();
+}
+
+void BeamerAnsicht::sekundenTakt() {
+    zeigeOptionen();
     zeigeUhr();
 }
 
@@ -353,6 +355,12 @@ void BeamerAnsicht::setzeAnzeige(Anzeige anzeige) {
 
 void BeamerAnsicht::setzeWechselSekunden(int sekunden) {
     wechselSekunden_ = sekunden;
+}
+
+void BeamerAnsicht::zeigeOptionen() {
+    const QString name = optionen_.html.turniername.trimmed();
+    lblTitel_->setText(name.isEmpty() ? anwendungsTitel() : name);
+    zeigeQrCode();
 }
 
 void BeamerAnsicht::zeigeQrCode() {

@@ -47,8 +47,11 @@ public:
     // The same once the event loop runs: the changes of one action (a result line changes
     // every player of its table, one after the other) become one update.
     void aktualisiereBald();
-    // Draws the round clock as it stands now; every second while shown.
+    // Draws the round clock as it stands now.
     void zeigeUhr();
+    // Every second while shown: the clock, and the tournament's name and the results address as
+    // the options dialog has them now (its edits tell nobody).
+    void sekundenTakt();
     // The next page of the part shown, or after its last page the other part (when they take
     // turns and the part has stayed long enough) or its first page; every SEITE_SEKUNDEN.
     void naechsteSeite();
@@ -72,6 +75,7 @@ private:
     bool mitSitzplan() const;
     BeamerListe* gezeigteListe() const;
     void zeigeSeitenzahl();
+    void zeigeOptionen();
     void zeigeQrCode();
     void schalteVollbild();
     void verlasseVollbild();
