@@ -2,8 +2,8 @@
 // Shows the projector view full screen for a screenshot (scripts/beamer-bilder): 150 players,
 // round 3 shown, and one of "sitzplan" (seating by name, the clock running at 42:17),
 // "rangliste" (the standings after three rounds, ranked afresh, no clock) or "uhr" (seating, the
-// clock in its last minutes at 03:47). The clock stands still. Prints "bereit" once the view is
-// drawn and runs until it is ended.
+// clock in its last minutes at 03:47), with the QR code of a results address. The clock stands
+// still. Prints "bereit" once the view is drawn and runs until it is ended.
 
 #include "bench/beamerturnier.h"
 #include "core/uhr.h"
@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     }
     BeamerTurnier b(3);
     BeamerAnsicht& ansicht = *b.ansicht;
+    // The results page's address, so that its QR code shows in the corner.
+    Optionen werte = b.fenster->form2()->optionen();
+    werte.html.ergebnisAdresse = QStringLiteral("https://verein.example/turnier.html");
+    b.fenster->form2()->setOptionen(werte);
     ansicht
         .findChild<QAction*>(bild == QLatin1String("rangliste")
                                  ? QStringLiteral("M_BeamerNurRangliste")
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
         uhrFestlegen(start.addSecs(vergangen));
         ansicht.zeigeUhr();
     }
-    QTimer::singleShot(1000, [] { QTextStream(stdout) << "bereit" << Qt::endl; });
+    // The view takes the options' address within a second.
+    QTimer::singleShot(2500, [] { QTextStream(stdout) << "bereit" << Qt::endl; });
     return app.exec();
 }
