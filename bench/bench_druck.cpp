@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the printed documents of a full-size tournament written into PDF files: 150 players at
-// tables of 2 (75 tables), 15 drawn rounds. Exits with 1 when the score slips take a second or
-// more.
+// tables of 2 (75 tables), 15 drawn rounds; the seating by name also with the QR code of the
+// results page, its making (the sort) and its drawing apart. Exits with 1 when the score slips
+// take a second or more.
 
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
@@ -50,6 +51,20 @@ int main(int argc, char** argv) {
         const qint64 dauer = uhr.nsecsElapsed();
         if (zettel == 0) zettel = dauer;
         aus << name << ": " << dauer / 1'000'000 << " ms\n";
+    }
+
+    Druckkopf mitAdresse = kopf;
+    mitAdresse.ergebnisAdresse = QStringLiteral("https://www.verein.de/turniere/sommer.html");
+    for (const Druckkopf& k : {kopf, mitAdresse}) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const Druckauftrag auftrag = sitzplanNachNamenAuftrag(*t, MAX_RUNDEN, k);
+        const qint64 machen = uhr.nsecsElapsed();
+        if (!schreibePdf(auftrag, ordner.filePath(QStringLiteral("Sitzplan.pdf")))) return 2;
+        const qint64 zeichnen = uhr.nsecsElapsed() - machen;
+        aus << "Sitzplan nach Namen" << (k.ergebnisAdresse.isEmpty() ? "" : " mit QR-Code")
+            << ": machen " << QString::number(machen / 1e6, 'f', 2) << " ms, zeichnen "
+            << zeichnen / 1'000'000 << " ms\n";
     }
     return zettel < 1'000'000'000 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // autosave and the page beside writing the same bytes through QSaveFile, and what the recovery
 // copy costs the window (bench_start compares the start-up). Run it with QT_QPA_PLATFORM=offscreen.
 
+#include "bench/ergebniszeilen.h"
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
 #include "files/speicherdatei.h"
@@ -59,25 +60,6 @@ qint64 median(std::vector<qint64> werte) {
 
 QString ms(qint64 mikro) {
     return QString::number(mikro / 1000.0, 'f', 1);
-}
-
-// One result line per table of the shown round, points different at every seat.
-QStringList ergebnisZeilen(const Turnier& t) {
-    QStringList zeilen;
-    const int r = t.angezeigteRunde;
-    for (int tisch = 1; tisch <= t.tischeProRunde[r]; ++tisch) {
-        QStringList eintraege;
-        for (int sitz = 1; sitz <= t.tischGroesse[r][tisch]; ++sitz) {
-            const int id = t.sitzplan[r][tisch][sitz];
-            eintraege << QStringLiteral("%1.,%2,%3")
-                             .arg(sitz)
-                             .arg(getSpielername(t, id))
-                             .arg((id * 37 + r * 11) % 97);
-        }
-        zeilen
-            << QStringLiteral("Tisch %1]: %2").arg(tisch).arg(eintraege.join(QStringLiteral("; ")));
-    }
-    return zeilen;
 }
 
 // A program folder with the shipped point keys, as an installed program has them.

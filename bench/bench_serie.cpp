@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     const long speicherNachher = spitzenspeicherKb();
 
     for (int lauf = 0; lauf < kLaeufe; ++lauf) {
-        Form5 fenster(
-            dialoge, [] { return Optionen(); }, Programmordner(ordner.path()));
+        const Optionen optionen;
+        Form5 fenster(dialoge, optionen, Programmordner(ordner.path()));
         fenster.show();
         if (!fenster.oeffne(ksr)) return 2;
         leereWarteschlange();

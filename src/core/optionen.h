@@ -58,7 +58,7 @@ struct HtmlOptionen {
     QString farbDefTabelle = QStringLiteral("CCEEFF");
     // "Adresse der Ergebnisseite im Internet": the QR codes on the lists and the projector view
     // lead there; empty means no QR code.
-    QString ergebnisAdresse;
+    QString ergebnisAdresse{};
 };
 
 // Page "FTP".

@@ -11,6 +11,7 @@ const QString kOptionen = QStringLiteral("Optionen");
 const QString kHtml = QStringLiteral("HTML");
 const QString kFtp = QStringLiteral("FTP");
 const QString kBegegnungen = QStringLiteral("BegegnungenVermeiden");
+const QString kErgebnisadresse = QStringLiteral("Ergebnisadresse");
 
 QString text(int zahl) {
     return QString::number(zahl);
@@ -55,6 +56,7 @@ Optionen ladeEinstellungen(const QString& pfad) {
     h.farbDefHTML = ini.lesen(kHtml, "FarbDefHTML", sh.farbDefHTML);
     h.farbDefSpielplan = ini.lesen(kHtml, "FarbDefSpielplan", sh.farbDefSpielplan);
     h.farbDefTabelle = ini.lesen(kHtml, "FarbDefTabelle", sh.farbDefTabelle);
+    h.ergebnisAdresse = ini.lesen(kHtml, kErgebnisadresse, sh.ergebnisAdresse);
 
     FtpOptionen& f = o.ftp;
     const FtpOptionen& sf = standard.ftp;
@@ -122,6 +124,9 @@ bool saveEinstellungen(const QString& pfad, const Optionen& optionen) {
     ini->schreiben(kHtml, "FarbDefHTML", h.farbDefHTML);
     ini->schreiben(kHtml, "FarbDefSpielplan", h.farbDefSpielplan);
     ini->schreiben(kHtml, "FarbDefTabelle", h.farbDefTabelle);
+    // Like BegegnungenVermeiden: only in the files of directors who once gave an address.
+    if (!h.ergebnisAdresse.isEmpty() || ini->enthaelt(kHtml, kErgebnisadresse))
+        ini->schreiben(kHtml, kErgebnisadresse, h.ergebnisAdresse);
 
     const FtpOptionen& f = optionen.ftp;
     ini->schreiben(kFtp, "FTPVerwenden", text(f.verwenden));

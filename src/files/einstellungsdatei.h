@@ -29,6 +29,7 @@ TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen);
 // as a start took them over (`uebernommeneOptionen`), its publication options as the options
 // dialog shows them. Eliminationsrunden only with schedule kind 2, Quotientenbonus only with
 // scoring mode 4 (otherwise the file keeps their old values), BegegnungenVermeiden (0/1, after
-// them) only when it is ticked or already in the file.
+// them) only when it is ticked or already in the file, Ergebnisadresse (after FarbDefTabelle) only
+// when it is filled or already in the file.
 // False when the file cannot be written; the file is then left as it was.
 bool saveEinstellungen(const QString& pfad, const Optionen& optionen);

@@ -240,6 +240,38 @@ private slots:
         QCOMPARE(ladeEinstellungen(pfad).turnier.begegnungenVermeiden, erwartet);
     }
 
+    // The results page's address: only in the files of directors who once filled it in.
+    void ergebnisAdresse_data() {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QByteArray>("zeilenDanach");  // empty: no such key in the file
+        QTest::newRow("nie gefüllt") << QByteArray() << QString() << QByteArray();
+        QTest::newRow("gefüllt") << QByteArray()
+                                 << QStringLiteral("https://www.verein.de/turnier.html?r=1&s=ü")
+                                 << QByteArray(
+                                        "FarbDefTabelle=CCCCCC\r\nErgebnisadresse="
+                                        "https://www.verein.de/turnier.html?r=1&s=\xFC\r\n"
+                                        "[FTP]\r\n");
+        QTest::newRow("geleert") << QByteArray("[HTML]\r\nErgebnisadresse=https://alt.de/\r\n")
+                                 << QString()
+                                 << QByteArray("[HTML]\r\nErgebnisadresse=\r\nTischnr=3\r\n");
+    }
+    void ergebnisAdresse() {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QString, adresse);
+        QFETCH(QByteArray, zeilenDanach);
+        if (!vorher.isEmpty()) schreibeDatei(pfad, vorher);
+        Optionen o = beimStart(einstellungen(), dialog());
+        o.html.ergebnisAdresse = adresse;
+        QVERIFY(saveEinstellungen(pfad, o));
+        const QByteArray bytes = dateiInhalt(pfad);
+        if (zeilenDanach.isEmpty())
+            QVERIFY(!bytes.toLower().contains("ergebnisadresse"));
+        else
+            QVERIFY2(bytes.contains(zeilenDanach), bytes.constData());
+        QCOMPARE(ladeEinstellungen(pfad).html.ergebnisAdresse, adresse);
+    }
+
     // Far larger than any settings file: read as the defaults, and never overwritten.
     void riesigeDateiGiltAlsUnlesbar() {
         const QByteArray kopf = "[Optionen]\r\nRunden=9\r\n";

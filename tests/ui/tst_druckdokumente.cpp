@@ -81,6 +81,60 @@ void pruefeReihenfolge(const QString& text, const QStringList& erwartet) {
     }
 }
 
+// Round 1 of the names given, seated in that order at tables of three.
+Turnier turnierMit(const QStringList& namen) {
+    Turnier t;
+    meldeSpieler(t, namen);
+    QList<QList<int>> tische;
+    for (int id = 1; id <= namen.size(); ++id) {
+        if ((id - 1) % 3 == 0) tische << QList<int>();
+        tische.last() << id;
+    }
+    setzeRunde(t, 1, tische);
+    return t;
+}
+
+// "Name T5 3" for every seated player of round 1, sorted by name (the names of these tests sort
+// the same by their characters as by the locale).
+QStringList sitzplanSortiert(const Turnier& t, int tischnummerOffset) {
+    QStringList eintraege;
+    for (int tisch = 1; tisch <= MAX_TISCHE; ++tisch)
+        for (int sitz = 1; sitz <= MAX_SITZE; ++sitz)
+            if (const int id = t.sitzplan[1][tisch][sitz]; id > 0)
+                eintraege << QStringLiteral("%1 T%2 %3")
+                                 .arg(getSpielername(t, id))
+                                 .arg(tisch + tischnummerOffset - 1)
+                                 .arg(sitz);
+    std::sort(eintraege.begin(), eintraege.end());
+    return eintraege;
+}
+
+// The seating by name as printed, "Name T5 3" in reading order: page by page, column by column.
+// The k-th entry of a line stands in column k, as only a page's last column can end early.
+QStringList sitzplanGelesen(const QStringList& seiten, int* spalten = nullptr) {
+    static const QRegularExpression eintrag(QStringLiteral("(\\S+)\\s+(T\\d+)\\s+(\\d+)(?=\\s|$)"));
+    QStringList gelesen;
+    int meiste = 0;
+    for (const QString& seite : seiten) {
+        QList<QStringList> zeilen;
+        for (const QString& zeile : seite.split(QLatin1Char('\n'))) {
+            QStringList inZeile;
+            for (auto it = eintrag.globalMatch(zeile); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                inZeile << m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') +
+                               m.captured(3);
+            }
+            meiste = std::max(meiste, int(inZeile.size()));
+            zeilen << inZeile;
+        }
+        for (int spalte = 0; spalte < meiste; ++spalte)
+            for (const QStringList& zeile : zeilen)
+                if (spalte < zeile.size()) gelesen << zeile[spalte];
+    }
+    if (spalten) *spalten = meiste;
+    return gelesen;
+}
+
 QStringList tischLabels(int von, int bis) {
     QStringList labels;
     for (int tisch = von; tisch <= bis; ++tisch) labels << QStringLiteral("T%1").arg(tisch);
@@ -153,6 +207,63 @@ private slots:
         QStringList namen;
         for (int id = 1; id <= 150; ++id) namen << spielerName(id);
         pruefeReihenfolge(s.join(QLatin1Char(' ')), namen);
+    }
+
+    // 70 players: three columns when the longest line fits one (a page), else two (two pages,
+    // 28 lines a column); a long name is set smaller, never cut.
+    void sitzplanSpalten_data() {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<int>("seitenzahl");
+        QStringList kurz;
+        for (int i = 1; i <= 70; ++i)
+            kurz << QStringLiteral("Ute%1").arg(i, 2, 10, QLatin1Char('0'));
+        QStringList lang = kurz;
+        lang[34] = kKleineNamen.last();
+        QTest::newRow("kurze Namen") << kurz << 3 << 1;
+        QTest::newRow("ein langer Name") << lang << 2 << 2;
+    }
+    void sitzplanSpalten() {
+        QFETCH(QStringList, namen);
+        QFETCH(int, spalten);
+        QFETCH(int, seitenzahl);
+        const Turnier t = turnierMit(namen);
+        const Druckauftrag auftrag = sitzplanNachNamenAuftrag(t, 1, kopf());
+        QCOMPARE(auftrag.titel, QStringLiteral("Sitzplan nach Namen Runde 1"));
+        QVERIFY(!auftrag.querformat);
+        const QStringList s = seiten(auftrag);
+        QCOMPARE(s.size(), seitenzahl);
+        pruefeReihenfolge(s[0], {QStringLiteral("Sommerturnier"), QStringLiteral("Sitzplan"),
+                                 QStringLiteral("nach"), QStringLiteral("Namen"),
+                                 QStringLiteral("Runde"), QStringLiteral("1")});
+        int gedruckteSpalten = 0;
+        QCOMPARE(sitzplanGelesen(s, &gedruckteSpalten), sitzplanSortiert(t, 1));
+        QCOMPARE(gedruckteSpalten, spalten);
+    }
+
+    // 150 players seated apart from their name order: every one once, in name order column by
+    // column over the pages, with the table numbers of the round grid and the seat.
+    void sitzplanVoll() {
+        Turnier t;
+        QStringList namen;
+        for (int id = 1; id <= 150; ++id) namen << spielerName((id * 67) % 150 + 1);
+        meldeSpieler(t, namen);
+        QList<QList<int>> tische;
+        for (int id = 1; id <= 150; ++id) {
+            if ((id - 1) % 4 == 0) tische << QList<int>();
+            tische.last() << id;
+        }
+        setzeRunde(t, 1, tische);
+        Druckkopf k = kopf();
+        k.tischnummerOffset = 11;
+        const QStringList s = seiten(sitzplanNachNamenAuftrag(t, 1, k));
+        QCOMPARE(sitzplanGelesen(s), sitzplanSortiert(t, 11));
+        // Three columns of 28 lines: 84 players a page.
+        QCOMPARE(s.size(), 2);
+        for (int seite = 0; seite < s.size(); ++seite) {
+            QVERIFY(s[seite].contains(QStringLiteral("Sommerturnier")));
+            QVERIFY(s[seite].contains(QStringLiteral("Seite %1 von 2").arg(seite + 1)));
+        }
     }
 
     void ranglisteKlein() {

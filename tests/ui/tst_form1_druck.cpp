@@ -5,6 +5,7 @@
 #include "support/deutsch.h"
 #include "ui/form1testfenster.h"
 #include "ui/pdftext.h"
+#include "ui/qrlesen.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -57,10 +58,11 @@ private slots:
         QCOMPARE(leiste[leiste.size() - 3]->menu()->objectName(), QStringLiteral("M_Tools"));
         QStringList namen;
         for (QAction* a : drucken->actions()) namen << a->objectName();
-        QCOMPARE(namen,
-                 (QStringList{"M_DruckTischliste", "M_DruckErgebniszettel", "M_DruckRangliste"}));
+        QCOMPARE(namen, (QStringList{"M_DruckTischliste", "M_DruckErgebniszettel",
+                                     "M_DruckSitzplanNachNamen", "M_DruckRangliste"}));
         QCOMPARE(text("M_DruckTischliste"), QStringLiteral("Tischliste…"));
         QCOMPARE(text("M_DruckErgebniszettel"), QStringLiteral("Ergebniszettel…"));
+        QCOMPARE(text("M_DruckSitzplanNachNamen"), QStringLiteral("Sitzplan nach Namen…"));
         QCOMPARE(text("M_DruckRangliste"), QStringLiteral("Rangliste…"));
         QCOMPARE(w_->element<QMenu>("M_Datei")->actions().last()->objectName(),
                  QStringLiteral("M_SpielerImportieren"));
@@ -73,8 +75,8 @@ private slots:
     // Without a round nothing is printed and no preview opens.
     void ohneRundeNichts() {
         w_->melde(8);
-        for (const char* aktion :
-             {"M_DruckTischliste", "M_DruckErgebniszettel", "M_DruckRangliste"})
+        for (const char* aktion : {"M_DruckTischliste", "M_DruckErgebniszettel",
+                                   "M_DruckSitzplanNachNamen", "M_DruckRangliste"})
             w_->menue(aktion);
         QVERIFY(w_->dialoge.aufrufe.isEmpty());
     }
@@ -86,16 +88,20 @@ private slots:
         w_->trageErgebnisseEin();
         w_->bestaetige();
         QCOMPARE(text("M_DruckErgebniszettel"), QStringLiteral("Ergebniszettel Runde 2…"));
+        QCOMPARE(text("M_DruckSitzplanNachNamen"), QStringLiteral("Sitzplan nach Namen Runde 2…"));
         w_->klicke("cbnRundeZurück");
         QCOMPARE(text("M_DruckTischliste"), QStringLiteral("Tischliste Runde 1…"));
+        QCOMPARE(text("M_DruckSitzplanNachNamen"), QStringLiteral("Sitzplan nach Namen Runde 1…"));
         w_->menue("M_DruckTischliste");
         w_->menue("M_DruckErgebniszettel");
+        w_->menue("M_DruckSitzplanNachNamen");
         w_->menue("M_DruckRangliste");
-        QCOMPARE(titel(),
-                 (QStringList{"Tischliste Runde 1", "Ergebniszettel Runde 1", "Rangliste"}));
+        QCOMPARE(titel(), (QStringList{"Tischliste Runde 1", "Ergebniszettel Runde 1",
+                                       "Sitzplan nach Namen Runde 1", "Rangliste"}));
         w_->dialoge.antworten.enqueue(true);
         w_->menue("M_Neu");
         QCOMPARE(text("M_DruckTischliste"), QStringLiteral("Tischliste…"));
+        QCOMPARE(text("M_DruckSitzplanNachNamen"), QStringLiteral("Sitzplan nach Namen…"));
     }
 
     // The list shows the tournament's name and the tables of the shown round as the grid does,
@@ -120,6 +126,26 @@ private slots:
         for (const QString& wort : zettel)
             if (rundenNamen().contains(wort)) gefunden << wort;
         QCOMPARE(gefunden, rundenNamen());
+    }
+
+    // The seating by name of the shown round carries the address typed on the options page as
+    // its QR code, and the table numbers of the round grid.
+    void sitzplanMitAdresseAusDenOptionen() {
+        const QString adresse = QStringLiteral("http://turnier.example.org:8080/ergebnis");
+        w_->stelleEin([&](Optionen& o) {
+            o.html.ergebnisAdresse = adresse;
+            o.html.tischnummeroffset = QStringLiteral("5");
+        });
+        starte(8);
+        w_->menue("M_DruckSitzplanNachNamen");
+        const QStringList s = seitenDesLetzten();
+        QCOMPARE(s.size(), 1);
+        QVERIFY(woerter(s[0]).contains(QStringLiteral("T6")));
+        QVERIFY(!woerter(s[0]).contains(QStringLiteral("T7")));
+        if (!qrWerkzeugeDa()) QSKIP("pdftoppm or zbarimg is not installed");
+        const auto codes = qrInhalte(w_->dialoge.druckauftraege.last(), w_->ordner.path());
+        QVERIFY(codes);
+        QCOMPARE(*codes, QList<QStringList>{QStringList{adresse}});
     }
 
     // Without a tournament name the documents carry the program's name.

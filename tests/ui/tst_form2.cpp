@@ -87,6 +87,7 @@ private slots:
                                    "txtFarbDefHTML",
                                    "txtFarbDefSpielplan",
                                    "txtFarbDefTabelle",
+                                   "txtErgebnisAdresse",
                                    "chkFTP",
                                    "chkFTPPasswortSpeichern",
                                    "txtFTPServer",
@@ -318,6 +319,7 @@ private slots:
         w.turnier = {3, 4, 6, 1, "12", "1;2", "2,5"};
         w.html = {"101",         "OLYMPIA", "Pokal",  "http://x.de",
                   "/tmp/s.html", "111111",  "222222", "333333"};
+        w.html.ergebnisAdresse = QStringLiteral("https://x.de/ergebnis");
         w.ftp = {true, true, "ftp.x.de", "/web", "t.html", "nutzer", "geheim"};
         finde<QTabWidget>(QStringLiteral("tabOptionen"))->setCurrentIndex(2);
 
@@ -340,6 +342,7 @@ private slots:
         QCOMPARE(o.html.farbDefHTML, w.html.farbDefHTML);
         QCOMPARE(o.html.farbDefSpielplan, w.html.farbDefSpielplan);
         QCOMPARE(o.html.farbDefTabelle, w.html.farbDefTabelle);
+        QCOMPARE(o.html.ergebnisAdresse, w.html.ergebnisAdresse);
         QCOMPARE(o.ftp.verwenden, true);
         QCOMPARE(o.ftp.passwortSpeichern, true);
         QCOMPARE(o.ftp.server, w.ftp.server);
@@ -351,6 +354,59 @@ private slots:
         QVERIFY(!feld("txtEliminationsrunden")->isEnabled());
         QCOMPARE(punkteRahmen()->title(), QStringLiteral("Punkteschlüssel - Quotienten"));
         QVERIFY(feld("txtQuotientBonus")->isVisibleTo(punkteRahmen()));
+    }
+
+    // The address field below the colours: empty at first, inside the page beside the specified
+    // fields, written on every key; leaving it with no http or https address warns, the text stays.
+    void ergebnisAdresse_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("warnung");
+        QTest::newRow("leer") << QString() << false;
+        QTest::newRow("https") << QStringLiteral("https://www.verein.de/turnier.html") << false;
+        QTest::newRow("http mit Port") << QStringLiteral("http://192.0.2.7:8080/e?r=2") << false;
+        QTest::newRow("ohne Schema") << QStringLiteral("www.verein.de/turnier.html") << true;
+        QTest::newRow("ftp") << QStringLiteral("ftp://verein.de/turnier.html") << true;
+        QTest::newRow("Leerzeichen")
+            << QStringLiteral("https://verein.de/mein turnier.html") << true;
+        QTest::newRow("ohne Host") << QStringLiteral("https:///turnier.html") << true;
+    }
+    void ergebnisAdresse() {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, warnung);
+        QLineEdit* adresse = feld("txtErgebnisAdresse");
+        QVERIFY(adresse->text().isEmpty());
+        QVERIFY(!adresse->toolTip().isEmpty());
+        auto* tabs = finde<QTabWidget>(QStringLiteral("tabOptionen"));
+        tabs->setCurrentIndex(1);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        QWidget* seite = tabs->currentWidget();
+        const QRect innen = seite->rect();
+        for (const char* name : {"txtTischnummeroffset", "txtFarbDefTabelle", "txtErgebnisAdresse"})
+            QVERIFY2(
+                innen.contains(QRect(feld(name)->mapTo(seite, QPoint(0, 0)), feld(name)->size())),
+                name);
+        QVERIFY(adresse->y() > feld("txtFarbDefTabelle")->geometry().bottom());
+
+        adresse->setFocus();
+        QTest::keyClicks(adresse, eingabe);
+        QCOMPARE(form->optionen().html.ergebnisAdresse, eingabe);
+        QVERIFY(dialoge->aufrufe.isEmpty());
+        feld("txtTurniername")->setFocus();  // the director leaves the field
+        QTRY_VERIFY(!adresse->hasFocus());
+
+        QCOMPARE(adresse->text(), eingabe);
+        if (!warnung) {
+            QVERIFY(dialoge->aufrufe.isEmpty());
+            return;
+        }
+        QCOMPARE(dialoge->aufrufe.size(), 1);
+        QCOMPARE(dialoge->aufrufe.first().art, DialogAufruf::Meldung);
+        QCOMPARE(dialoge->aufrufe.first().symbol, Symbol::Warnung);
+        QCOMPARE(dialoge->aufrufe.first().text,
+                 QStringLiteral("Die Adresse der Ergebnisseite muss eine vollständige http- oder "
+                                "https-Adresse sein, z.B. https://www.verein.de/turnier.html."));
     }
 
     void leereHtmlDateiname() {

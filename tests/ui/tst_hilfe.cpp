@@ -82,7 +82,8 @@ private slots:
         const QString qt =
             QStringLiteral("\nQt ") + QLatin1String(qVersion()) + QStringLiteral(" – ");
         QVERIFY(a.text.contains(qt));
-        for (const char* teil : {"GPL-3.0-or-later", "(LGPL-3.0)", "\nlibcurl ", "curl-Lizenz"})
+        for (const char* teil : {"GPL-3.0-or-later", "(LGPL-3.0)", "\nlibcurl ", "curl-Lizenz",
+                                 "\nlibqrencode 4.", "(LGPL-2.1)"})
             QVERIFY2(a.text.contains(QString::fromUtf8(teil)), teil);
     }
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The documents of one round: the table list for the wall and the score slips.
+// The documents of one round: the table list for the wall, the score slips and the seating by
+// name.
 
+#include "planning/sitzplannachnamen.h"
 #include "planning/tischnummer.h"
 #include "ui/druck/druckdokumente.h"
 #include "ui/druck/druckflaeche.h"
@@ -40,7 +42,7 @@ double blockhoehe(int namen) {
 void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische,
              const Seitenrahmen& rahmen) {
     Druckflaeche f(geraet);
-    const double oben = Druckflaeche::kKopfhoehe;
+    const double oben = Druckflaeche::kopfhoehe(rahmen);
     const double platz = f.hoehe() - oben - Druckflaeche::kFusshoehe - 4;
     const double hoehe = blockhoehe(meisteNamen(tische));
     const int zeilen = std::max(1, int((platz + kZeilenabstand) / (hoehe + kZeilenabstand)));
@@ -80,16 +82,20 @@ constexpr double kSpaltenkopf = 7;
 constexpr double kSpielerzeile = 9.5;
 constexpr double kPunktebreite = 28;
 constexpr double kUnterschriftbreite = 62;
+constexpr double kQrSeite = 16;  // quiet zone included
+constexpr double kQrAbstand = 3;
 
 double hoehe(int namen) {
     return 2 * kPolster + kTitelzeile + kSpaltenkopf + namen * kSpielerzeile;
 }
 
 void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QString& turnier,
-                   const QString& runde) {
-    const double breite = f.breite();
-    const double unterschrift = breite - kUnterschriftbreite;
+                   const QString& runde, const QrCode& qr) {
+    const double unterschrift = f.breite() - kUnterschriftbreite;
     const double punkte = unterschrift - 6 - kPunktebreite;
+    // The code takes the top right corner; the round and the signature lines end left of it.
+    const double breite = qr.istLeer() ? f.breite() : f.breite() - kQrSeite - kQrAbstand;
+    f.qrCode(QRectF(f.breite() - kQrSeite, y + kPolster, kQrSeite, kQrSeite), qr);
     double zeile = y + kPolster;
     f.text(QRectF(0, zeile, punkte, kTitelzeile), turnier, Druckflaeche::schrift(12, true));
     f.text(QRectF(punkte, zeile, breite - punkte, kTitelzeile),
@@ -101,7 +107,7 @@ void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QSt
     f.text(QRectF(0, zeile, punkte - 4, kSpaltenkopf - 1), QStringLiteral("Spieler"), kopf, unten);
     f.text(QRectF(punkte, zeile, kPunktebreite, kSpaltenkopf - 1), QStringLiteral("Punkte"), kopf,
            unten);
-    f.text(QRectF(unterschrift, zeile, kUnterschriftbreite, kSpaltenkopf - 1),
+    f.text(QRectF(unterschrift, zeile, breite - unterschrift, kSpaltenkopf - 1),
            QStringLiteral("Unterschrift"), kopf, unten);
     zeile += kSpaltenkopf;
     for (const QString& name : tisch.namen) {
@@ -114,7 +120,7 @@ void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QSt
 }
 
 void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const QString& turnier,
-             int runde) {
+             int runde, const QrCode& qr) {
     Druckflaeche f(geraet);
     const double platz = f.hoehe() - Druckflaeche::kFusshoehe;
     const double h = hoehe(meisteNamen(tische));
@@ -130,13 +136,109 @@ void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const Q
             if (i > von)
                 f.linie(QPointF(0, y - kAbstand / 2), QPointF(f.breite(), y - kAbstand / 2), 0.3,
                         Qt::DashLine);
-            zeichneZettel(f, y, tische[i], turnier, rundenText(runde));
+            zeichneZettel(f, y, tische[i], turnier, rundenText(runde), qr);
         }
         // Only the foot line: every slip carries its own heading.
         f.fusszeile(QString(), seite + 1, seiten);
     }
 }
 }  // namespace zettel
+
+// Seating by name: per column the heads "Name", "Tisch", "Platz" and one line per player in
+// 16 points, every second line shaded so that the eye keeps to it across the column.
+namespace sitzplan {
+constexpr double kSpaltenabstand = 5;
+constexpr double kLuecke = 3;  // between name, table and seat
+constexpr double kKopfzeile = 7;
+constexpr double kZeile = 8.5;
+constexpr double kUnterlaenge = 1;  // below the texts' boxes, so that they sit on one line
+const QColor kSchattierung(232, 232, 232);
+
+QFont namensschrift() {
+    return Druckflaeche::schrift(16);
+}
+QFont tischschrift() {
+    return Druckflaeche::schrift(16, true);
+}
+QFont kopfschrift() {
+    return Druckflaeche::schrift(10, true);
+}
+
+struct Spalten {
+    int anzahl;
+    double breite;  // of a column
+    double tisch;   // of its table part
+    double platz;   // of its seat part
+};
+
+// Three columns when the longest name, table and seat fit one of three, else two.
+Spalten spalten(const Druckflaeche& f, const QList<Sitzplatz>& plaetze) {
+    const QFont name = namensschrift();
+    const QFont tisch = tischschrift();
+    const QFont kopf = kopfschrift();
+    double namen = f.textbreite(QStringLiteral("Name"), kopf);
+    double tische = f.textbreite(QStringLiteral("Tisch"), kopf);
+    double sitze = f.textbreite(QStringLiteral("Platz"), kopf);
+    for (const Sitzplatz& p : plaetze) {
+        namen = std::max(namen, f.textbreite(p.name, name));
+        tische = std::max(tische, f.textbreite(p.tisch, tisch));
+        sitze = std::max(sitze, f.textbreite(QString::number(p.sitz), name));
+    }
+    const auto breite = [&](int anzahl) {
+        return (f.breite() - (anzahl - 1) * kSpaltenabstand) / anzahl;
+    };
+    const int anzahl = namen + tische + sitze + 2 * kLuecke <= breite(3) ? 3 : 2;
+    return {anzahl, breite(anzahl), tische, sitze};
+}
+
+void zeichne(QPagedPaintDevice& geraet, const QList<Sitzplatz>& plaetze,
+             const Seitenrahmen& rahmen) {
+    Druckflaeche f(geraet);
+    const Spalten sp = spalten(f, plaetze);
+    const double oben = Druckflaeche::kopfhoehe(rahmen);
+    const double platz = f.hoehe() - oben - kKopfzeile - Druckflaeche::kFusshoehe - 2;
+    const int zeilen = std::max(1, int(platz / kZeile));
+    const int proSeite = zeilen * sp.anzahl;
+    const int seiten = anzahlSeiten(plaetze.size(), proSeite);
+    // From the right end of a column: the seat, the table, and the name in what is left.
+    const double sitzLinks = sp.breite - sp.platz;
+    const double tischLinks = sitzLinks - kLuecke - sp.tisch;
+    const double namensbreite = tischLinks - kLuecke;
+    const QFont kopf = kopfschrift();
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+
+    for (int seite = 0; seite < seiten; ++seite) {
+        if (seite > 0) f.neueSeite();
+        f.seitenrahmen(rahmen, seite + 1, seiten);
+        const int von = seite * proSeite;
+        const int bis = std::min<int>(plaetze.size(), von + proSeite);
+        for (int spalte = 0; spalte * zeilen < bis - von; ++spalte) {
+            const double x = spalte * (sp.breite + kSpaltenabstand);
+            f.text(QRectF(x, oben, namensbreite, kKopfzeile), QStringLiteral("Name"), kopf);
+            f.text(QRectF(x + tischLinks, oben, sp.tisch, kKopfzeile), QStringLiteral("Tisch"),
+                   kopf, rechts);
+            f.text(QRectF(x + sitzLinks, oben, sp.platz, kKopfzeile), QStringLiteral("Platz"), kopf,
+                   rechts);
+        }
+        for (int i = von; i < bis; ++i) {
+            const int spalte = (i - von) / zeilen;
+            const int zeile = (i - von) % zeilen;
+            const double x = spalte * (sp.breite + kSpaltenabstand);
+            const double y = oben + kKopfzeile + zeile * kZeile;
+            if (zeile % 2 == 1) f.rechteck(QRectF(x, y, sp.breite, kZeile), 0, kSchattierung);
+            // Set on the bottom of their boxes, a name made smaller keeps to the line.
+            const Sitzplatz& p = plaetze[i];
+            const double h = kZeile - kUnterlaenge;
+            f.text(QRectF(x, y, namensbreite, h), p.name, namensschrift(),
+                   Qt::AlignLeft | Qt::AlignBottom);
+            f.text(QRectF(x + tischLinks, y, sp.tisch, h), p.tisch, tischschrift(),
+                   Qt::AlignRight | Qt::AlignBottom);
+            f.text(QRectF(x + sitzLinks, y, sp.platz, h), QString::number(p.sitz), namensschrift(),
+                   Qt::AlignRight | Qt::AlignBottom);
+        }
+    }
+}
+}  // namespace sitzplan
 
 }  // namespace
 
@@ -158,7 +260,8 @@ QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset
 
 Druckauftrag tischlisteAuftrag(const Turnier& t, int runde, const Druckkopf& kopf) {
     const QString titel = QStringLiteral("Tischliste ") + rundenText(runde);
-    const Seitenrahmen rahmen{kopf.turniername, titel, QString()};
+    const Seitenrahmen rahmen{kopf.turniername, titel, QString(),
+                              ergebnisQrCode(kopf.ergebnisAdresse)};
     const QList<DruckTisch> tische = druckTische(t, runde, kopf.tischnummerOffset);
     return {titel, false, [tische, rahmen](QPagedPaintDevice& geraet) {
                 tischliste::zeichne(geraet, tische, rahmen);
@@ -168,8 +271,19 @@ Druckauftrag tischlisteAuftrag(const Turnier& t, int runde, const Druckkopf& kop
 Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf& kopf) {
     const QList<DruckTisch> tische = druckTische(t, runde, kopf.tischnummerOffset);
     const QString turnier = kopf.turniername;
+    const QrCode qr = ergebnisQrCode(kopf.ergebnisAdresse);
     return {QStringLiteral("Ergebniszettel ") + rundenText(runde), false,
-            [tische, turnier, runde](QPagedPaintDevice& geraet) {
-                zettel::zeichne(geraet, tische, turnier, runde);
+            [tische, turnier, runde, qr](QPagedPaintDevice& geraet) {
+                zettel::zeichne(geraet, tische, turnier, runde, qr);
+            }};
+}
+
+Druckauftrag sitzplanNachNamenAuftrag(const Turnier& t, int runde, const Druckkopf& kopf) {
+    const QString titel = QStringLiteral("Sitzplan nach Namen ") + rundenText(runde);
+    const Seitenrahmen rahmen{kopf.turniername, titel, QString(),
+                              ergebnisQrCode(kopf.ergebnisAdresse)};
+    const QList<Sitzplatz> plaetze = sitzplanNachNamen(t, runde, kopf.tischnummerOffset);
+    return {titel, false, [plaetze, rahmen](QPagedPaintDevice& geraet) {
+                sitzplan::zeichne(geraet, plaetze, rahmen);
             }};
 }

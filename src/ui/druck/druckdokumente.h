@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed documents of a tournament day: the table list of a round for the wall, one score
-// slip per table, and the standings. Each is a print job that holds a copy of what it shows, so
-// it draws the same pages however often the preview asks for them.
+// slip per table, the seating sorted by name, and the standings. Each is a print job that holds a
+// copy of what it shows, so it draws the same pages however often the preview asks for them.
 
 #include "core/druckauftrag.h"
 #include "core/turnier.h"
@@ -17,6 +17,9 @@ struct Druckkopf {
     QString turniername;
     int tischnummerOffset = 1;  // table labels as in the round grid
     QDateTime zeitpunkt;        // the date of the standings
+    // The results page on the internet: the round documents carry it as a QR code when it is an
+    // http or https address.
+    QString ergebnisAdresse{};
 };
 
 // One table of a round: its label ("T" + number) and the names seat by seat.
@@ -27,12 +30,16 @@ struct DruckTisch {
 QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset);
 
 // "Tischliste Runde n": one block per table ("Tisch T5" and the names in large type), two
-// blocks side by side, as many rows as fit a page.
+// blocks side by side, as many rows as fit a page; the QR code in the heading of every page.
 Druckauftrag tischlisteAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
 // "Ergebniszettel Runde n": one slip per table with the tournament's name, round and table, and
 // per player the name, a box for the points and a line for the signature; dashed cut lines
-// between the slips.
+// between the slips; a small QR code in the top right corner of every slip.
 Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
+// "Sitzplan nach Namen Runde n": every seated player by name with table and seat, in large type,
+// in three columns when the longest line fits them, else two, filled column by column; the QR
+// code in the heading of every page.
+Druckauftrag sitzplanNachNamenAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
 // "Rangliste": place, name, mode points, game points and the points of every drawn round, in
 // table order as the player grid shows them; the column heads repeat on every page. Landscape
 // from 4 drawn rounds on; a list wider than the page is set in a smaller type.

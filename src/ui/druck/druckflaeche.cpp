@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/druck/druckflaeche.h"
 
+#include "core/ergebnisadresse.h"
+#include "ui/gemeinsam/qrbild.h"
+
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -13,6 +16,10 @@ constexpr double kRandMm = 12;
 constexpr double kMmProZoll = 25.4;
 
 }  // namespace
+
+QrCode ergebnisQrCode(const QString& adresse) {
+    return istErgebnisAdresse(adresse) ? qrCode(adresse) : QrCode();
+}
 
 QPageLayout druckSeitenlayout(const Druckauftrag& auftrag) {
     return QPageLayout(QPageSize(QPageSize::A4),
@@ -78,12 +85,25 @@ void Druckflaeche::rechteck(const QRectF& box, double staerke, const QColor& fue
     maler_.setBrush(Qt::NoBrush);
 }
 
+void Druckflaeche::qrCode(const QRectF& box, const QrCode& code) {
+    zeichneQrCode(maler_, px(box), code);
+}
+
+double Druckflaeche::kopfhoehe(const Seitenrahmen& rahmen) {
+    // The rule 1 mm below the code, 3 mm above what follows.
+    return rahmen.qr.istLeer() ? kKopfhoehe : kKopfQrSeite + 4;
+}
+
 void Druckflaeche::seitenrahmen(const Seitenrahmen& rahmen, int seite, int seiten) {
-    const double halb = breite_ / 2;
-    text(QRectF(0, 0, halb, kKopfhoehe - 4), rahmen.kopfLinks, schrift(14, true));
-    text(QRectF(halb, 0, halb, kKopfhoehe - 4), rahmen.kopfRechts, schrift(12),
+    const double kopf = kopfhoehe(rahmen);
+    // The texts stand in the middle of the code's height, left of it.
+    const double texte = rahmen.qr.istLeer() ? breite_ : breite_ - kKopfQrSeite - 4;
+    const double halb = texte / 2;
+    text(QRectF(0, 0, halb, kopf - 4), rahmen.kopfLinks, schrift(14, true));
+    text(QRectF(halb, 0, halb, kopf - 4), rahmen.kopfRechts, schrift(12),
          Qt::AlignRight | Qt::AlignVCenter);
-    linie(QPointF(0, kKopfhoehe - 3), QPointF(breite_, kKopfhoehe - 3), 0.4);
+    qrCode(QRectF(breite_ - kKopfQrSeite, 0, kKopfQrSeite, kKopfQrSeite), rahmen.qr);
+    linie(QPointF(0, kopf - 3), QPointF(breite_, kopf - 3), 0.4);
     fusszeile(rahmen.fussLinks, seite, seiten);
 }
 

@@ -5,6 +5,7 @@
 // being cut, lines and frames, and the page frame with heading and page number.
 
 #include "core/druckauftrag.h"
+#include "publication/qrcode.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,11 +20,15 @@ QPageLayout druckSeitenlayout(const Druckauftrag& auftrag);
 // Writes the document into a PDF file, replaced atomically; false when it cannot be written.
 bool schreibePdf(const Druckauftrag& auftrag, const QString& pfad);
 
-// The texts of the page frame.
+// The QR code of the results page's address; empty unless it is an http or https address.
+QrCode ergebnisQrCode(const QString& adresse);
+
+// The texts of the page frame, and the QR code that stands at the top right of the heading.
 struct Seitenrahmen {
     QString kopfLinks;   // the tournament's name, bold
     QString kopfRechts;  // the document and its round
     QString fussLinks;   // e.g. the date of the standings
+    QrCode qr{};         // empty: a heading of one line
 };
 
 class Druckflaeche {
@@ -31,6 +36,10 @@ public:
     // Height of the heading and of the foot line of a page frame, in millimetres.
     static constexpr double kKopfhoehe = 14;
     static constexpr double kFusshoehe = 6;
+    // Side of the QR code in a heading, quiet zone included.
+    static constexpr double kKopfQrSeite = 27;
+    // The heading's height: taller when it carries a QR code.
+    static double kopfhoehe(const Seitenrahmen& rahmen);
 
     explicit Druckflaeche(QPagedPaintDevice& geraet);
 
@@ -47,8 +56,10 @@ public:
     void linie(QPointF von, QPointF bis, double staerke = 0.3, Qt::PenStyle stil = Qt::SolidLine);
     void rechteck(const QRectF& box, double staerke = 0.3,
                   const QColor& fuellung = Qt::transparent);
-    // Heading (name left, document right, a rule below) and foot line (text left, "Seite x von
-    // y" right) of page `seite` of `seiten`.
+    // A QR code in the largest square centred in the box.
+    void qrCode(const QRectF& box, const QrCode& code);
+    // Heading (name left, document right, the QR code at the right end, a rule below) and foot line
+    // (text left, "Seite x von y" right) of page `seite` of `seiten`.
     void seitenrahmen(const Seitenrahmen& rahmen, int seite, int seiten);
     void fusszeile(const QString& links, int seite, int seiten);
     void neueSeite();

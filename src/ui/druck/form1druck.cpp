@@ -34,9 +34,11 @@ Form1Druck::Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen&
     menue_->setObjectName(QStringLiteral("M_Drucken"));
     tischliste_ = eintrag(menue_, "M_DruckTischliste", QString());
     ergebniszettel_ = eintrag(menue_, "M_DruckErgebniszettel", QString());
+    sitzplan_ = eintrag(menue_, "M_DruckSitzplanNachNamen", QString());
     rangliste_ = eintrag(menue_, "M_DruckRangliste", QStringLiteral("Rangliste…"));
     connect(tischliste_, &QAction::triggered, this, &Form1Druck::tischlisteDrucken);
     connect(ergebniszettel_, &QAction::triggered, this, &Form1Druck::ergebniszettelDrucken);
+    connect(sitzplan_, &QAction::triggered, this, &Form1Druck::sitzplanNachNamenDrucken);
     connect(rangliste_, &QAction::triggered, this, &Form1Druck::ranglisteDrucken);
 
     // The menu checks once more when it opens.
@@ -48,13 +50,14 @@ void Form1Druck::aktualisiereTexte() {
     const int runde = turnier_.angezeigteRunde;
     tischliste_->setText(mitRunde("Tischliste", runde));
     ergebniszettel_->setText(mitRunde("Ergebniszettel", runde));
+    sitzplan_->setText(mitRunde("Sitzplan nach Namen", runde));
 }
 
 Druckkopf Form1Druck::druckkopf() const {
     const HtmlOptionen& html = optionen_.html;
     const QString name = html.turniername.trimmed();
     return {name.isEmpty() ? anwendungsTitel() : name, ersteTischnummer(html.tischnummeroffset),
-            jetzt()};
+            jetzt(), html.ergebnisAdresse};
 }
 
 void Form1Druck::tischlisteDrucken() {
@@ -67,6 +70,12 @@ void Form1Druck::ergebniszettelDrucken() {
     const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
     dialoge_.druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, druckkopf()));
+}
+
+void Form1Druck::sitzplanNachNamenDrucken() {
+    const Turnier& t = turnier_;
+    if (!turnierLaeuft(t)) return;
+    dialoge_.druckvorschau(sitzplanNachNamenAuftrag(t, t.angezeigteRunde, druckkopf()));
 }
 
 void Form1Druck::ranglisteDrucken() {

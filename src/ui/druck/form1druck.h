@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The menu "Drucken" of the main window: the table list and the score slips of the shown round
-// and the standings, each in the print preview. The entries of the round documents name the
-// shown round.
+// The menu "Drucken" of the main window: the table list, the score slips and the seating by name
+// of the shown round and the standings, each in the print preview. The entries of the round
+// documents name the shown round.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -23,17 +23,18 @@ public:
     Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen& optionen,
                QMenuBar* menueleiste, QObject* eltern);
 
-    // "Tischliste Runde n…" and "Ergebniszettel Runde n…" for the shown round n; the window calls
-    // it whenever it shows another round.
+    // "Tischliste Runde n…", "Ergebniszettel Runde n…" and "Sitzplan nach Namen Runde n…" for
+    // the shown round n; the window calls it whenever it shows another round.
     void aktualisiereTexte();
     // The menu entries; each does nothing while no round is shown. The standings are ranked
     // afresh for the document (aktuellerStand), the player grid stays as it is.
     void tischlisteDrucken();
     void ergebniszettelDrucken();
+    void sitzplanNachNamenDrucken();
     void ranglisteDrucken();
 
     // The tournament's name from the options dialog ("Kabri" when it is empty), its table-number
-    // offset and the current time.
+    // offset, the current time and the results page's address.
     Druckkopf druckkopf() const;
 
 private:
@@ -43,5 +44,6 @@ private:
     QMenu* menue_ = nullptr;
     QAction* tischliste_ = nullptr;
     QAction* ergebniszettel_ = nullptr;
+    QAction* sitzplan_ = nullptr;
     QAction* rangliste_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/dateien.h"
 #include "core/turnierablauf.h"
 #include "results/rangliste.h"
+#include "ui/beamer/form1beamer.h"
 #include "ui/druck/form1druck.h"
 #include "ui/gemeinsam/qtdialoge.h"
 #include "ui/hauptfenster/fensterlage.h"
@@ -101,6 +102,8 @@ void Form1::erzeugeMenues() {
     mLetzteRundeNeu_ = eintrag(funktion, "M_LetzteRundeNeu", "Letzte Spielrunde neu erstelllen");
     mTabelleNeuBerechnen_ = eintrag(funktion, "M_TabelleNeuBerechnen", "Tabelle neu berechnen");
     connect(mTabelleNeuBerechnen_, &QAction::triggered, this, &Form1::tabelleNeuBerechnen);
+    beamer_ =
+        new Form1Beamer(turnier_, optionen_, gridSpieler_->modell(), *dialoge_, funktion, this);
 
     // The usual desktop keys trigger the entries themselves, so they pass the same guards.
     mNeu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -144,6 +147,7 @@ void Form1::tabelleNeuBerechnen() {
 
 void Form1::turnierGeaendert() {
     wiederherstellung_->turnierGeaendert();
+    beamer_->turnierGeaendert();
 }
 
 void Form1::M_PreisgeldClick() {

@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class Form1Beamer;
 class Form2;
 class Form3;
 class Form4;
@@ -173,6 +174,8 @@ private:
     Form4* form4_ = nullptr;
     // The series window, made at its first opening.
     Form5* form5_ = nullptr;
+    // The projector view and the round clock.
+    Form1Beamer* beamer_ = nullptr;
     RechteSpalte rechteSpalte_;
     bool erstmalsGezeigt_ = false;
 

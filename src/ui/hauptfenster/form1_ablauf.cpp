@@ -9,6 +9,7 @@
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
 #include "results/rangliste.h"
+#include "ui/beamer/form1beamer.h"
 #include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
@@ -104,6 +105,7 @@ void Form1::starteTurnier() {
     form2_->sperreEinstellungen(false);
     gridSpieler_->initGridSpielerRunden();
     SpielplanErstellen(turnier_, kennzahl(SortArt::Zufall), *dialoge_);
+    beamer_->neueRunde();
     zeigeNeueRunde();
     sichereRunde();
     setzeLaufendenZustand();
@@ -118,6 +120,7 @@ void Form1::setzeLaufendenZustand() {
 
 void Form1::naechsteRunde() {
     SpielplanErstellen(turnier_, kennzahl(auslosungsModus(turnier_)), *dialoge_);
+    beamer_->neueRunde();
     zeigeNeueRunde();
     gridSpieler_->redrawGridSpieler();
     sichereRunde();
@@ -145,6 +148,7 @@ void Form1::zeigeNeueRunde() {
 void Form1::zeigeRunde() {
     zeigeNeueRunde();
     gridSpielplan_->drawPoints(turnier_);
+    beamer_->turnierGeaendert();
 }
 
 void Form1::sichereRunde() {
@@ -195,6 +199,7 @@ void Form1::resetTurnier() {
     // Without a round the grid keeps only its header row.
     gridSpielplan_->generiereSpielplanGrid(turnier_, QString());
     gridSpielplan_->setRowCount(0);
+    beamer_->turnierGeaendert();
 }
 
 void Form1::M_NeuClick() {

@@ -24,6 +24,8 @@ public:
     static int zuQtZeile(int zeile) { return zeile - 1; }
     static int ausQtZeile(int qtZeile) { return qtZeile + 1; }
 
+    // What the grid shows, row by row.
+    const SpielerTabellenModell& modell() const { return *modell_; }
     // Player rows and columns as Qt counts them, and the current cell by Qt's numbers.
     int rowCount() const { return modell_->rowCount(); }
     int columnCount() const { return modell_->columnCount(); }

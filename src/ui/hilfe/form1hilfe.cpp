@@ -5,6 +5,7 @@
 #include "version.h"
 
 #include <curl/curl.h>
+#include <qrencode.h>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,9 +33,11 @@ QString ueberKabriText() {
                "bereitgestellt. Der Lizenztext: https://www.gnu.org/licenses/gpl-3.0.html\n\n"
                "Verwendete Bibliotheken:\n"
                "Qt %2 – GNU Lesser General Public License, Version 3 (LGPL-3.0)\n"
-               "libcurl %3 – curl-Lizenz (MIT-artig)")
+               "libcurl %3 – curl-Lizenz (MIT-artig)\n"
+               "libqrencode %4 – GNU Lesser General Public License, Version 2.1 (LGPL-2.1)")
         .arg(QLatin1String(KABRI_VERSION), QLatin1String(qVersion()),
-             QLatin1String(curl_version_info(CURLVERSION_NOW)->version));
+             QLatin1String(curl_version_info(CURLVERSION_NOW)->version),
+             QLatin1String(QRcode_APIVersionString()));
 }
 
 Form1Hilfe::Form1Hilfe(Dialoge& dialoge, QMenuBar* menues, QWidget* fenster)

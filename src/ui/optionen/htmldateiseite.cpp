@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/htmldateiseite.h"
 
+#include "core/ergebnisadresse.h"
 #include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
 
@@ -35,6 +36,12 @@ HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
     txtFarbDefHTML_ = textfeld(QStringLiteral("txtFarbDefHTML"), QString(), this);
     txtFarbDefSpielplan_ = textfeld(QStringLiteral("txtFarbDefSpielplan"), QString(), this);
     txtFarbDefTabelle_ = textfeld(QStringLiteral("txtFarbDefTabelle"), QString(), this);
+    txtErgebnisAdresse_ =
+        textfeld(QStringLiteral("txtErgebnisAdresse"),
+                 QStringLiteral("Adresse, unter der die Ergebnisseite im Internet "
+                                "steht; die Listen und die Beamer-Ansicht zeigen "
+                                "sie als QR-Code"),
+                 this);
 
     zeile(layout, QStringLiteral("TischNr.:"), txtTischnummeroffset_);
     zeile(layout, QStringLiteral("Tischbezeichnung:"), txtTischbez_);
@@ -49,13 +56,21 @@ HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
     zeile(layout, QStringLiteral("HTML: "), txtFarbDefHTML_);
     zeile(layout, QStringLiteral("Spielplan: "), txtFarbDefSpielplan_);
     zeile(layout, QStringLiteral("Tabelle:"), txtFarbDefTabelle_);
+    // Below the colours, over the whole width: its label is longer than the others, and the
+    // labels' column keeps its width.
+    auto* adresse = new QLabel(QStringLiteral("Adresse der Ergebnisseite im Internet:"), this);
+    adresse->setBuddy(txtErgebnisAdresse_);
+    layout->addWidget(adresse, layout->rowCount(), 0, 1, 3);
+    layout->addWidget(txtErgebnisAdresse_, layout->rowCount(), 0, 1, 3);
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
 
     for (QLineEdit* feld :
          {txtTischnummeroffset_, txtTischbez_, txtDateiname_, txtTurniername_, txtHomepageLink_,
-          txtFarbDefHTML_, txtFarbDefSpielplan_, txtFarbDefTabelle_})
+          txtFarbDefHTML_, txtFarbDefSpielplan_, txtFarbDefTabelle_, txtErgebnisAdresse_})
         connect(feld, &QLineEdit::textChanged, this, &HtmlDateiSeite::schreibeWerte);
+    connect(txtErgebnisAdresse_, &QLineEdit::editingFinished, this,
+            &HtmlDateiSeite::pruefeErgebnisAdresse);
     schreibeWerte();
 }
 
@@ -69,6 +84,7 @@ void HtmlDateiSeite::schreibeWerte() {
     h.farbDefHTML = txtFarbDefHTML_->text();
     h.farbDefSpielplan = txtFarbDefSpielplan_->text();
     h.farbDefTabelle = txtFarbDefTabelle_->text();
+    h.ergebnisAdresse = txtErgebnisAdresse_->text();
 }
 
 void HtmlDateiSeite::setWerte(const HtmlOptionen& neu) {
@@ -83,6 +99,7 @@ void HtmlDateiSeite::setWerte(const HtmlOptionen& neu) {
     txtFarbDefHTML_->setText(werte.farbDefHTML);
     txtFarbDefSpielplan_->setText(werte.farbDefSpielplan);
     txtFarbDefTabelle_->setText(werte.farbDefTabelle);
+    txtErgebnisAdresse_->setText(werte.ergebnisAdresse);
     schreibeWerte();
 }
 
@@ -94,4 +111,13 @@ void HtmlDateiSeite::cbnDateiAuswählenClick() {
     const QString pfad = dialoge_.dateiSpeichern(QStringLiteral("HTML Seite (*.html)|*.html"));
     // The file dialog answers with "/"; the field shows the path as the system writes it.
     if (!pfad.isEmpty()) txtDateiname_->setText(QDir::toNativeSeparators(pfad));
+}
+
+void HtmlDateiSeite::pruefeErgebnisAdresse() {
+    const QString adresse = txtErgebnisAdresse_->text();
+    if (adresse.isEmpty() || istErgebnisAdresse(adresse)) return;
+    dialoge_.meldung(QStringLiteral("Die Adresse der Ergebnisseite muss eine vollständige http- "
+                                    "oder https-Adresse sein, z.B. "
+                                    "https://www.verein.de/turnier.html."),
+                     Symbol::Warnung);
 }

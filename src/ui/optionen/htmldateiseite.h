@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Page "HTML Datei" of the options dialog: the results page's file, table names, title, link and
-// colours. Never locked; every edit goes into its part of the options record at once, which the
-// page writer, the round grid, the schedule editor and the printed documents read at every use.
+// Page "HTML Datei" of the options dialog: the results page's file, table names, title, link,
+// colours and the page's address on the internet (for the QR codes). Never locked; every edit goes
+// into its part of the options record at once, which the page writer, the round grid, the schedule
+// editor and the printed documents read at every use.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -25,6 +26,9 @@ public:
 private:
     void cbnDateiAuswählenClick();
     void schreibeWerte();
+    // Warns when the director leaves the address field with a text that is no http or https
+    // address; the text stays, and no QR code is made of it.
+    void pruefeErgebnisAdresse();
 
     HtmlOptionen& werte_;
     Dialoge& dialoge_;
@@ -37,4 +41,5 @@ private:
     QLineEdit* txtFarbDefHTML_ = nullptr;
     QLineEdit* txtFarbDefSpielplan_ = nullptr;
     QLineEdit* txtFarbDefTabelle_ = nullptr;
+    QLineEdit* txtErgebnisAdresse_ = nullptr;
 };

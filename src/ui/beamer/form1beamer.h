@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's part of the projector view and the round clock, under "Funktion":
+// "Beamer-Ansicht…" (F11) opens the view, made at its first opening; "Rundenzeit" sets the
+// clock's duration, starts, pauses and resets it. The window tells it of every change of the
+// tournament or of the round shown, and of every newly drawn round, which resets the clock.
+
+#include "core/dialoge.h"
+#include "core/optionen.h"
+#include "core/rundenuhr.h"
+#include "core/turnier.h"
+
+#include <QObject>
+#include <memory>
+
+class BeamerAnsicht;
+class QAction;
+class QMenu;
+class QWidget;
+class SpielerTabellenModell;
+
+class Form1Beamer : public QObject {
+    Q_OBJECT
+public:
+    // Adds the entries to the end of `funktion`; the view shows `turnier`, the options as they
+    // stand and the rows of `spielerModell`, on a screen other than `fenster`'s when there is
+    // one.
+    Form1Beamer(const Turnier& turnier, const Optionen& optionen,
+                const SpielerTabellenModell& spielerModell, Dialoge& dialoge, QMenu* funktion,
+                QWidget* fenster);
+    ~Form1Beamer() override;
+
+    // The tournament or the round shown has changed: an open view follows.
+    void turnierGeaendert();
+    // A round has been drawn: the clock stands at its full duration again.
+    void neueRunde();
+
+private:
+    void oeffneAnsicht();
+    // "Dauer festlegen…": asks for the minutes; refuses anything but a whole number in range.
+    void legeDauerFest();
+    // The clock has changed: its entries and an open view follow.
+    void uhrGeaendert();
+    void zeigeUhrzustand();
+
+    const Turnier& turnier_;
+    const Optionen& optionen_;
+    const SpielerTabellenModell& spielerModell_;
+    Dialoge& dialoge_;
+    QWidget* fenster_;
+    Rundenuhr uhr_;
+    // A window of its own, not the main window's child, so that minimising the main window
+    // leaves the projector alone; it goes with this object.
+    std::unique_ptr<BeamerAnsicht> ansicht_;
+    QAction* starten_ = nullptr;
+    QAction* anhalten_ = nullptr;
+    QAction* zuruecksetzen_ = nullptr;
+};

@@ -1,0 +1,490 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector view and the round clock through the real main window: opened from "Funktion",
+// its texts by objectName as the tournament goes on, the seating of 150 players in pages, the
+// standings after a result line, the clock on the fixed clock, and the QR code of the results
+// page's address read back from the screen.
+
+#include "core/rundenuhr.h"
+#include "core/uhr.h"
+#include "support/deutsch.h"
+#include "ui/beamer/beameransicht.h"
+#include "ui/beamer/beamerliste.h"
+#include "ui/beamer/qrfeld.h"
+#include "ui/form1testfenster.h"
+#include "ui/hauptfenster/spielertabellenmodell.h"
+
+#include <QCollator>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+using Spalte = SpielerTabellenModell::Spalte;
+
+// The cells the standings show for every row of the player grid, in its order.
+QList<QStringList> gridZeilen(const SpielerTabellenModell& modell) {
+    QList<QStringList> zeilen;
+    for (int z = 0; z < modell.rowCount(); ++z)
+        zeilen.append({modell.text(z, Spalte::Platz), modell.text(z, Spalte::Name),
+                       modell.text(z, Spalte::Moduspunkte), modell.text(z, Spalte::Spielpunkte)});
+    return zeilen;
+}
+
+}  // namespace
+
+class TestBeamer : public QObject {
+    Q_OBJECT
+
+private:
+    DeutschesGebietsschema deutsch_;
+    std::unique_ptr<Form1Testfenster> w_;
+    QDateTime zeit_;
+
+    // The view is a window of its own, not the main window's child.
+    static QList<BeamerAnsicht*> ansichten() {
+        QList<BeamerAnsicht*> gefunden;
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            if (fenster->objectName() == QLatin1String("frmBeamer"))
+                gefunden << qobject_cast<BeamerAnsicht*>(fenster);
+        return gefunden;
+    }
+    static BeamerAnsicht* ansicht() { return ansichten().value(0); }
+    // The view takes the changes of an action over once the event loop runs.
+    static QLabel* label(const char* name) {
+        QCoreApplication::processEvents();
+        return ansicht()->findChild<QLabel*>(QString::fromUtf8(name));
+    }
+    static QString text(const char* name) { return label(name)->text(); }
+    static BeamerListe* liste(const char* name) {
+        QCoreApplication::processEvents();
+        return ansicht()->findChild<BeamerListe*>(QString::fromUtf8(name));
+    }
+    static void beamerMenue(const char* eintrag) {
+        ansicht()->findChild<QAction*>(QString::fromUtf8(eintrag))->trigger();
+    }
+    bool oeffne() {
+        w_->menue("M_BeamerAnsicht");
+        return ansicht() && QTest::qWaitForWindowExposed(ansicht());
+    }
+    // The fixed clock moves on and the view's second ticks.
+    void vergehen(int sekunden) {
+        zeit_ = zeit_.addSecs(sekunden);
+        uhrFestlegen(zeit_);
+        ansicht()->sekundenTakt();
+    }
+    static bool warnfarbe() {
+        const QLabel* uhr = label("lblBeamerUhr");
+        return uhr->autoFillBackground() &&
+               uhr->palette().color(QPalette::Window) == BeamerAnsicht::warnfarbe();
+    }
+    // One result line for table 1 of the shown round: the seat's number times 10 game points.
+    void ergebniszeileTisch1() {
+        const Turnier& t = w_->turnier();
+        const int r = t.angezeigteRunde;
+        QStringList eintraege;
+        for (int sitz = 1; sitz <= t.tischGroesse[r][1]; ++sitz)
+            eintraege << QStringLiteral("%1.,%2,%3")
+                             .arg(sitz)
+                             .arg(getSpielername(t, t.sitzplan[r][1][sitz]))
+                             .arg(sitz * 10);
+        auto* box = w_->element<QPlainTextEdit>("txtResultString");
+        box->setPlainText(QStringLiteral("Tisch 1]: ") + eintraege.join(QStringLiteral("; ")));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        w_ = std::make_unique<Form1Testfenster>();
+        QVERIFY(w_->zeige());
+        zeit_ = QDateTime(QDate(2027, 3, 6), QTime(19, 0));
+        uhrFestlegen(zeit_);
+    }
+    void cleanup() {
+        w_.reset();
+        uhrFestlegen(QDateTime());
+    }
+
+    // Made at the first opening (the entry, or F11 in the main window), full screen; F11 and Esc
+    // leave full screen, F11 comes back, closing only hides it and the entry shows the same
+    // window again; it ends with the main window.
+    void oeffnenUndSchliessen_data() {
+        QTest::addColumn<bool>("perTaste");
+        QTest::newRow("menu entry") << false;
+        QTest::newRow("F11") << true;
+    }
+    void oeffnenUndSchliessen() {
+        QFETCH(bool, perTaste);
+        QVERIFY(!ansicht());
+        if (perTaste) {
+            w_->fenster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w_->fenster.get()));
+            QTest::keyClick(w_->fenster.get(), Qt::Key_F11);
+            QVERIFY(ansicht() && QTest::qWaitForWindowExposed(ansicht()));
+        } else {
+            QVERIFY(oeffne());
+        }
+        BeamerAnsicht* erste = ansicht();
+        QCOMPARE(erste->windowTitle(), QStringLiteral("Kabri – Beamer-Ansicht"));
+        QVERIFY(erste->isFullScreen());
+
+        QTest::keyClick(erste, Qt::Key_Escape);
+        QVERIFY(!erste->isFullScreen());
+        QTest::keyClick(erste, Qt::Key_Escape);  // Esc never enters full screen
+        QVERIFY(!erste->isFullScreen());
+        erste->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(erste));
+        QTest::keyClick(erste, Qt::Key_F11);
+        QVERIFY(erste->isFullScreen());
+        QTest::keyClick(erste, Qt::Key_F11);
+        QVERIFY(!erste->isFullScreen());
+
+        QVERIFY(erste->close());
+        QVERIFY(!erste->isVisible());
+        QVERIFY(oeffne());
+        QCOMPARE(ansicht(), erste);
+        QVERIFY(erste->isVisible());
+        QCOMPARE(ansichten().size(), 1);
+
+        w_.reset();  // it goes with the main window
+        QVERIFY(ansichten().isEmpty());
+    }
+
+    // The view follows the course: the round shown, the final standings, the tournament's name.
+    void texteImVerlauf_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("schritte");  // presses of the start button (the first starts)
+        QTest::addColumn<bool>("zurueck");  // then "-"
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("runde");
+        QTest::addColumn<QString>("teil");
+
+        const QString sitzplan = QStringLiteral("Sitzplan nach Namen (Tisch / Platz)");
+        const QString rangliste = QStringLiteral("Rangliste");
+        QTest::newRow("registered only") << "" << 0 << false << "Kabri"
+                                         << "" << rangliste;
+        QTest::newRow("round 1, named") << "  Frühjahrsturnier " << 1 << false << "Frühjahrsturnier"
+                                        << "Runde 1" << sitzplan;
+        QTest::newRow("round 2") << "" << 2 << false << "Kabri"
+                                 << "Runde 2" << sitzplan;
+        QTest::newRow("back to round 1") << "" << 2 << true << "Kabri"
+                                         << "Runde 1" << sitzplan;
+        QTest::newRow("final standings") << "" << 3 << false << "Kabri"
+                                         << "Endstand" << rangliste;
+    }
+    void texteImVerlauf() {
+        QFETCH(QString, name);
+        QFETCH(int, schritte);
+        QFETCH(bool, zurueck);
+        QFETCH(QString, titel);
+        QFETCH(QString, runde);
+        QFETCH(QString, teil);
+        w_->stelleEin([&](Optionen& o) {
+            o.turnier.rundenzahl = QStringLiteral("2");
+            o.html.turniername = name;
+        });
+        w_->melde(12);
+        QVERIFY(oeffne());
+
+        for (int i = 0; i < schritte; ++i) {
+            w_->bestaetige();
+            w_->trageErgebnisseEin();
+        }
+        if (zurueck) w_->klicke("cbnRundeZurück");
+
+        QCOMPARE(text("lblBeamerTitel"), titel);
+        QCOMPARE(text("lblBeamerRunde"), runde);
+        QCOMPARE(text("lblBeamerTeil"), teil);
+    }
+
+    // The options dialog's edits tell nobody: the name follows with the next second.
+    void nameFolgtDenOptionen() {
+        QVERIFY(oeffne());
+        QCOMPARE(text("lblBeamerTitel"), QStringLiteral("Kabri"));
+        w_->stelleEin([](Optionen& o) { o.html.turniername = QStringLiteral("Herbstpokal"); });
+        vergehen(1);
+        QCOMPARE(text("lblBeamerTitel"), QStringLiteral("Herbstpokal"));
+    }
+
+    // 150 players, seating pinned: every page shows the next names, each with the table and the
+    // seat the round holds, and after the last page the first comes again.
+    void sitzplanInSeiten_data() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void sitzplanInSeiten() {
+        QFETCH(QSize, groesse);
+        w_->stelleEin([](Optionen& o) { o.html.tischnummeroffset = QStringLiteral("5"); });
+        w_->melde(MAX_SPIELER);
+        w_->start()->click();
+        QVERIFY(oeffne());
+        beamerMenue("M_BeamerNurSitzplan");
+        ansicht()->showNormal();
+        ansicht()->resize(groesse);
+        QTRY_COMPARE(ansicht()->size(), groesse);
+        BeamerListe* sitzplan = liste("beamerSitzplan");
+        QVERIFY(sitzplan->isVisible());
+        const int seiten = sitzplan->seiten();
+        QVERIFY2(seiten > 1, qPrintable(QString::number(seiten)));
+
+        const Turnier& t = w_->turnier();
+        const QRegularExpression tischUndSitz(QStringLiteral("^T(\\d+) / (\\d)$"));
+        QStringList namen;
+        for (int s = 1; s <= seiten; ++s) {
+            QCOMPARE(text("lblBeamerSeite"), QStringLiteral("Seite %1 / %2").arg(s).arg(seiten));
+            for (const QStringList& zeile : sitzplan->zeilenDerSeite()) {
+                const auto treffer = tischUndSitz.match(zeile.value(1));
+                QVERIFY2(treffer.hasMatch(), qPrintable(zeile.join(QLatin1Char('|'))));
+                const int tisch = treffer.captured(1).toInt() - 4;  // numbers start at 5
+                const int id = t.sitzplan[1][tisch][treffer.captured(2).toInt()];
+                QCOMPARE(getSpielername(t, id), zeile[0]);
+                namen << zeile[0];
+            }
+            ansicht()->naechsteSeite();
+        }
+        QCOMPARE(text("lblBeamerSeite"), QStringLiteral("Seite 1 / %1").arg(seiten));
+        QCOMPARE(namen.size(), MAX_SPIELER);
+        QCOMPARE(QSet<QString>(namen.cbegin(), namen.cend()).size(), MAX_SPIELER);
+        QStringList sortiert = namen;
+        QCollator sortierung;
+        std::stable_sort(sortiert.begin(), sortiert.end(), sortierung);
+        QCOMPARE(namen, sortiert);
+    }
+
+    // Taking turns: each part stays through its pages and at least the set time, then the
+    // other one comes with its first page.
+    void wechsel() {
+        w_->melde(MAX_SPIELER);
+        w_->start()->click();
+        QVERIFY(oeffne());
+        beamerMenue("M_BeamerWechsel60");
+        const int seiten = liste("beamerSitzplan")->seiten();
+        const QString sitzplan = QStringLiteral("Sitzplan nach Namen (Tisch / Platz)");
+        int takte = 0;
+        while (text("lblBeamerTeil") == sitzplan && takte < 100) {
+            QCOMPARE(liste("beamerSitzplan")->seite(), takte % seiten);
+            ansicht()->naechsteSeite();
+            ++takte;
+        }
+        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Rangliste"));
+        QCOMPARE(liste("beamerRangliste")->seite(), 0);
+        QCOMPARE(takte % seiten, 0);                                     // after its last page
+        QVERIFY(takte * BeamerAnsicht::SEITE_SEKUNDEN >= 60);            // not before its time
+        QVERIFY((takte - seiten) * BeamerAnsicht::SEITE_SEKUNDEN < 60);  // nor a round later
+
+        beamerMenue("M_BeamerNurSitzplan");
+        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen (Tisch / Platz)"));
+        for (int i = 0; i < 20; ++i) ansicht()->naechsteSeite();
+        QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen (Tisch / Platz)"));
+    }
+
+    // The standings are the player grid's rows, cell for cell, after a result line, after a
+    // re-ranking (F5) and, for a view closed meanwhile, when it is shown again.
+    void ranglisteFolgtDemHauptfenster_data() {
+        QTest::addColumn<bool>("geschlossen");
+        QTest::newRow("open") << false;
+        QTest::newRow("closed meanwhile") << true;
+    }
+    void ranglisteFolgtDemHauptfenster() {
+        QFETCH(bool, geschlossen);
+        w_->stelleEin(
+            [](Optionen& o) { o.turnier.modus = kennzahl(Spielmodus::PunktePlatzBonus); });
+        w_->melde(12);
+        w_->start()->click();
+        QVERIFY(oeffne());
+        beamerMenue("M_BeamerNurRangliste");
+        const SpielerTabellenModell& grid = w_->fenster->gridSpieler()->modell();
+        QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), gridZeilen(grid));
+        if (geschlossen) ansicht()->close();
+
+        ergebniszeileTisch1();
+        const QList<QStringList> nachErgebnis = gridZeilen(grid);
+        QVERIFY(std::any_of(nachErgebnis.cbegin(), nachErgebnis.cend(),
+                            [](const QStringList& z) { return z[3] == QLatin1String("30"); }));
+        if (!geschlossen) QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), nachErgebnis);
+
+        w_->menue("M_TabelleNeuBerechnen");
+        QVERIFY(gridZeilen(grid) != nachErgebnis);  // the order or the places changed
+        if (geschlossen) QVERIFY(oeffne());
+        QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), gridZeilen(grid));
+    }
+
+    // The clock from the menu on the fixed clock: hidden until started, paused, in the warning
+    // colour for its last five minutes, expired; showing another round leaves it running, a
+    // newly drawn round resets it.
+    void rundenuhr() {
+        w_->melde(12);
+        w_->start()->click();
+        w_->trageErgebnisseEin();
+        w_->bestaetige();  // round 2, so that "-" has somewhere to go
+        QVERIFY(oeffne());
+        QLabel* uhr = label("lblBeamerUhr");
+        auto aktiv = [this](const char* eintrag) {
+            return w_->element<QAction>(eintrag)->isEnabled();
+        };
+        QVERIFY(!uhr->isVisible());
+        QVERIFY(aktiv("M_RundenzeitStarten") && !aktiv("M_RundenzeitAnhalten") &&
+                !aktiv("M_RundenzeitZuruecksetzen"));
+
+        w_->dialoge.eingaben.enqueue(QStringLiteral("10"));
+        w_->menue("M_RundenzeitDauer");
+        w_->menue("M_RundenzeitStarten");
+        QVERIFY(uhr->isVisible());
+        QCOMPARE(uhr->text(), QStringLiteral("10:00"));
+        QVERIFY(!aktiv("M_RundenzeitStarten") && aktiv("M_RundenzeitAnhalten"));
+        vergehen(4 * 60);
+        QCOMPARE(uhr->text(), QStringLiteral("06:00"));
+        QVERIFY(!warnfarbe());
+
+        w_->menue("M_RundenzeitAnhalten");
+        QVERIFY(aktiv("M_RundenzeitStarten") && !aktiv("M_RundenzeitAnhalten") &&
+                aktiv("M_RundenzeitZuruecksetzen"));
+        vergehen(10 * 60);
+        QCOMPARE(uhr->text(), QStringLiteral("06:00"));
+
+        w_->menue("M_RundenzeitStarten");
+        vergehen(61);
+        QCOMPARE(uhr->text(), QStringLiteral("04:59"));
+        QVERIFY(warnfarbe());
+
+        w_->klicke("cbnRundeZurück");
+        QCOMPARE(text("lblBeamerRunde"), QStringLiteral("Runde 1"));
+        vergehen(1);
+        QCOMPARE(uhr->text(), QStringLiteral("04:58"));
+
+        vergehen(5 * 60);
+        QCOMPARE(uhr->text(), QStringLiteral("Zeit abgelaufen"));
+        QVERIFY(warnfarbe());
+        emit w_->element<QMenu>("M_Rundenzeit")->aboutToShow();
+        QVERIFY(!aktiv("M_RundenzeitStarten") && !aktiv("M_RundenzeitAnhalten"));
+
+        w_->klicke("cbnRundeVor");
+        w_->trageErgebnisseEin();
+        w_->bestaetige();  // round 3
+        QCOMPARE(text("lblBeamerRunde"), QStringLiteral("Runde 3"));
+        QVERIFY(!uhr->isVisible());
+        QVERIFY(!warnfarbe());
+        w_->menue("M_RundenzeitStarten");
+        QCOMPARE(uhr->text(), QStringLiteral("10:00"));  // the duration stays
+    }
+
+    // Drawing a round resets the clock to its full time, stopped, whether it is the next round
+    // or the newest one drawn anew; showing another round leaves it running.
+    void uhrUndRunden_data() {
+        QTest::addColumn<QString>("schritt");
+        QTest::addColumn<bool>("zurueckgesetzt");
+        QTest::newRow("next round") << "naechste" << true;
+        QTest::newRow("newest round drawn anew") << "neu" << true;
+        QTest::newRow("previous round shown") << "zurueck" << false;
+        QTest::newRow("a result entered") << "ergebnis" << false;
+    }
+    void uhrUndRunden() {
+        QFETCH(QString, schritt);
+        QFETCH(bool, zurueckgesetzt);
+        w_->melde(12);
+        w_->start()->click();
+        w_->trageErgebnisseEin();
+        w_->bestaetige();  // round 2
+        w_->trageErgebnisseEin();
+        QVERIFY(oeffne());
+        w_->menue("M_RundenzeitStarten");
+        vergehen(90);
+
+        if (schritt == QLatin1String("naechste"))
+            w_->bestaetige();
+        else if (schritt == QLatin1String("neu"))
+            w_->menue("M_LetzteRundeNeu");
+        else if (schritt == QLatin1String("zurueck"))
+            w_->klicke("cbnRundeZurück");
+        else
+            ergebniszeileTisch1();
+        vergehen(30);
+
+        QCOMPARE(label("lblBeamerUhr")->isVisible(), !zurueckgesetzt);
+        QCOMPARE(text("lblBeamerUhr"),
+                 zurueckgesetzt ? QStringLiteral("60:00") : QStringLiteral("58:00"));
+        QCOMPARE(w_->element<QAction>("M_RundenzeitAnhalten")->isEnabled(), !zurueckgesetzt);
+    }
+
+    // "Dauer festlegen…" takes a whole number of minutes in range; anything else is refused with
+    // a message and the duration stays.
+    void dauerFestlegen_data() {
+        QTest::addColumn<std::optional<QString>>("eingabe");
+        QTest::addColumn<QString>("anzeige");
+        QTest::addColumn<bool>("meldung");
+        QTest::newRow("45 with blanks") << std::optional<QString>(" 45 ") << "45:00" << false;
+        QTest::newRow("600") << std::optional<QString>("600") << "600:00" << false;
+        QTest::newRow("cancelled") << std::optional<QString>() << "60:00" << false;
+        QTest::newRow("empty") << std::optional<QString>("") << "60:00" << true;
+        QTest::newRow("word") << std::optional<QString>("zehn") << "60:00" << true;
+        QTest::newRow("0") << std::optional<QString>("0") << "60:00" << true;
+        QTest::newRow("601") << std::optional<QString>("601") << "60:00" << true;
+        QTest::newRow("decimal") << std::optional<QString>("2,5") << "60:00" << true;
+    }
+    void dauerFestlegen() {
+        QFETCH(std::optional<QString>, eingabe);
+        QFETCH(QString, anzeige);
+        QFETCH(bool, meldung);
+        QVERIFY(oeffne());
+        w_->dialoge.eingaben.enqueue(eingabe);
+
+        w_->menue("M_RundenzeitDauer");
+        w_->menue("M_RundenzeitStarten");
+
+        QCOMPARE(text("lblBeamerUhr"), anzeige);
+        QCOMPARE(w_->dialoge.meldungen(),
+                 meldung ? QStringList{"Die Dauer muss eine ganze Zahl von 1 bis 600 Minuten "
+                                       "sein. Die Rundenzeit bleibt unverändert."}
+                         : QStringList());
+    }
+
+    // The QR code stands in the view only for a valid address; read from the screen, it holds
+    // exactly that address.
+    void qrCode_data() {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<bool>("gezeigt");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no scheme") << "www.example.org/turnier" << false;
+        QTest::newRow("ftp") << "ftp://example.org/turnier.html" << false;
+        QTest::newRow("https") << "https://example.org/liga/turnier.html?runde=3" << true;
+    }
+    void qrCode() {
+        QFETCH(QString, adresse);
+        QFETCH(bool, gezeigt);
+        Turnier turnier;
+        Optionen optionen;
+        optionen.html.ergebnisAdresse = adresse;
+        SpielerTabellenModell modell(turnier);
+        Rundenuhr uhr;
+        BeamerAnsicht ansicht(turnier, optionen, modell, uhr);
+        ansicht.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
+
+        auto* qr = ansicht.findChild<QrFeld*>(QStringLiteral("beamerQrCode"));
+        auto* text = ansicht.findChild<QLabel*>(QStringLiteral("lblBeamerAdresse"));
+        QCOMPARE(qr->isVisible(), gezeigt);
+        QCOMPARE(text->isVisible(), gezeigt);
+        if (!gezeigt) return;
+        QCOMPARE(text->text().remove(QChar(0x200B)), adresse);  // it may break after a "/"
+
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (zbarimg.isEmpty()) QSKIP("zbarimg (zbar-tools) is not installed");
+        QTemporaryDir ordner;
+        const QString bild = ordner.filePath(QStringLiteral("qr.png"));
+        QVERIFY(qr->grab().save(bild));
+        QProcess leser;
+        leser.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), bild});
+        QVERIFY(leser.waitForFinished(30'000));
+        QCOMPARE(QString::fromUtf8(leser.readAllStandardOutput()).trimmed(), adresse);
+    }
+};
+
+QTEST_MAIN(TestBeamer)
+#include "tst_beamer.moc"
