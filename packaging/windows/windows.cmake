@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build (scripts/windows): the executable's icon and version resource, and the test
+# The Windows build (scripts/windows): the executable's and the windows' icon, the version resource and the test
 # programs run under Wine when the build is made on Linux.
 
 # The icon in the sizes Windows asks for, drawn from the SVG of the package at build time.
@@ -26,6 +26,19 @@ add_custom_command(
   COMMAND ${KABRI_ICOTOOL} -c -o ${KABRI_ICO} ${KABRI_SYMBOL_BILDER} -r ${KABRI_SYMBOL_GROSS}
   DEPENDS ${KABRI_SYMBOL_BILDER} ${KABRI_SYMBOL_GROSS}
   VERBATIM)
+
+# The window icon: the same PNGs, built into the program (src/app/fenstersymbol_bilder.cpp).
+set_source_files_properties(${KABRI_SYMBOL_BILDER} ${KABRI_SYMBOL_GROSS} PROPERTIES GENERATED TRUE)
+qt_add_resources(kabri_app "symbolbilder" PREFIX "/symbol" BASE ${KABRI_SYMBOL_ORDNER}
+                 FILES ${KABRI_SYMBOL_BILDER} ${KABRI_SYMBOL_GROSS})
+
+# Qt's German texts: Debian's translation of the same Qt version (qt6-translations-l10n), in
+# "translations" beside the program and beside the test programs, where the program looks for it.
+find_file(KABRI_QTBASE_DE qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(ordner ${KABRI_BIN_DIR} ${CMAKE_BINARY_DIR}/tests)
+  configure_file(${KABRI_QTBASE_DE} ${ordner}/translations/qtbase_de.qm COPYONLY)
+endforeach()
 
 enable_language(RC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/kabri.rc.in ${CMAKE_BINARY_DIR}/generated/kabri.rc @ONLY)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThread>
 
 namespace {
 
@@ -106,14 +107,23 @@ QString ausWindows1252(const QByteArray& bytes) {
 }
 
 bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
-        datei.commit()) {
-        entferneAbgebrocheneKopien(pfad);
-        return true;
+    // Windows refuses to rename over a file that another program holds open for a moment (a
+    // virus scanner or backup tool reading it, another reader of the recovery copy): such a write
+    // is tried again a few times, 200 ms in all, before it counts as failed.
+    constexpr int kVersuche = 5;
+    for (int versuch = 1;; ++versuch) {
+        QSaveFile datei(pfad);
+        if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
+            datei.commit()) {
+            entferneAbgebrocheneKopien(pfad);
+            return true;
+        }
+        if (datei.error() != QFileDevice::RenameError || versuch == kVersuche) {
+            if (fehler) *fehler = datei.errorString();
+            return false;
+        }
+        QThread::msleep(20UL * versuch);
     }
-    if (fehler) *fehler = datei.errorString();
-    return false;
 }
 
 bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {

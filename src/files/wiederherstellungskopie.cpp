@@ -29,6 +29,9 @@ QString wiederherstellungsFrage(const OffeneKopie& kopie) {
         .arg(kopie.runde);
 }
 
+Kopienschreiber::Kopienschreiber(std::function<void()> beiFehler)
+    : beiFehler_(std::move(beiFehler)) {}
+
 Kopienschreiber::~Kopienschreiber() {
     warte();
 }
@@ -37,10 +40,10 @@ void Kopienschreiber::auftrag(std::function<bool()> job) {
     // The finished job lets go of the one before and of its own data, so the states of all jobs
     // of a run do not stay chained to the newest.
     letzter_ = std::async(std::launch::async, [vorher = letzter_, job = std::move(job),
-                                               fehler = fehler_]() mutable {
+                                               beiFehler = beiFehler_]() mutable {
                    if (vorher.valid()) vorher.wait();
                    vorher = {};
-                   if (!job()) *fehler = true;
+                   if (!job() && beiFehler) beiFehler();
                    job = nullptr;
                }).share();
 }
@@ -54,8 +57,4 @@ void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad) {
 
 void Kopienschreiber::warte() {
     if (letzter_.valid()) letzter_.wait();
-}
-
-bool Kopienschreiber::fehlgeschlagen() {
-    return fehler_->exchange(false);
 }

@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -35,7 +34,8 @@ QString wiederherstellungsFrage(const OffeneKopie& kopie);
 // warte() and the destructor.
 class Kopienschreiber {
 public:
-    Kopienschreiber() = default;
+    // `beiFehler` runs on the worker after every job that failed.
+    explicit Kopienschreiber(std::function<void()> beiFehler = {});
     ~Kopienschreiber();
     Kopienschreiber(const Kopienschreiber&) = delete;
     Kopienschreiber& operator=(const Kopienschreiber&) = delete;
@@ -46,10 +46,8 @@ public:
     void schreibe(const Turnier& t, const QString& pfad);
     // Waits for every job given so far.
     void warte();
-    // Whether a job has failed since the last call.
-    bool fehlgeschlagen();
 
 private:
+    std::function<void()> beiFehler_;
     std::shared_future<void> letzter_;
-    std::shared_ptr<std::atomic<bool>> fehler_ = std::make_shared<std::atomic<bool>>(false);
 };

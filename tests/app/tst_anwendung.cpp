@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtTest>
+#ifdef KABRI_SYMBOL_SVG
+#include <QSvgRenderer>
+#endif
 
 namespace {
 
+#ifdef KABRI_SYMBOL_SVG
 QImage direktGezeichnet(int groesse) {
     QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
@@ -21,6 +24,7 @@ QImage direktGezeichnet(int groesse) {
     QSvgRenderer(QStringLiteral(":/kabri.svg")).render(&maler);
     return bild;
 }
+#endif
 
 }  // namespace
 
@@ -40,7 +44,9 @@ private slots:
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(bild.size(), QSize(groesse, groesse));
         QVERIFY(deckendePunkte(bild) > groesse * groesse / 4);
+#ifdef KABRI_SYMBOL_SVG
         QCOMPARE(bild, direktGezeichnet(groesse));
+#endif
     }
 
     // A disabled window shows its icon greyed like any other.

@@ -53,6 +53,12 @@ private slots:
         QFETCH(bool, schreibgeschuetzt);
         QFETCH(QString, erwarteterOrdner);
         QFETCH(QString, erwarteteVorgaben);
+#ifdef Q_OS_WIN
+        if (schreibgeschuetzt)
+            QSKIP(
+                "Qt cannot take the write permission of a Windows folder; there the installed "
+                "program is told by its marker");
+#endif
         QTemporaryDir dir;
         const QDir wurzel(dir.path());
         for (const char* ordner : {"kabri", "usr/bin", "usr/share/kabri", "programme/kabri"})

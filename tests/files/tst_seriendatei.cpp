@@ -25,7 +25,7 @@ Serie beispielSerie(const QString& ordner) {
     nah.groesse = 70123;
     nah.geaendert = QDateTime(QDate(2027, 3, 5), QTime(22, 10, 5), Qt::UTC);
     SerienEvent ohneDatum;
-    ohneDatum.datei = QStringLiteral("/anderswo/zwei.sav");
+    ohneDatum.datei = QDir::rootPath() + QStringLiteral("anderswo/zwei.sav");
     s.events << nah << ohneDatum;
     s.aliase << SerienAlias(QStringLiteral("Müller_H"), QStringLiteral("Hans_Müller"))
              << SerienAlias(QStringLiteral("a\tb"), QStringLiteral("c\\d"));

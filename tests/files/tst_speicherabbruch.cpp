@@ -94,8 +94,18 @@ private slots:
         QVERIFY(dialoge.aufrufe.isEmpty());
 
         QVERIFY(DatenSpeichern(staende[0], pfad, dialoge));
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.sav*")}, QDir::Files),
-                 QStringList{QStringLiteral("turnier.sav")});
+        QStringList rest = QDir(dir.path()).entryList({QStringLiteral("*.sav*")}, QDir::Files);
+#ifndef Q_OS_UNIX
+        // On Windows the copy has its name for the whole write, so every kill leaves one; about
+        // one in twenty looks like a name a person gave ("BACKUP", "backup", "Backup") and stays.
+        // Every other one has gone.
+        rest.removeIf([](const QString& name) {
+            const QString endung = name.section(QLatin1Char('.'), 2);
+            const QString rumpf = endung.mid(1);
+            return endung.size() == 6 && (endung == endung.toUpper() || rumpf == rumpf.toLower());
+        });
+#endif
+        QCOMPARE(rest, QStringList{QStringLiteral("turnier.sav")});
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <future>
 
 class TestTextdatei : public QObject {
     Q_OBJECT
@@ -100,13 +101,34 @@ private slots:
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+        // On a file system that ignores case (Windows) the three "backup" names are one file.
+        QStringList erwartet = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString& name : weg) QVERIFY(erwartet.removeOne(name));
         QVERIFY(schreibeTextdatei(dir.filePath(QStringLiteral("neu.sav")), {QStringLiteral("x")}));
-        QStringList erwartet = bleiben;
         erwartet << QStringLiteral("neu.sav");
         erwartet.sort();
         QStringList vorhanden = QDir(dir.path()).entryList(QDir::Files);
         vorhanden.sort();
         QCOMPARE(vorhanden, erwartet);
+    }
+
+    // On Windows a program reading the file blocks the rename over it; the write waits until the
+    // reader lets go (on Linux the rename never waits).
+    void leserHaeltDieDateiEinenAugenblick() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("kopie.bak"));
+        QVERIFY(schreibeTextdatei(pfad, {QStringLiteral("alt")}));
+        QFile leser(pfad);
+        QVERIFY(leser.open(QIODevice::ReadOnly));
+        auto schreiben = std::async(std::launch::async, [&pfad] {
+            return schreibeTextdatei(pfad, {QStringLiteral("neu")});
+        });
+        QThread::msleep(60);
+        leser.close();
+        QVERIFY(schreiben.get());
+        QFile neu(pfad);
+        QVERIFY(neu.open(QIODevice::ReadOnly));
+        QCOMPARE(neu.readAll(), QByteArray("neu\r\n"));
     }
 
     void fehlendeDateiUndFehlgeschlagenesSchreiben() {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <mutex>
 
 class TestWiederherstellungskopie : public QObject {
@@ -77,8 +78,9 @@ private slots:
     void auftraegeLaufenNacheinander() {
         std::mutex sperre;
         QList<int> reihenfolge;
+        std::atomic<int> fehler{0};
         {
-            Kopienschreiber schreiber;
+            Kopienschreiber schreiber([&fehler] { ++fehler; });
             for (int i = 0; i < 20; ++i)
                 schreiber.auftrag([&, i] {
                     QThread::usleep(static_cast<unsigned long>((i * 7919) % 3000));
@@ -88,21 +90,22 @@ private slots:
                 });
             schreiber.warte();
             QCOMPARE(reihenfolge.size(), 20);
-            QVERIFY(!schreiber.fehlgeschlagen());
+            QCOMPARE(fehler.load(), 0);
         }
         for (int i = 0; i < 20; ++i) QCOMPARE(reihenfolge[i], i);
     }
 
-    void fehlerWirdEinmalGemeldet() {
+    // Every failed job is told, and the jobs after it still run.
+    void fehlerWirdGemeldet() {
         QTemporaryDir dir;
-        Kopienschreiber schreiber;
+        std::atomic<int> fehler{0};
+        Kopienschreiber schreiber([&fehler] { ++fehler; });
         Turnier t;
         meldeSpieler(t, {"A", "B", "C", "D"});
         schreiber.schreibe(t, dir.filePath(QStringLiteral("fehlt/Wiederherstellung.bak")));
         schreiber.schreibe(t, dir.filePath(QStringLiteral("Wiederherstellung.bak")));
         schreiber.warte();
-        QVERIFY(schreiber.fehlgeschlagen());
-        QVERIFY(!schreiber.fehlgeschlagen());
+        QCOMPARE(fehler.load(), 1);
         const auto gelesen = leseTurnier(dir.filePath(QStringLiteral("Wiederherstellung.bak")));
         QVERIFY(gelesen);
         QCOMPARE(speicherZeilen(*gelesen).zeilen(), speicherZeilen(t).zeilen());

@@ -109,11 +109,13 @@ private slots:
         const std::pair<const char*, const char*> erwartet[] = {{"libQt6Core", "libqt6core6"},
                                                                 {"libQt6Widgets", "libqt6widgets6"},
                                                                 {"libQt6Svg", "libqt6svg6"},
-                                                                {"libcurl", "libcurl4"}};
+                                                                {"libcurl", "libcurl4"},
+                                                                {"libqrencode", "libqrencode4"}};
         for (const auto& [bibliothek, paket] : erwartet)
             QCOMPARE(abhaengig.contains(QString::fromLatin1(paket)),
                      bibliotheken.contains(QString::fromLatin1(bibliothek)));
         QVERIFY(abhaengig.contains(QStringLiteral("libqt6widgets6")));
+        QVERIFY(abhaengig.contains(QStringLiteral("libqrencode4")));
         // Qt's German texts come from a package of their own.
         QVERIFY(abhaengig.contains(QStringLiteral("qt6-translations-l10n")));
     }

@@ -12,6 +12,7 @@
 #include "support/dateihilfen.h"
 #include "support/fakedialoge.h"
 #include "support/ftptestserver.h"
+#include "support/wine.h"
 
 namespace {
 
@@ -293,13 +294,14 @@ private slots:
     }
 
     void tlsUnvertrautesZertifikatAbgelehnt() {
+        if (unterWine()) QSKIP(kWineSchannel);
         FtpTestServer server;
         QVERIFY(server.starte(QString(), true));
         const QStringList meldungen = lauf(true, zugang(server));
         QCOMPARE(meldungen.size(), 1);
-        QVERIFY2(meldungen[0].startsWith(
-                     "60 - Das Zertifikat des Servers ist nicht vertrauenswürdig (SSL certificate"),
-                 qPrintable(meldungen[0]));
+        QVERIFY2(
+            meldungen[0].startsWith("60 - Das Zertifikat des Servers ist nicht vertrauenswürdig ("),
+            qPrintable(meldungen[0]));
         QVERIFY(!QFile::exists(server.datei(QStringLiteral("Turnier.html"))));
     }
 };

@@ -80,7 +80,8 @@ private:
     bool starteProzess(QStringList argumente) {
 #ifdef Q_OS_WIN
         argumente << "--bericht" << bericht_.filePath(QStringLiteral("bericht.txt"));
-        return QProcess::startDetached(QStringLiteral("/usr/bin/python3"), argumente);
+        // Linux's Python through Wine's drive Z:, whatever drive the test's current folder is on.
+        return QProcess::startDetached(QStringLiteral("Z:/usr/bin/python3"), argumente);
 #else
         prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         prozess_.start(QStringLiteral("/usr/bin/python3"), argumente);

@@ -5,6 +5,7 @@
 #include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,8 +199,9 @@ private slots:
     void dateiWaehlen_data() {
         QTest::addColumn<QString>("antwort");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("confirmed") << "/srv/turnier/seite.html"
-                                   << "/srv/turnier/seite.html";
+        // The chosen path is shown as the system writes paths (backslashes on Windows).
+        QTest::newRow("confirmed")
+            << "/srv/turnier/seite.html" << QDir::toNativeSeparators("/srv/turnier/seite.html");
         QTest::newRow("cancelled") << ""
                                    << "alt.html";
     }

@@ -7,6 +7,7 @@
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "support/ftptestserver.h"
+#include "support/wine.h"
 #include "ui/form1testfenster.h"
 #include "ui/gemeinsam/ftpimhintergrund.h"
 
@@ -109,13 +110,17 @@ private slots:
         auto* pruefen =
             w.optionen().findChild<QPushButton*>(QStringLiteral("cbnFTPVerbindungPrüfen"));
 
-        pruefen->click();
-        QStringList gezeigt = meldungen(w.dialoge);
-        QCOMPARE(gezeigt.size(), 2);
-        QCOMPARE(gezeigt[0], kBestaetigung);
-        QVERIFY2(gezeigt[1].startsWith(
-                     "60 - Das Zertifikat des Servers ist nicht vertrauenswürdig (SSL certificate"),
-                 qPrintable(gezeigt[1]));
+        // Without the certificate beside the program the server is refused, except under Wine,
+        // whose Schannel accepts it (kWineSchannel).
+        if (!unterWine()) {
+            pruefen->click();
+            const QStringList gezeigt = meldungen(w.dialoge);
+            QCOMPARE(gezeigt.size(), 2);
+            QCOMPARE(gezeigt[0], kBestaetigung);
+            QVERIFY2(gezeigt[1].startsWith(
+                         "60 - Das Zertifikat des Servers ist nicht vertrauenswürdig ("),
+                     qPrintable(gezeigt[1]));
+        }
 
         QVERIFY(QFile::copy(server.zertifikat(), w.datei("FTP-Zertifikat.pem")));
         w.dialoge.aufrufe.clear();

@@ -360,6 +360,21 @@ private slots:
                  QStringLiteral("Letzten Stand wiederherstellen"));
     }
 
+    // A copy that cannot be written shows in the status bar and is tried again until it is
+    // written, with no further change to the tournament.
+    void fehlgeschlageneKopieWirdWiederholt() {
+        Form1Testfenster w;
+        spieleAn(w);
+        QTRY_VERIFY(kopieAktuell(w));
+        QVERIFY(QFile::remove(kopie(w)));
+        QVERIFY(QDir().mkdir(kopie(w)));  // a folder where the copy belongs
+        gibErgebnisEin(*w.fenster, 2);
+        QTRY_VERIFY(w.fenster->statusbarPanelText(1).startsWith(
+            QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden")));
+        QVERIFY(QDir().rmdir(kopie(w)));
+        QTRY_VERIFY_WITH_TIMEOUT(kopieAktuell(w), 5000);
+    }
+
     // A child process enters round 2's results table by table and is killed at a seeded moment
     // after the copy on disk held table k, while it goes on entering and copying. Restarted on
     // its folder with "Ja", tables 1..k are back and every other table stands whole or empty.

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gemeinsam/nummeriertesgrid.h"
 
+#include <QHeaderView>
+
 NummeriertesGrid::NummeriertesGrid(Zeilenbeschriftung beschriftung, QWidget* eltern)
-    : QTableWidget(eltern), ersteSpalte_(beschriftung == Zeilenbeschriftung::Mit ? 1 : 0) {}
+    : QTableWidget(eltern), ersteSpalte_(beschriftung == Zeilenbeschriftung::Mit ? 1 : 0) {
+    // Column widths come in twips; the style's least width (larger in Windows' own style) must
+    // not widen a narrow column.
+    horizontalHeader()->setMinimumSectionSize(1);
+}
 
 QTableWidgetItem* NummeriertesGrid::zelle(int zeile, int spalte) const {
     if (zeile < 0 || spalte < 0 || zeile >= zeilen() || spalte >= spalten()) return nullptr;

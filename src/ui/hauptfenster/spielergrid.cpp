@@ -39,6 +39,9 @@ SpielerGrid::SpielerGrid(Turnier& turnier, QWidget* eltern)
     setModel(modell_);
     verticalHeader()->hide();  // no fixed column
     verticalHeader()->setMinimumSectionSize(1);
+    // Column widths come in twips; the style's least width (larger in Windows' own style) must
+    // not widen a narrow column.
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(
         std::max(twipsZuPixel(ZEILENHOEHE_TWIPS, this), fontMetrics().height() + 2));
     horizontalHeader()->setSectionsClickable(false);

@@ -35,7 +35,6 @@ int sitzeAn(const Turnier& t, int runde, int tisch) {
 SpielplanGrid::SpielplanGrid(QWidget* eltern) : NummeriertesGrid(Zeilenbeschriftung::Mit, eltern) {
     setObjectName(QStringLiteral("gridSpielplan"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    horizontalHeader()->setMinimumSectionSize(1);  // the "=" column is narrower than Qt's default
 }
 
 void SpielplanGrid::schreibe(int zeile, int spalte, const QString& text) {

@@ -17,12 +17,21 @@ Wiederherstellung::Wiederherstellung(const Turnier& turnier, Dialoge& dialoge,
       laden_(std::move(laden)),
       hinweis_(std::move(hinweis)),
       kopiePfad_(wiederherstellungsPfad(ordner)),
-      vorherPfad_(vorherPfad(ordner)) {
+      vorherPfad_(vorherPfad(ordner)),
+      // Told on the worker; the window hears of it once its event loop runs (never after this
+      // object has gone).
+      schreiber_([this] {
+          QMetaObject::invokeMethod(this, &Wiederherstellung::kopieFehlgeschlagen,
+                                    Qt::QueuedConnection);
+      }) {
     QAction* eintrag = datei->addAction(QStringLiteral("Letzten Stand wiederherstellen"));
     eintrag->setObjectName(QStringLiteral("M_LetztenStandWiederherstellen"));
     connect(eintrag, &QAction::triggered, this, &Wiederherstellung::letztenStandWiederherstellen);
     takt_.setSingleShot(true);
     connect(&takt_, &QTimer::timeout, this, &Wiederherstellung::schreibeKopie);
+    wiederholen_.setSingleShot(true);
+    wiederholen_.setInterval(WIEDERHOLEN_MS);
+    connect(&wiederholen_, &QTimer::timeout, this, &Wiederherstellung::turnierGeaendert);
 }
 
 Wiederherstellung::~Wiederherstellung() {
@@ -47,9 +56,13 @@ void Wiederherstellung::schreibeKopie() {
     if (abgelehnt_) legeAbgelehnteBeiseite();
     schreiber_.schreibe(turnier_, kopiePfad_);
     seitKopie_.start();
-    // A failure shows once the worker has ended, in the status bar: the director goes on.
-    if (schreiber_.fehlgeschlagen())
-        hinweis_(QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden"));
+}
+
+// In the status bar, so that the director goes on; tried again even when nothing changes, so the
+// copy on disk catches up once the file can be written (a reader let go, room on the disk).
+void Wiederherstellung::kopieFehlgeschlagen() {
+    hinweis_(QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden"));
+    wiederholen_.start();
 }
 
 void Wiederherstellung::legeAbgelehnteBeiseite() {
@@ -71,6 +84,7 @@ void Wiederherstellung::sichereVerworfenes() {
 
 void Wiederherstellung::nichtMehrNoetig() {
     takt_.stop();
+    wiederholen_.stop();
     if (abgelehnt_) legeAbgelehnteBeiseite();
     schreiber_.warte();
     QFile::remove(kopiePfad_);

@@ -22,6 +22,8 @@ class Wiederherstellung : public QObject {
 public:
     // The shortest time between the starts of two copies.
     static constexpr int ABSTAND_MS = 250;
+    // A copy that failed is tried again after this time, changed or not.
+    static constexpr int WIEDERHOLEN_MS = 1000;
 
     // Opens a save file as "Öffnen" does.
     using Laden = std::function<void(const QString& pfad)>;
@@ -50,6 +52,8 @@ public:
 
 private:
     void schreibeKopie();
+    // A job of the worker failed: the status bar says so, and the copy is tried again shortly.
+    void kopieFehlgeschlagen();
     void letztenStandWiederherstellen();
     // The copy refused at start becomes the last state before anything replaces it.
     void legeAbgelehnteBeiseite();
@@ -62,6 +66,7 @@ private:
     QString vorherPfad_;
     Kopienschreiber schreiber_;
     QTimer takt_;
+    QTimer wiederholen_;
     QElapsedTimer seitKopie_;
     bool abgelehnt_ = false;
 };
