@@ -6,7 +6,6 @@
 #include "publication/htmlseite.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,31 +13,29 @@
 #include "publication/beispielturnier.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
+#include "support/linuxprogramm.h"
 
 namespace {
 
-const QString kChromium = QStringLiteral("/usr/bin/chromium");
-
-// The DOM as the browser serialises it, or an empty text with the reason in `fehler`.
+// The DOM as the browser serialises it, or an empty text with the reason in `fehler`. The page
+// and the profile are given as the Linux browser sees them (under Wine through drive Z:).
 QString domVon(const QString& seite, const QString& profil, QString& fehler) {
-    QProcess browser;
-    browser.start(kChromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                              "--no-first-run", "--disable-background-networking",
-                              "--disable-component-update", "--disable-sync", "--lang=de-DE",
-                              "--user-data-dir=" + profil, "--dump-dom",
-                              QUrl::fromLocalFile(seite).toString()});
-    if (!browser.waitForFinished(90000)) {
-        browser.kill();
-        browser.waitForFinished();
+    const LinuxLauf browser = fuehreLinuxAus(
+        QStringLiteral("chromium"),
+        {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--lang=de-DE", "--user-data-dir=" + unixPfad(profil), "--dump-dom",
+         QUrl::fromLocalFile(unixPfad(seite)).toString()},
+        90000);
+    if (!browser.beendet) {
         fehler = "Chromium did not finish within 90 s";
         return {};
     }
-    if (browser.exitCode() != 0) {
-        fehler =
-            "Chromium failed: " + QString::fromUtf8(browser.readAllStandardError().right(2000));
+    if (browser.code != 0) {
+        fehler = QStringLiteral("Chromium failed with exit code %1").arg(browser.code);
         return {};
     }
-    return QString::fromUtf8(browser.readAllStandardOutput());
+    return QString::fromUtf8(browser.ausgabe);
 }
 
 QStringList alle(const QString& text, const QString& muster) {
@@ -57,7 +54,7 @@ class TestHtmlbrowser : public QObject {
 
 private slots:
     void seiteImBrowser() {
-        if (!QFile::exists(kChromium))
+        if (!linuxProgrammDa(QStringLiteral("chromium")))
             QSKIP(
                 "/usr/bin/chromium is missing: install Debian's chromium package "
                 "(scripts/install-deps --test does)");

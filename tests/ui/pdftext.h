@@ -4,10 +4,10 @@
 // (poppler-utils), keeping the layout, so blocks side by side share their lines.
 
 #include "core/druckauftrag.h"
+#include "support/linuxprogramm.h"
 #include "ui/druck/druckflaeche.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -15,13 +15,12 @@
 inline QStringList pdfSeiten(const Druckauftrag& auftrag, const QString& ordner) {
     const QString pdf = QDir(ordner).filePath(QStringLiteral("dokument.pdf"));
     if (!schreibePdf(auftrag, pdf)) return {};
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                     pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-    QStringList seiten =
-        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    const LinuxLauf pdftotext = fuehreLinuxAus(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
+                                               30000);
+    if (!pdftotext.beendet || pdftotext.code != 0) return {};
+    QStringList seiten = QString::fromUtf8(pdftotext.ausgabe).split(QLatin1Char('\f'));
     if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty()) seiten.removeLast();
     return seiten;
 }

@@ -7,6 +7,7 @@
 #include "core/rundenuhr.h"
 #include "core/uhr.h"
 #include "support/deutsch.h"
+#include "support/linuxprogramm.h"
 #include "ui/beamer/beameransicht.h"
 #include "ui/beamer/beamerliste.h"
 #include "ui/beamer/qrfeld.h"
@@ -17,10 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -474,15 +473,16 @@ private slots:
         if (!gezeigt) return;
         QCOMPARE(text->text().remove(QChar(0x200B)), adresse);  // it may break after a "/"
 
-        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-        if (zbarimg.isEmpty()) QSKIP("zbarimg (zbar-tools) is not installed");
+        if (!linuxProgrammDa(QStringLiteral("zbarimg")))
+            QSKIP("zbarimg (zbar-tools) is not installed");
         QTemporaryDir ordner;
         const QString bild = ordner.filePath(QStringLiteral("qr.png"));
         QVERIFY(qr->grab().save(bild));
-        QProcess leser;
-        leser.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), bild});
-        QVERIFY(leser.waitForFinished(30'000));
-        QCOMPARE(QString::fromUtf8(leser.readAllStandardOutput()).trimmed(), adresse);
+        const LinuxLauf leser =
+            fuehreLinuxAus(QStringLiteral("zbarimg"),
+                           {QStringLiteral("--raw"), QStringLiteral("-q"), bild}, 30'000);
+        QVERIFY(leser.beendet);
+        QCOMPARE(QString::fromUtf8(leser.ausgabe).trimmed(), adresse);
     }
 };
 

@@ -3,6 +3,7 @@
 // the document as a PDF file (the file chooser answered by the recording fake).
 
 #include "support/fakedialoge.h"
+#include "support/linuxprogramm.h"
 #include "support/turnierbau.h"
 #include "ui/druck/druckdokumente.h"
 #include "ui/druck/druckvorschau.h"
@@ -107,11 +108,11 @@ private slots:
         });
         QCOMPARE(dialoge.aufrufe.size(), 1);
         QCOMPARE(dialoge.aufrufe[0].text, QStringLiteral("PDF-Datei (*.pdf)|*.pdf"));
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {ordner.filePath(QStringLiteral("probe.pdf")), QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(30000));
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const LinuxLauf pdftotext = fuehreLinuxAus(
+            QStringLiteral("pdftotext"),
+            {ordner.filePath(QStringLiteral("probe.pdf")), QStringLiteral("-")}, 30000);
+        QVERIFY(pdftotext.beendet);
+        const QString text = QString::fromUtf8(pdftotext.ausgabe);
         QCOMPARE(text.count(QLatin1Char('\f')), 3);
         QVERIFY(text.contains(QStringLiteral("Probeseite 3")));
     }

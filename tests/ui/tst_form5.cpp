@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -118,9 +117,6 @@ private slots:
         f.element<QPushButton>("cbnDrucken")->click();
         QCOMPARE(f.dialoge.druckauftraege.size(), 1);
         QVERIFY(f.dialoge.druckauftraege[0].querformat);
-        // The printed page is read back by pdftotext, a Linux program (not there under Wine).
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not there to read the printed page");
         const QStringList seiten = pdfSeiten(f.dialoge.druckauftraege[0], ordner.path());
         QCOMPARE(seiten.size(), 1);
         QString gedruckt;
