@@ -12,19 +12,25 @@
 // A message lists this many names; the rest are counted.
 constexpr int GEZEIGTE_NAMEN = 10;
 
-struct SpielerImport {
-    int uebernommen = 0;
-    // Names refused because every slot was taken.
-    QStringList ohnePlatz;
+// What reading a list of players left out; the list file's reader finds it, the report names it.
+struct Listenbefund {
     // Names the files cannot hold, each with its reason (namensMeldung): the first
     // GEZEIGTE_NAMEN, and how many in all.
     QStringList abgelehnt;
     int abgelehntAnzahl = 0;
-    // Rows of the list that hold something but no name: the first GEZEIGTE_NAMEN, and how many.
+    // Rows of the list (counted from 1, a CSV header row included) that hold something but no
+    // name: the first GEZEIGTE_NAMEN, and how many in all.
     QList<int> ohneNamen;
     int ohneNamenAnzahl = 0;
-    // The list holds more names than there are places; it was read only so far.
+    // The list holds more names than MAX_SPIELER; reading stopped at the first one beyond.
     bool abgebrochen = false;
+};
+
+// An import: what the list left out, and what registering its names gave.
+struct SpielerImport : Listenbefund {
+    int uebernommen = 0;
+    // Names refused because every slot was taken.
+    QStringList ohnePlatz;
 };
 
 // Names of `namen` (each once, in their order) that two or more registered players now carry.

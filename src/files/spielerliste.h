@@ -4,6 +4,8 @@
 // a CSV file. UTF-8, UTF-16 (with or without a byte-order mark) or Windows-1252; the encoding is
 // recognised from the bytes. The list is checked whole before anything is registered.
 
+#include "core/spielerimport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -25,19 +27,10 @@ std::optional<QString> dekodiereListe(const QByteArray& bytes);
 // "  Anna Müller " -> "Anna_Müller"; "" for an entry of blanks only.
 QString alsSpielername(const QString& eintrag);
 
-// What a list holds for the registry.
-struct Spielerliste {
+// What a list holds for the registry, and what reading it left out.
+struct Spielerliste : Listenbefund {
     // Names the files can hold (namensFehler), in their order; at most MAX_SPIELER.
     QStringList namen;
-    // namensMeldung of the names they cannot hold: the first GEZEIGTE_NAMEN, and how many in all.
-    QStringList abgelehnt;
-    int abgelehntAnzahl = 0;
-    // CSV rows (counted from 1, a header row included) that hold something but no name: the first
-    // GEZEIGTE_NAMEN, and how many in all.
-    QList<int> ohneNamen;
-    int ohneNamenAnzahl = 0;
-    // The list holds more names than MAX_SPIELER; reading stopped at the first one beyond.
-    bool abgebrochen = false;
 };
 
 // The names of a list text in order, converted with alsSpielername; empty entries dropped.

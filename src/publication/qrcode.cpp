@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "publication/qrcode.h"
 
+#include "core/ergebnisadresse.h"
+
 #include <qrencode.h>
 
 #include <memory>
@@ -20,4 +22,8 @@ QrCode qrCode(const QString& text) {
     // Bit 0 of each byte is the module's colour; the other bits describe its role.
     for (std::size_t i = 0; i < code.dunkel.size(); ++i) code.dunkel[i] = kodiert->data[i] & 1;
     return code;
+}
+
+QrCode ergebnisQrCode(const QString& adresse) {
+    return istErgebnisAdresse(adresse) ? qrCode(adresse) : QrCode();
 }

@@ -15,3 +15,7 @@ struct QrCode {
 
 // Empty for an empty text or one too long for a QR code.
 QrCode qrCode(const QString& text);
+
+// The QR code of the results page's address; empty unless it is an http or https address
+// (istErgebnisAdresse), so that the lists and the projector view encode only such an address.
+QrCode ergebnisQrCode(const QString& adresse);

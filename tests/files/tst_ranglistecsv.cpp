@@ -5,6 +5,7 @@
 // text, the points as numbers.
 
 #include "files/ranglistecsv.h"
+#include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
@@ -140,10 +141,7 @@ private slots:
         QVERIFY(RanglisteCsvExportieren(t, rangliste, dialoge));
         // The check itself: the same spreadsheet runs formulas written plainly.
         const QString probe = ordner.filePath(QStringLiteral("probe.csv"));
-        QFile probeDatei(probe);
-        QVERIFY(probeDatei.open(QIODevice::WriteOnly));
-        probeDatei.write("=1+2;=HYPERLINK(\"http://x.example/\")\r\n");
-        probeDatei.close();
+        schreibeDatei(probe, "=1+2;=HYPERLINK(\"http://x.example/\")\r\n");
         QVERIFY(oeffneInLibreOffice(soffice, ordner.path(), {rangliste, probe}));
 
         const Tabelle probeTabelle = leseTabelle(ordner.filePath(QStringLiteral("probe.fods")));

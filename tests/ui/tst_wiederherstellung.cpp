@@ -7,6 +7,7 @@
 #include "core/zufall.h"
 #include "files/speicherdatei.h"
 #include "files/wiederherstellungskopie.h"
+#include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "ui/form3testfenster.h"
 #include "ui/hauptfenster/spielergrid.h"
@@ -323,10 +324,7 @@ private slots:
         const QStringList stand = zeilenVon(w.turnier());
 
         const QString falsch = w.datei(QStringLiteral("falsch.sav"));
-        QFile datei(falsch);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("keine Speicherdatei\r\n");
-        datei.close();
+        schreibeDatei(falsch, "keine Speicherdatei\r\n");
         w.dialoge.dateien.enqueue(falsch);
         w.menue("M_Öffnen");
         QCOMPARE(w.dialoge.meldungen(),

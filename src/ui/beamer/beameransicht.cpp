@@ -364,11 +364,11 @@ void BeamerAnsicht::zeigeOptionen() {
 }
 
 void BeamerAnsicht::zeigeQrCode() {
-    const QString adresse = optionen_.html.ergebnisAdresse.trimmed();
+    const QString& adresse = optionen_.html.ergebnisAdresse;
     const bool gueltig = istErgebnisAdresse(adresse);
     if (adresse != qrAdresse_) {
         qrAdresse_ = adresse;
-        qrCode_->setzeCode(gueltig ? qrCode(adresse) : QrCode());
+        qrCode_->setzeCode(ergebnisQrCode(adresse));
         lblAdresse_->setText(gueltig ? umbrechbar(adresse) : QString());
     }
     qrCode_->setVisible(gueltig);

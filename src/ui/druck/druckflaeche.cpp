@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/druck/druckflaeche.h"
 
-#include "core/ergebnisadresse.h"
 #include "ui/gemeinsam/qrbild.h"
 
 #include <QFontMetricsF>
@@ -16,10 +15,6 @@ constexpr double kRandMm = 12;
 constexpr double kMmProZoll = 25.4;
 
 }  // namespace
-
-QrCode ergebnisQrCode(const QString& adresse) {
-    return istErgebnisAdresse(adresse) ? qrCode(adresse) : QrCode();
-}
 
 QPageLayout druckSeitenlayout(const Druckauftrag& auftrag) {
     return QPageLayout(QPageSize(QPageSize::A4),

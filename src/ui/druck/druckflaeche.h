@@ -20,9 +20,6 @@ QPageLayout druckSeitenlayout(const Druckauftrag& auftrag);
 // Writes the document into a PDF file, replaced atomically; false when it cannot be written.
 bool schreibePdf(const Druckauftrag& auftrag, const QString& pfad);
 
-// The QR code of the results page's address; empty unless it is an http or https address.
-QrCode ergebnisQrCode(const QString& adresse);
-
 // The texts of the page frame, and the QR code that stands at the top right of the heading.
 struct Seitenrahmen {
     QString kopfLinks;   // the tournament's name, bold

@@ -44,11 +44,7 @@ void Form1Austausch::spielerImportieren() {
     }
     // Each name takes the way of a name typed into "Neuer Spieler:", refusals included.
     SpielerImport ergebnis;
-    ergebnis.abgelehnt = liste->abgelehnt;
-    ergebnis.abgelehntAnzahl = liste->abgelehntAnzahl;
-    ergebnis.ohneNamen = liste->ohneNamen;
-    ergebnis.ohneNamenAnzahl = liste->ohneNamenAnzahl;
-    ergebnis.abgebrochen = liste->abgebrochen;
+    static_cast<Listenbefund&>(ergebnis) = *liste;
     for (const QString& name : liste->namen) {
         if (spielerMelden_(name))
             ++ergebnis.uebernommen;
