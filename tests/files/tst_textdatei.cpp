@@ -1,11 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/textdatei.h"
 
+#include "support/dateihilfen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <future>
+#include <optional>
+#include <utility>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A folder with the append-only flag: files can be added to it but none replaced, so writing a
+// new copy works and the rename over the old file fails, as a reader makes it fail on Windows.
+// Setting the flag takes Linux, the right to change it (root) and a file system that has it.
+class NurAnhaengen {
+public:
+    explicit NurAnhaengen(QString ordner) : ordner_(std::move(ordner)) { gesetzt_ = setze(true); }
+    ~NurAnhaengen() { aufheben(); }
+    NurAnhaengen(const NurAnhaengen&) = delete;
+    NurAnhaengen& operator=(const NurAnhaengen&) = delete;
+
+    bool gesetzt() const { return gesetzt_; }
+    void aufheben() {
+        if (gesetzt_) gesetzt_ = !setze(false);
+    }
+
+private:
+    bool setze(bool an) const {
+#ifdef Q_OS_LINUX
+        const int fd = ::open(QFile::encodeName(ordner_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int merkmale = 0;
+        bool geklappt = ::ioctl(fd, FS_IOC_GETFLAGS, &merkmale) == 0;
+        if (geklappt) {
+            merkmale = an ? merkmale | FS_APPEND_FL : merkmale & ~FS_APPEND_FL;
+            geklappt = ::ioctl(fd, FS_IOC_SETFLAGS, &merkmale) == 0;
+        }
+        ::close(fd);
+        return geklappt;
+#else
+        Q_UNUSED(an);
+        return false;
+#endif
+    }
+
+    QString ordner_;
+    bool gesetzt_ = false;
+};
+
+}  // namespace
 
 class TestTextdatei : public QObject {
     Q_OBJECT
@@ -112,23 +165,49 @@ private slots:
         QCOMPARE(vorhanden, erwartet);
     }
 
-    // On Windows a program reading the file blocks the rename over it; the write waits until the
-    // reader lets go (on Linux the rename never waits).
-    void leserHaeltDieDateiEinenAugenblick() {
+    // A failed rename is tried again for 200 ms: the write waits out what blocks the rename for
+    // a moment and reports what blocks it for good, the old file left as it was. On Windows a
+    // program reading the file blocks it (on Linux the rename never waits for a reader).
+    void umbenennenScheitert_data() {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<int>("dauer");  // ms until it goes; -1: it stays
+        QTest::newRow("reader for a moment") << "leser" << 60;
+        QTest::newRow("append-only folder for a moment") << "ordner" << 50;
+        QTest::newRow("append-only folder for good") << "ordner" << -1;
+    }
+    void umbenennenScheitert() {
+        QFETCH(QString, hindernis);
+        QFETCH(int, dauer);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("kopie.bak"));
         QVERIFY(schreibeTextdatei(pfad, {QStringLiteral("alt")}));
         QFile leser(pfad);
-        QVERIFY(leser.open(QIODevice::ReadOnly));
+        std::optional<NurAnhaengen> ordner;
+        if (hindernis == QLatin1String("leser")) {
+            QVERIFY(leser.open(QIODevice::ReadOnly));
+        } else {
+            ordner.emplace(dir.path());
+            if (!ordner->gesetzt()) QSKIP("the folder cannot be made append-only here");
+        }
+        const auto aufheben = [&] {
+            leser.close();
+            if (ordner) ordner->aufheben();
+        };
+
         auto schreiben = std::async(std::launch::async, [&pfad] {
-            return schreibeTextdatei(pfad, {QStringLiteral("neu")});
+            QString fehler;
+            const bool geschrieben = schreibeTextdatei(pfad, {QStringLiteral("neu")}, &fehler);
+            return std::make_pair(geschrieben, fehler);
         });
-        QThread::msleep(60);
-        leser.close();
-        QVERIFY(schreiben.get());
-        QFile neu(pfad);
-        QVERIFY(neu.open(QIODevice::ReadOnly));
-        QCOMPARE(neu.readAll(), QByteArray("neu\r\n"));
+        if (dauer >= 0) {
+            QThread::msleep(static_cast<unsigned long>(dauer));
+            aufheben();
+        }
+        const auto [geschrieben, fehler] = schreiben.get();
+        aufheben();
+        QCOMPARE(geschrieben, dauer >= 0);
+        QCOMPARE(fehler.isEmpty(), dauer >= 0);
+        QCOMPARE(dateiInhalt(pfad), dauer >= 0 ? QByteArray("neu\r\n") : QByteArray("alt\r\n"));
     }
 
     void fehlendeDateiUndFehlgeschlagenesSchreiben() {

@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("ohne Spieler") << QStringLiteral("leer") << -1;
         QTest::newRow("angemeldet") << QStringLiteral("angemeldet") << 0;
         QTest::newRow("Runde 2") << QStringLiteral("runde2") << 2;
+        QTest::newRow("Runde 3, Runde 1 gezeigt") << QStringLiteral("runde3zurueck") << 3;
         QTest::newRow("abgeschnitten") << QStringLiteral("abgeschnitten") << -1;
         QTest::newRow("andere Datei") << QStringLiteral("fremd") << -1;
     }
@@ -37,10 +38,14 @@ private slots:
         Turnier t;
         if (inhalt != QLatin1String("leer"))
             meldeSpieler(t, {"A", "B", "C", "D", "E", "F", "G", "H"});
-        if (inhalt == QLatin1String("runde2")) {
-            t.einstellungen.rundenzahl = 3;
+        if (inhalt.startsWith(QLatin1String("runde"))) {
+            t.einstellungen.rundenzahl = 4;
             setzeRunde(t, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}});
             setzeRunde(t, 2, {{1, 5, 2, 6}, {3, 7, 4, 8}});
+        }
+        if (inhalt == QLatin1String("runde3zurueck")) {
+            setzeRunde(t, 3, {{1, 7, 3, 5}, {2, 8, 4, 6}});
+            t.angezeigteRunde = 1;  // "-" pressed twice: the question names the newest round
         }
         if (!inhalt.isEmpty()) QVERIFY(DatenSpeichern(t, pfad, dialoge));
         if (inhalt == QLatin1String("abgeschnitten")) {

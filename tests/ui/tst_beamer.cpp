@@ -36,6 +36,19 @@ QList<QStringList> gridZeilen(const SpielerTabellenModell& modell) {
     return zeilen;
 }
 
+// Whether the name of a row of the view's seating sits at its "T<table> / <seat>" in round r,
+// the tables numbered from ersteNummer on.
+bool sitztDort(const Turnier& t, int r, const QStringList& zeile, int ersteNummer) {
+    static const QRegularExpression tischUndSitz(QStringLiteral("^T(\\d+) / (\\d)$"));
+    const auto treffer = tischUndSitz.match(zeile.value(1));
+    if (!treffer.hasMatch()) return false;
+    const int tisch = treffer.captured(1).toInt() - ersteNummer + 1;
+    const int sitz = treffer.captured(2).toInt();
+    if (tisch < 1 || tisch > t.tischeProRunde[r] || sitz < 1 || sitz > t.tischGroesse[r][tisch])
+        return false;
+    return getSpielername(t, t.sitzplan[r][tisch][sitz]) == zeile.value(0);
+}
+
 }  // namespace
 
 class TestBeamer : public QObject {
@@ -155,7 +168,8 @@ private slots:
         QVERIFY(ansichten().isEmpty());
     }
 
-    // The view follows the course: the round shown, the final standings, the tournament's name.
+    // The view follows the course: the round shown with its seating, the final standings, the
+    // tournament's name.
     void texteImVerlauf_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("schritte");  // presses of the start button (the first starts)
@@ -163,19 +177,20 @@ private slots:
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("runde");
         QTest::addColumn<QString>("teil");
+        QTest::addColumn<int>("sitzplanRunde");  // 0: no seating
 
         const QString sitzplan = QStringLiteral("Sitzplan nach Namen (Tisch / Platz)");
         const QString rangliste = QStringLiteral("Rangliste");
         QTest::newRow("registered only") << "" << 0 << false << "Kabri"
-                                         << "" << rangliste;
+                                         << "" << rangliste << 0;
         QTest::newRow("round 1, named") << "  Frühjahrsturnier " << 1 << false << "Frühjahrsturnier"
-                                        << "Runde 1" << sitzplan;
+                                        << "Runde 1" << sitzplan << 1;
         QTest::newRow("round 2") << "" << 2 << false << "Kabri"
-                                 << "Runde 2" << sitzplan;
+                                 << "Runde 2" << sitzplan << 2;
         QTest::newRow("back to round 1") << "" << 2 << true << "Kabri"
-                                         << "Runde 1" << sitzplan;
+                                         << "Runde 1" << sitzplan << 1;
         QTest::newRow("final standings") << "" << 3 << false << "Kabri"
-                                         << "Endstand" << rangliste;
+                                         << "Endstand" << rangliste << 0;
     }
     void texteImVerlauf() {
         QFETCH(QString, name);
@@ -184,6 +199,7 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(QString, runde);
         QFETCH(QString, teil);
+        QFETCH(int, sitzplanRunde);
         w_->stelleEin([&](Optionen& o) {
             o.turnier.rundenzahl = QStringLiteral("2");
             o.html.turniername = name;
@@ -200,6 +216,14 @@ private slots:
         QCOMPARE(text("lblBeamerTitel"), titel);
         QCOMPARE(text("lblBeamerRunde"), runde);
         QCOMPARE(text("lblBeamerTeil"), teil);
+
+        const BeamerListe* plaetze = liste("beamerSitzplan");
+        QCOMPARE(plaetze->zeilenAnzahl(), sitzplanRunde > 0 ? 12 : 0);
+        if (sitzplanRunde == 0) return;
+        QCOMPARE(plaetze->seiten(), 1);
+        for (const QStringList& zeile : plaetze->zeilenDerSeite())
+            QVERIFY2(sitztDort(w_->turnier(), sitzplanRunde, zeile, 1),
+                     qPrintable(zeile.join(QLatin1Char('|'))));
     }
 
     // The options dialog's edits tell nobody: the name follows with the next second.
@@ -233,17 +257,12 @@ private slots:
         const int seiten = sitzplan->seiten();
         QVERIFY2(seiten > 1, qPrintable(QString::number(seiten)));
 
-        const Turnier& t = w_->turnier();
-        const QRegularExpression tischUndSitz(QStringLiteral("^T(\\d+) / (\\d)$"));
         QStringList namen;
         for (int s = 1; s <= seiten; ++s) {
             QCOMPARE(text("lblBeamerSeite"), QStringLiteral("Seite %1 / %2").arg(s).arg(seiten));
             for (const QStringList& zeile : sitzplan->zeilenDerSeite()) {
-                const auto treffer = tischUndSitz.match(zeile.value(1));
-                QVERIFY2(treffer.hasMatch(), qPrintable(zeile.join(QLatin1Char('|'))));
-                const int tisch = treffer.captured(1).toInt() - 4;  // numbers start at 5
-                const int id = t.sitzplan[1][tisch][treffer.captured(2).toInt()];
-                QCOMPARE(getSpielername(t, id), zeile[0]);
+                QVERIFY2(sitztDort(w_->turnier(), 1, zeile, 5),  // numbers start at 5
+                         qPrintable(zeile.join(QLatin1Char('|'))));
                 namen << zeile[0];
             }
             ansicht()->naechsteSeite();

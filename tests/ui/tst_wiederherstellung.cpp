@@ -272,18 +272,22 @@ private slots:
     }
 
     // "Beenden?" answered "Ja" and a confirmed "Neu" are clean ends: no question at the next
-    // start. "Nein" to either keeps the copy.
+    // start. "Nein" to either keeps the copy. A further "Neu" on the empty tournament leaves the
+    // discarded one as the last state, for "Letzten Stand wiederherstellen" after the restart.
     void sauberesEnde_data() {
         QTest::addColumn<bool>("neu");
         QTest::addColumn<bool>("antwort");
-        QTest::newRow("Beenden, Ja") << false << true;
-        QTest::newRow("Beenden, Nein") << false << false;
-        QTest::newRow("Neu, Ja") << true << true;
-        QTest::newRow("Neu, Nein") << true << false;
+        QTest::addColumn<bool>("nochmalNeu");
+        QTest::newRow("Beenden, Ja") << false << true << false;
+        QTest::newRow("Beenden, Nein") << false << false << false;
+        QTest::newRow("Neu, Ja") << true << true << false;
+        QTest::newRow("Neu, Nein") << true << false << false;
+        QTest::newRow("Neu, Ja, Neu auf dem leeren") << true << true << true;
     }
     void sauberesEnde() {
         QFETCH(bool, neu);
         QFETCH(bool, antwort);
+        QFETCH(bool, nochmalNeu);
         Form1Testfenster w;
         spieleAn(w);
         QTRY_VERIFY(kopieAktuell(w));
@@ -299,11 +303,18 @@ private slots:
             QCOMPARE(w.zeilen(vorher(w)), stand);
             QCOMPARE(int(w.turnier().spielerAnzahl), 0);
         }
+        if (nochmalNeu) {
+            w.menue("M_Neu");
+            QCOMPARE(w.dialoge.aufrufe.size(), 1);  // no question over the empty tournament
+        }
         w.fenster.reset();
 
         FakeDialoge dialoge;
         Form1 f(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &dialoge);
         QCOMPARE(dialoge.aufrufe.size(), antwort ? 0 : 1);
+        if (!nochmalNeu) return;
+        f.findChild<QAction*>(QStringLiteral("M_LetztenStandWiederherstellen"))->trigger();
+        QCOMPARE(zeilenVon(f.turnier()), stand);
     }
 
     // "Öffnen" goes on as always (no question, a wrong file leaves an empty tournament); the
