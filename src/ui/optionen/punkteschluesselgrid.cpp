@@ -14,8 +14,8 @@ namespace {
 constexpr int SPALTEN = MAX_TISCHGROESSE_SCHLUESSEL - MIN_TISCHGROESSE_SCHLUESSEL + 1;  // 2..7
 constexpr int ZEILEN = MAX_SITZE;  // places 1..7
 constexpr int DATENROLLE = Qt::UserRole;
-// Typing takes only values up to this; a file may hold more (PUNKTE_SCHLUESSEL_MAX), which a
-// typed digit then cannot change until Backspace has set the cell to 0.
+// Typing takes only values from 0 up to this; a file may hold values beyond either end (within
+// +-PUNKTE_SCHLUESSEL_MAX), which a typed key then cannot change until Backspace has set 0.
 constexpr double GROESSTER_GETIPPTER_WERT = 1000;
 const QColor GRAU(210, 210, 210);
 
