@@ -34,11 +34,12 @@ using PunkteTabelle =
     std::array<std::array<double, MAX_SITZE + 1>, MAX_TISCHGROESSE_SCHLUESSEL + 1>;
 
 // The ranges that keep every mode point finite, so that no file holds "inf" or "nan". A point-key
-// value lies in 0..PUNKTE_SCHLUESSEL_MAX, as the point-key grid takes it (a save file may hold
-// down to its negative); the quotient bonus within +-QUOTIENTEN_BONUS_MAX. A round's mode points
-// then stay within the largest quotient of 32-bit game points times the bonus plus a key value,
-// and a total within MODUSPUNKTE_MAX.
-constexpr double PUNKTE_SCHLUESSEL_MAX = 1000;
+// value from a point-key file or a save file lies within +-PUNKTE_SCHLUESSEL_MAX (typing takes
+// only 0..1000, but a director's file may hold -2 for a last place or 1500 for a win); the
+// quotient bonus within +-QUOTIENTEN_BONUS_MAX. A round's mode points then stay within the
+// largest quotient of 32-bit game points times the bonus plus a key value (game points plus a key
+// value stay below that), and a total within MODUSPUNKTE_MAX.
+constexpr double PUNKTE_SCHLUESSEL_MAX = 1e6;
 constexpr double QUOTIENTEN_BONUS_MAX = 1e6;
 constexpr double MODUSPUNKTE_MAX =
     (MAX_RUNDEN + 1) * (PUNKTE_SCHLUESSEL_MAX + 2147483648.0 * QUOTIENTEN_BONUS_MAX);

@@ -6,6 +6,8 @@
 #include "files/textdatei.h"
 #include "files/zeilendatei.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kKopfzeile = QStringLiteral("Punkteschlüsseldatei");
@@ -46,10 +48,13 @@ std::optional<PunkteTabelle> lesePunkteSchlüsselZeilen(const QStringList& zeile
          ++groesse)
         for (int platz = 1; platz <= MAX_SITZE; ++platz) {
             const auto wert = leseZahl(zeilen.at(zeile++));
-            if (!wert || *wert < 0 || *wert > PUNKTE_SCHLUESSEL_MAX) return std::nullopt;
+            if (!wert) return std::nullopt;
             // Kept with the 15 significant digits that the save file writes, so that a saved
-            // tournament gives the value back whole.
-            tabelle[groesse][platz] = zahlText(*wert).toDouble();
+            // tournament gives the value back whole; the bound applies to the value kept, which
+            // the save-file reader checks against the same bound.
+            const double gehalten = zahlText(*wert).toDouble();
+            if (std::abs(gehalten) > PUNKTE_SCHLUESSEL_MAX) return std::nullopt;
+            tabelle[groesse][platz] = gehalten;
         }
     return tabelle;
 }

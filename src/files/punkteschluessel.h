@@ -17,9 +17,9 @@
 // The table of the mode's own file, or of its default file when useDefault is set or the own file
 // is missing. Shows "Keinen gültigen Punkteschlüssel gefunden" when neither exists and
 // "Ungültiger oder veralteter Punkteschlüssel" for a file with a wrong first line, fewer than 43
-// lines or a value that is no number or lies outside 0..PUNKTE_SCHLUESSEL_MAX (the point-key
-// grid's range); then nullopt, and the caller keeps its table. Values are kept to 15 significant
-// digits.
+// lines or a value that is no finite number or lies beyond +-PUNKTE_SCHLUESSEL_MAX; then nullopt,
+// and the caller keeps its table. Values are kept to 15 significant digits; values outside the
+// range that typing takes (negative ones, above 1000) are read and used like the others.
 // Nullopt without a message for a mode other than 2..4.
 std::optional<PunkteTabelle> loadPunkteSchlüssel(const Programmordner& ordner, int modus,
                                                  bool useDefault, Dialoge& dialoge);

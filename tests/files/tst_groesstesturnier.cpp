@@ -39,11 +39,11 @@ QString laengsterName(int nummer) {
     return name.left(MAX_NAMENSLAENGE);
 }
 
-// 150 players, 15 rounds at 30 tables of 5, every point-key value at the grid's largest, the
+// 150 players, 15 rounds at 30 tables of 5, every point-key value at one end of its range, the
 // quotient bonus at its limit and game points at the ends of 32 bits, scored by the program's
 // own rules: in odd rounds the winner has the largest game points and the others the smallest,
 // in even rounds the winner -1 and the others the smallest (the largest quotient).
-Turnier groesstesTurnier(int modus, double bonus) {
+Turnier groesstesTurnier(int modus, double bonus, double schluessel) {
     Turnier t = vollesTurnier();
     TurnierEinstellungen& e = t.einstellungen;
     e.modus = static_cast<std::int16_t>(modus);
@@ -51,7 +51,7 @@ Turnier groesstesTurnier(int modus, double bonus) {
     for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
          ++groesse)
         for (int platz = 1; platz <= MAX_SITZE; ++platz)
-            e.punkteTabelle[groesse][platz] = PUNKTE_SCHLUESSEL_MAX;
+            e.punkteTabelle[groesse][platz] = schluessel;
     for (int p = 1; p <= t.spielerAnzahl; ++p) {
         SpielerDaten& s = t.spieler[p];
         s.name = laengsterName(p);
@@ -109,26 +109,33 @@ private slots:
     void dateien_data() {
         QTest::addColumn<int>("modus");
         QTest::addColumn<double>("bonus");
-        QTest::newRow("Nur Punkte") << int(kennzahl(Spielmodus::NurPunkte)) << 0.0;
-        QTest::newRow("Punkte + Platz Bonus") << int(kennzahl(Spielmodus::PunktePlatzBonus)) << 0.0;
+        QTest::addColumn<double>("schluessel");
+        const double groesster = PUNKTE_SCHLUESSEL_MAX;
+        QTest::newRow("Nur Punkte") << int(kennzahl(Spielmodus::NurPunkte)) << 0.0 << groesster;
+        QTest::newRow("Punkte + Platz Bonus")
+            << int(kennzahl(Spielmodus::PunktePlatzBonus)) << 0.0 << groesster;
+        QTest::newRow("Punkte + Platz Bonus, kleinster Schlüssel")
+            << int(kennzahl(Spielmodus::PunktePlatzBonus)) << 0.0 << -groesster;
         QTest::newRow("Erst Platz dann Punkte")
-            << int(kennzahl(Spielmodus::ErstPlatzDannPunkte)) << 0.0;
+            << int(kennzahl(Spielmodus::ErstPlatzDannPunkte)) << 0.0 << groesster;
         QTest::newRow("Quotienten, größter Bonus")
-            << int(kennzahl(Spielmodus::PlatzQuotientenBonus)) << QUOTIENTEN_BONUS_MAX;
+            << int(kennzahl(Spielmodus::PlatzQuotientenBonus)) << QUOTIENTEN_BONUS_MAX << groesster;
         QTest::newRow("Quotienten, kleinster Bonus")
-            << int(kennzahl(Spielmodus::PlatzQuotientenBonus)) << -QUOTIENTEN_BONUS_MAX;
+            << int(kennzahl(Spielmodus::PlatzQuotientenBonus)) << -QUOTIENTEN_BONUS_MAX
+            << groesster;
     }
     void dateien() {
         QFETCH(int, modus);
         QFETCH(double, bonus);
-        const Turnier t = groesstesTurnier(modus, bonus);
+        QFETCH(double, schluessel);
+        const Turnier t = groesstesTurnier(modus, bonus, schluessel);
         for (int p = 1; p <= t.spielerAnzahl; ++p) {
             QCOMPARE(namensFehler(t.spieler[p].name), QString());
             for (const double m : t.spieler[p].moduspunkte) QVERIFY(std::isfinite(m));
         }
         if (modus == kennzahl(Spielmodus::PlatzQuotientenBonus) && bonus > 0)
             QCOMPARE(t.spieler[t.sitzplan[2][1][2]].moduspunkte[2],
-                     PUNKTE_SCHLUESSEL_MAX + 2147483648.0 * QUOTIENTEN_BONUS_MAX);
+                     schluessel + 2147483648.0 * QUOTIENTEN_BONUS_MAX);
 
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Data")));

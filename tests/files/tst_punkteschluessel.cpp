@@ -78,6 +78,8 @@ private slots:
         t[2][2] = 0.5;
         t[2][3] = 99;  // a grey cell is written and read like the others
         t[3][1] = -2.5;
+        t[4][4] = 1500;  // values a director's file may hold beyond what typing takes
+        t[7][1] = -1000000;
         t[7][7] = 1.0 / 3;
         QVERIFY(speicherePunkteSchluessel(*ordner, 2, t, dialoge));
         QVERIFY(!QFile::exists(datei("bonus_default.pks")));
@@ -91,15 +93,9 @@ private slots:
         QCOMPARE(zeilen.at(3), QByteArray(" 99 \r"));
         QCOMPARE(zeilen.at(4), QByteArray(" 0 \r"));
         QCOMPARE(zeilen.at(8), QByteArray("-2,5 \r"));
+        QCOMPARE(zeilen.at(18), QByteArray(" 1500 \r"));
+        QCOMPARE(zeilen.at(36), QByteArray("-1000000 \r"));
         QCOMPARE(zeilen.at(42), QByteArray(" 0,333333333333333 \r"));
-
-        // The writer keeps its form for a negative value, which the grid never holds and the
-        // reader refuses.
-        QVERIFY(!loadPunkteSchlüssel(*ordner, 2, false, dialoge));
-        pruefeEineMeldung(kUngueltig);
-        dialoge = FakeDialoge();
-        t[3][1] = 2.5;
-        QVERIFY(speicherePunkteSchluessel(*ordner, 2, t, dialoge));
 
         const auto gelesen = loadPunkteSchlüssel(*ordner, 2, false, dialoge);
         QVERIFY(gelesen);
@@ -158,10 +154,18 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("value is a word") << QByteArray(gut).replace(gut.size() - 5, 3, " x ");
         QTest::newRow("value line empty") << QByteArray(gut).replace(gut.size() - 5, 3, "");
-        // Values the point-key grid does not take; 1e308 would overflow the mode points.
-        QTest::newRow("value above 1000") << QByteArray(gut).replace(gut.size() - 5, 3, " 1000,5 ");
-        QTest::newRow("negative value") << QByteArray(gut).replace(gut.size() - 5, 3, "-1 ");
-        QTest::newRow("value 1e308") << QByteArray(gut).replace(gut.size() - 5, 3, " 1e308 ");
+        // Values the mode points could not hold: beyond a million, 1e308 or 400 digits would
+        // overflow them to "inf" over 15 rounds at the largest quotient bonus.
+        const auto letzterWert = [&gut](const QByteArray& wert) {
+            return QByteArray(gut).replace(gut.size() - 5, 3, wert);
+        };
+        QTest::newRow("1000001") << letzterWert(" 1000001 ");
+        QTest::newRow("-1000000,5") << letzterWert("-1000000,5 ");
+        QTest::newRow("a million and 1e-8") << letzterWert(" 1000000,00000001 ");
+        QTest::newRow("1e308") << letzterWert(" 1e308 ");
+        QTest::newRow("400 digits") << letzterWert(" " + QByteArray(400, '9') + " ");
+        QTest::newRow("inf") << letzterWert(" inf ");
+        QTest::newRow("nan") << letzterWert(" nan ");
         QTest::newRow("grown past 10 MB")
             << gut + QByteArray(GROESSTE_TEXTDATEI + 1 - gut.size(), '\n');
     }
@@ -197,15 +201,22 @@ private slots:
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 
-    // The ends of the grid's range are read, and a value is kept to the 15 significant digits
-    // that a saved tournament gives back.
+    // Every finite value within a million either way is read, also those that typing does not
+    // take (below 0, above 1000); a value is kept to the 15 significant digits that a saved
+    // tournament gives back, and the bound applies to the value kept.
     void wertebereich_data() {
         QTest::addColumn<QByteArray>("wert");
         QTest::addColumn<double>("gelesen");
         QTest::newRow("0") << QByteArray(" 0 ") << 0.0;
         QTest::newRow("1000") << QByteArray(" 1000 ") << 1000.0;
+        QTest::newRow("-2") << QByteArray("-2 ") << -2.0;
+        QTest::newRow("1500") << QByteArray(" 1500 ") << 1500.0;
+        QTest::newRow("1000000") << QByteArray(" 1000000 ") << 1000000.0;
+        QTest::newRow("-1000000") << QByteArray("-1000000 ") << -1000000.0;
         QTest::newRow("20 digits") << QByteArray(" 0,12345678901234567891 ") << 0.123456789012346;
         QTest::newRow("1000 with 20 digits") << QByteArray(" 999,99999999999999999 ") << 1000.0;
+        QTest::newRow("a million in the 16th digit")
+            << QByteArray(" 1000000,000000001 ") << 1000000.0;
     }
     void wertebereich() {
         QFETCH(QByteArray, wert);

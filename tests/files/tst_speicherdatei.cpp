@@ -204,6 +204,34 @@ private slots:
         QCOMPARE(dateiInhalt(zweite), dateiInhalt(erste));
     }
 
+    // A point key a director's file may hold beyond what typing takes loads and saves back as it
+    // was, up to a million either way.
+    void punkteschluesselJenseitsDerEingabe_data() {
+        QTest::addColumn<QByteArray>("wert");
+        QTest::addColumn<double>("gelesen");
+        QTest::newRow("-2") << QByteArray("-2") << -2.0;
+        QTest::newRow("1500") << QByteArray("1500") << 1500.0;
+        QTest::newRow("1000000") << QByteArray("1000000") << 1000000.0;
+        QTest::newRow("-1000000") << QByteArray("-1000000") << -1000000.0;
+    }
+    void punkteschluesselJenseitsDerEingabe() {
+        QFETCH(QByteArray, wert);
+        QFETCH(double, gelesen);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("t.sav"));
+        const QByteArray bytes = QByteArray(kKleinesTurnierDatei)
+                                     .replace("-1\r\n\"Spielplan\"", wert + "\r\n\"Spielplan\"");
+        schreibeDatei(pfad, bytes);
+        Turnier t;
+        FakeDialoge dialoge;
+        QVERIFY(DatenLaden(t, pfad, dialoge));
+        QCOMPARE(t.einstellungen.punkteTabelle[7][7], gelesen);
+        const QString wieder = dir.filePath(QStringLiteral("wieder.sav"));
+        QVERIFY(DatenSpeichern(t, wieder, dialoge));
+        QCOMPARE(dateiInhalt(wieder), bytes);
+        QVERIFY(dialoge.aufrufe.isEmpty());
+    }
+
     void fehlerhafteDatei_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("meldung");
@@ -229,8 +257,14 @@ private slots:
         QTest::newRow("number for a flag") << ersetze("#FALSE#", "0") << lesen;
         QTest::newRow("too many rounds") << ersetze("0.5\r\n2\r\n", "0.5\r\n16\r\n") << lesen;
         // Values that would let the mode points overflow to "inf".
-        QTest::newRow("point key beyond 1000")
-            << ersetze("-1\r\n\"Spielplan\"", "-1000.5\r\n\"Spielplan\"") << lesen;
+        const auto letzterSchluessel = [&ersetze](const QByteArray& wert) {
+            return ersetze("-1\r\n\"Spielplan\"", wert + "\r\n\"Spielplan\"");
+        };
+        QTest::newRow("point key 1000001") << letzterSchluessel("1000001") << lesen;
+        QTest::newRow("point key -1000000.5") << letzterSchluessel("-1000000.5") << lesen;
+        QTest::newRow("point key 1e308") << letzterSchluessel("1e308") << lesen;
+        QTest::newRow("point key inf") << letzterSchluessel("inf") << lesen;
+        QTest::newRow("point key nan") << letzterSchluessel("nan") << lesen;
         QTest::newRow("quotient bonus beyond a million")
             << ersetze("0.5\r\n2\r\n", "1000001\r\n2\r\n") << lesen;
         QTest::newRow("mode points beyond their largest total")

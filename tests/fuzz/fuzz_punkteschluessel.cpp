@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Point-key files: any bytes load or are refused with a message; a saved key loads again and
-// saves to the same bytes; every accepted value survives a full tournament scored with it through
-// a save and a load, and no mode point of it overflows.
+// Point-key files: any bytes load or are refused with a message; an accepted value is finite and
+// within +-PUNKTE_SCHLUESSEL_MAX, negative ones and those beyond what typing takes included; a
+// saved key loads again and saves to the same bytes; every accepted table survives a full
+// tournament scored with it in each mode that uses it through a save and a load, and no mode point
+// of it overflows.
 
 #include "files/punkteschluessel.h"
 #include "files/speicherdatei.h"
@@ -15,12 +17,20 @@
 
 namespace {
 
-// The full-size tournament scored anew with the key in mode 4 at the largest quotient bonus.
-void pruefeImTurnier(const PunkteTabelle& tabelle, FakeDialoge& dialoge) {
+void pruefeWerte(const PunkteTabelle& tabelle) {
+    for (int groesse = MIN_TISCHGROESSE_SCHLUESSEL; groesse <= MAX_TISCHGROESSE_SCHLUESSEL;
+         ++groesse)
+        for (int platz = 1; platz <= MAX_SITZE; ++platz)
+            FUZZ_PRUEFE(std::abs(tabelle[groesse][platz]) <= PUNKTE_SCHLUESSEL_MAX);
+}
+
+// The full-size tournament scored anew with the key in the mode, mode 4 at the largest quotient
+// bonus.
+void pruefeImTurnier(const PunkteTabelle& tabelle, Spielmodus modus, FakeDialoge& dialoge) {
     static const Turnier vorlage = vollesTurnier();
     auto t = std::make_unique<Turnier>(vorlage);
     t->einstellungen.punkteTabelle = tabelle;
-    t->einstellungen.modus = kennzahl(Spielmodus::PlatzQuotientenBonus);
+    t->einstellungen.modus = kennzahl(modus);
     t->einstellungen.quotientenBonus = QUOTIENTEN_BONUS_MAX;
     for (int r = 1; r <= t->gespielteRunden; ++r)
         for (int tisch = 1; tisch <= t->tischeProRunde[r]; ++tisch)
@@ -52,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     FUZZ_PRUEFE(wieder.has_value());
     FUZZ_PRUEFE(speicherePunkteSchluessel(ordner, 2, *wieder, dialoge));
     FUZZ_PRUEFE(fuzz::inhalt(datei) == gespeichert);
-    pruefeImTurnier(*tabelle, dialoge);
+    pruefeWerte(*tabelle);
+    for (const Spielmodus modus : {Spielmodus::PunktePlatzBonus, Spielmodus::ErstPlatzDannPunkte,
+                                   Spielmodus::PlatzQuotientenBonus})
+        pruefeImTurnier(*tabelle, modus, dialoge);
     FUZZ_PRUEFE(dialoge.aufrufe.isEmpty());
     return 0;
 }

@@ -80,12 +80,14 @@ bool einstellungsdateien(const QString& wurzel) {
 bool punkteschluesselDateien(const QString& wurzel) {
     const Programmordner ordner(ordnerFuer(wurzel, "fuzz_punkteschluessel"));
     FakeDialoge dialoge;
+    // Beside plain keys the values a director's file may hold beyond what typing takes: -2 for a
+    // last place, 1500 for a win, and the bound either way.
     PunkteTabelle bonus{}, platz{}, quotient{};
     for (int s = 2; s <= 7; ++s)
         for (int p = 1; p <= s; ++p) {
-            bonus[s][p] = 10.0 * (s - p) / (s - 1);
-            platz[s][p] = s - p;
-            quotient[s][p] = PUNKTE_SCHLUESSEL_MAX / p;
+            bonus[s][p] = p == s ? -2 : 10.0 * (s - p) / (s - 1);
+            platz[s][p] = p == 1 ? 1500 : s - p;
+            quotient[s][p] = (p % 2 == 1 ? 1 : -1) * PUNKTE_SCHLUESSEL_MAX / p;
         }
     return speicherePunkteSchluessel(ordner, 2, bonus, dialoge) &&
            speicherePunkteSchluessel(ordner, 3, platz, dialoge) &&

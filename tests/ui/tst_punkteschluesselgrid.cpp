@@ -93,9 +93,23 @@ private slots:
         QTest::newRow("backspace clears the whole cell") << "12,5"
                                                          << "\b"
                                                          << "0" << 0.0;
+        // Values a file may hold beyond what typing takes: digits and commas are ignored, until
+        // Backspace has set the cell to 0.
         QTest::newRow("out-of-range value only after backspace") << "2000"
                                                                  << "5\b3"
                                                                  << "3" << 3.0;
+        QTest::newRow("-2 takes no digit or comma") << "-2"
+                                                    << "5,0"
+                                                    << "-2" << -2.0;
+        QTest::newRow("1500 takes no digit or comma") << "1500"
+                                                      << "0,5"
+                                                      << "1500" << 1500.0;
+        QTest::newRow("-2 after backspace") << "-2"
+                                            << "\b5"
+                                            << "5" << 5.0;
+        QTest::newRow("1000000 after backspace") << "1000000"
+                                                 << "7\b12"
+                                                 << "12" << 12.0;
     }
 
     void tippen() {

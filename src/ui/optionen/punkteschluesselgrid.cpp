@@ -14,6 +14,9 @@ namespace {
 constexpr int SPALTEN = MAX_TISCHGROESSE_SCHLUESSEL - MIN_TISCHGROESSE_SCHLUESSEL + 1;  // 2..7
 constexpr int ZEILEN = MAX_SITZE;  // places 1..7
 constexpr int DATENROLLE = Qt::UserRole;
+// Typing takes only values from 0 up to this; a file may hold values beyond either end (within
+// +-PUNKTE_SCHLUESSEL_MAX), which a typed key then cannot change until Backspace has set 0.
+constexpr double GROESSTER_GETIPPTER_WERT = 1000;
 const QColor GRAU(210, 210, 210);
 
 // The grid column of a table size; the row of a place is its number.
@@ -125,6 +128,6 @@ void PunkteSchluesselGrid::tippe(const QString& zeichen) {
     const bool komma = zeichen == QLatin1String(",");
     if (!ziffer && !komma) return;
     const QString kandidat = aktuell->text() + zeichen;
-    if (!istZahl(kandidat, 0, PUNKTE_SCHLUESSEL_MAX)) return;
+    if (!istZahl(kandidat, 0, GROESSTER_GETIPPTER_WERT)) return;
     setPunkteSchlüsselWert(ziffer && aktuell->text() == QLatin1String("0") ? zeichen : kandidat);
 }
