@@ -4,7 +4,7 @@
 #include "core/zahlen.h"
 #include "files/seriendatei.h"
 #include "files/serienevents.h"
-#include "ui/serie/serientabellenmodell.h"
+#include "ui/modelle/serientabellenmodell.h"
 
 #include <QCheckBox>
 #include <QDateTime>
