@@ -3,7 +3,7 @@
 
 #include "core/zahlen.h"
 #include "ui/druck/druckdokumente.h"
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include <QLocale>
 #include <QPagedPaintDevice>

@@ -5,7 +5,7 @@
 #include "planning/sitzplannachnamen.h"
 #include "planning/tischnummer.h"
 #include "ui/druck/druckdokumente.h"
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include <QPagedPaintDevice>
 #include <algorithm>

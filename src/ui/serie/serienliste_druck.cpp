@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/serie/serienliste_druck.h"
 
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include <QLocale>
 #include <QPagedPaintDevice>
