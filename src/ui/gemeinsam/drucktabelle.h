@@ -4,7 +4,8 @@
 // columns of numbers set right. Every column is as wide as its widest text; a list wider than
 // the page is set smaller as a whole, type included. The column heads stand on a grey band at
 // the top of every page, every other row is lightly shaded, a rule closes the rows of a page,
-// and the rows run over as many pages as they need, each in the page frame.
+// and the rows run over as many pages as they need, each in the page frame (Druckseiten, which
+// also lays out the round documents).
 
 #include "ui/gemeinsam/druckflaeche.h"
 
