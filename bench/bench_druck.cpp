@@ -9,7 +9,7 @@
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
 #include "ui/druck/druckdokumente.h"
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

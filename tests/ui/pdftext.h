@@ -5,7 +5,7 @@
 
 #include "core/druckauftrag.h"
 #include "support/linuxprogramm.h"
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include <QDir>
 #include <QRegularExpression>

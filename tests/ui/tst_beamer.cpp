@@ -12,7 +12,7 @@
 #include "ui/beamer/beamerliste.h"
 #include "ui/beamer/qrfeld.h"
 #include "ui/form1testfenster.h"
-#include "ui/hauptfenster/spielertabellenmodell.h"
+#include "ui/modelle/spielertabellenmodell.h"
 
 #include <QCollator>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "support/linuxprogramm.h"
 #include "support/turnierbau.h"
 #include "ui/druck/druckdokumente.h"
-#include "ui/druck/druckvorschau.h"
+#include "ui/gemeinsam/druckvorschau.h"
 #include "ui/pdftext.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "ui/form1testfenster.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/hauptfenster/fensterlage.h"
-#include "ui/hauptfenster/spielertabellenmodell.h"
+#include "ui/modelle/spielertabellenmodell.h"
 #include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QHeaderView>

@@ -205,6 +205,28 @@ private slots:
         QCOMPARE(zweites.element<QSpinBox>("spnMindestens")->value(), 12);
     }
 
+    // The window keeps the rules as the file has them, also a spelling its text box cannot
+    // hold ("H = M" reads back from the box as "H" for "M = Hans"): an edit of the title
+    // changes the title alone.
+    void regelnBleibenWieGelesen() {
+        QTemporaryDir ordner;
+        Serie saison = schreibeSaison(ordner.path());
+        saison.aliase = {{QStringLiteral("H = M"), QStringLiteral("Hans")}};
+        const QString ksr = ordner.filePath(QStringLiteral("saison.ksr"));
+        FakeDialoge stumm;
+        QVERIFY(speichereSerie(saison, ksr, stumm));
+        Fenster f;
+        QVERIFY(f.form.oeffne(ksr));
+        f.element<QLineEdit>("txtTitel")->setText(QStringLiteral("Herbstliga"));
+        const Serie& serie = f.form.serie();
+        QCOMPARE(serie.titel, QStringLiteral("Herbstliga"));
+        QCOMPARE(serie.aliase, saison.aliase);
+        QCOMPARE(serie.regeln.punkte, saison.regeln.punkte);
+        QCOMPARE(serie.regeln.platzpunkte, saison.regeln.platzpunkte);
+        QCOMPARE(serie.regeln.besteAus, saison.regeln.besteAus);
+        QCOMPARE(serie.regeln.mindestens, saison.regeln.mindestens);
+    }
+
     // A name of one evening that looks like another is a hint, never merged.
     void hinweisAufSchreibweise() {
         QTemporaryDir ordner;

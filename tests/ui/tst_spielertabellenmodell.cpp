@@ -4,7 +4,7 @@
 
 #include "core/spielerregister.h"
 #include "support/deutsch.h"
-#include "ui/hauptfenster/spielertabellenmodell.h"
+#include "ui/modelle/spielertabellenmodell.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>

@@ -8,7 +8,7 @@
 #include "planning/sitzplannachnamen.h"
 #include "ui/beamer/beamerliste.h"
 #include "ui/beamer/qrfeld.h"
-#include "ui/hauptfenster/spielertabellenmodell.h"
+#include "ui/modelle/spielertabellenmodell.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,16 +5,12 @@
 #include "planning/sitzplannachnamen.h"
 #include "planning/tischnummer.h"
 #include "ui/druck/druckdokumente.h"
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckseiten.h"
 
 #include <QPagedPaintDevice>
 #include <algorithm>
 
 namespace {
-
-int anzahlSeiten(int eintraege, int proSeite) {
-    return std::max(1, (eintraege + proSeite - 1) / proSeite);
-}
 
 int meisteNamen(const QList<DruckTisch>& tische) {
     int meiste = 1;
@@ -39,37 +35,36 @@ double blockhoehe(int namen) {
     return 2 * kPolster + kKopfzeile + namen * kNamenszeile;
 }
 
+void zeichneBlock(Druckflaeche& f, QPointF ecke, double breite, double hoehe,
+                  const DruckTisch& tisch) {
+    const double x = ecke.x(), y = ecke.y();
+    f.rechteck(QRectF(x, y, breite, hoehe), 0.5);
+    const double innen = breite - 2 * kPolster;
+    f.text(QRectF(x + kPolster, y + kPolster, innen, kKopfzeile),
+           QStringLiteral("Tisch ") + tisch.label, Druckflaeche::schrift(26, true));
+    double zeile = y + kPolster + kKopfzeile;
+    for (const QString& name : tisch.namen) {
+        f.text(QRectF(x + kPolster, zeile, innen, kNamenszeile), name, Druckflaeche::schrift(22));
+        zeile += kNamenszeile;
+    }
+}
+
 void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische,
              const Seitenrahmen& rahmen) {
     Druckflaeche f(geraet);
-    const double oben = Druckflaeche::kopfhoehe(rahmen);
-    const double platz = f.hoehe() - oben - Druckflaeche::kFusshoehe - 4;
-    const double hoehe = blockhoehe(meisteNamen(tische));
-    const int zeilen = std::max(1, int((platz + kZeilenabstand) / (hoehe + kZeilenabstand)));
-    const int proSeite = zeilen * kSpalten;
-    const int seiten = anzahlSeiten(tische.size(), proSeite);
-    const double breite = (f.breite() - (kSpalten - 1) * kSpaltenabstand) / kSpalten;
-
-    for (int seite = 0; seite < seiten; ++seite) {
-        if (seite > 0) f.neueSeite();
-        f.seitenrahmen(rahmen, seite + 1, seiten);
-        const int bis = std::min<int>(tische.size(), (seite + 1) * proSeite);
-        for (int i = seite * proSeite; i < bis; ++i) {
-            const int platzAufSeite = i - seite * proSeite;
-            const double x = (platzAufSeite % kSpalten) * (breite + kSpaltenabstand);
-            const double y = oben + (platzAufSeite / kSpalten) * (hoehe + kZeilenabstand);
-            f.rechteck(QRectF(x, y, breite, hoehe), 0.5);
-            const double innen = breite - 2 * kPolster;
-            f.text(QRectF(x + kPolster, y + kPolster, innen, kKopfzeile),
-                   QStringLiteral("Tisch ") + tische[i].label, Druckflaeche::schrift(26, true));
-            double zeile = y + kPolster + kKopfzeile;
-            for (const QString& name : tische[i].namen) {
-                f.text(QRectF(x + kPolster, zeile, innen, kNamenszeile), name,
-                       Druckflaeche::schrift(22));
-                zeile += kNamenszeile;
-            }
-        }
-    }
+    Druckraster raster;
+    raster.oben = Druckflaeche::kopfhoehe(rahmen);
+    raster.unten = 4;
+    raster.zeile = blockhoehe(meisteNamen(tische));
+    raster.zeilenabstand = kZeilenabstand;
+    raster.spalten = kSpalten;
+    raster.spaltenbreite = (f.breite() - (kSpalten - 1) * kSpaltenabstand) / kSpalten;
+    raster.spaltenabstand = kSpaltenabstand;
+    const Druckseiten seiten(f, raster, tische.size());
+    seiten.zeichne(f, rahmen, [&](int seite) {
+        for (int i = seiten.von(seite); i < seiten.bis(seite); ++i)
+            zeichneBlock(f, seiten.platz(i).ecke, raster.spaltenbreite, raster.zeile, tische[i]);
+    });
 }
 }  // namespace tischliste
 
@@ -122,25 +117,20 @@ void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QSt
 void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const QString& turnier,
              int runde, const QrCode& qr) {
     Druckflaeche f(geraet);
-    const double platz = f.hoehe() - Druckflaeche::kFusshoehe;
-    const double h = hoehe(meisteNamen(tische));
-    const int proSeite = std::max(1, int((platz + kAbstand) / (h + kAbstand)));
-    const int seiten = anzahlSeiten(tische.size(), proSeite);
-
-    for (int seite = 0; seite < seiten; ++seite) {
-        if (seite > 0) f.neueSeite();
-        const int von = seite * proSeite;
-        const int bis = std::min<int>(tische.size(), von + proSeite);
-        for (int i = von; i < bis; ++i) {
-            const double y = (i - von) * (h + kAbstand);
-            if (i > von)
+    Druckraster raster;
+    raster.zeile = hoehe(meisteNamen(tische));
+    raster.zeilenabstand = kAbstand;
+    const Druckseiten seiten(f, raster, tische.size());
+    // Only the foot line: every slip carries its own heading.
+    seiten.zeichneMitFusszeile(f, [&](int seite) {
+        for (int i = seiten.von(seite); i < seiten.bis(seite); ++i) {
+            const double y = seiten.platz(i).ecke.y();
+            if (i > seiten.von(seite))
                 f.linie(QPointF(0, y - kAbstand / 2), QPointF(f.breite(), y - kAbstand / 2), 0.3,
                         Qt::DashLine);
             zeichneZettel(f, y, tische[i], turnier, rundenText(runde), qr);
         }
-        // Only the foot line: every slip carries its own heading.
-        f.fusszeile(QString(), seite + 1, seiten);
-    }
+    });
 }
 }  // namespace zettel
 
@@ -164,11 +154,15 @@ QFont kopfschrift() {
     return Druckflaeche::schrift(10, true);
 }
 
+// A column of the page; from its right end: the seat, the table, and the name in what is left.
 struct Spalten {
     int anzahl;
     double breite;  // of a column
     double tisch;   // of its table part
     double platz;   // of its seat part
+    double tischLinks() const { return sitzLinks() - kLuecke - tisch; }
+    double sitzLinks() const { return breite - platz; }
+    double namensbreite() const { return tischLinks() - kLuecke; }
 };
 
 // Three columns when the longest name, table and seat fit one of three, else two.
@@ -191,52 +185,51 @@ Spalten spalten(const Druckflaeche& f, const QList<Sitzplatz>& plaetze) {
     return {anzahl, breite(anzahl), tische, sitze};
 }
 
+void zeichneKopf(Druckflaeche& f, const Spalten& sp, double x, double y) {
+    const QFont kopf = kopfschrift();
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+    f.text(QRectF(x, y, sp.namensbreite(), kKopfzeile), QStringLiteral("Name"), kopf);
+    f.text(QRectF(x + sp.tischLinks(), y, sp.tisch, kKopfzeile), QStringLiteral("Tisch"), kopf,
+           rechts);
+    f.text(QRectF(x + sp.sitzLinks(), y, sp.platz, kKopfzeile), QStringLiteral("Platz"), kopf,
+           rechts);
+}
+
+void zeichnePlatz(Druckflaeche& f, const Spalten& sp, QPointF ecke, const Sitzplatz& p) {
+    // Set on the bottom of their boxes, a name made smaller keeps to the line.
+    const double x = ecke.x(), y = ecke.y(), h = kZeile - kUnterlaenge;
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignBottom;
+    f.text(QRectF(x, y, sp.namensbreite(), h), p.name, namensschrift(),
+           Qt::AlignLeft | Qt::AlignBottom);
+    f.text(QRectF(x + sp.tischLinks(), y, sp.tisch, h), p.tisch, tischschrift(), rechts);
+    f.text(QRectF(x + sp.sitzLinks(), y, sp.platz, h), QString::number(p.sitz), namensschrift(),
+           rechts);
+}
+
 void zeichne(QPagedPaintDevice& geraet, const QList<Sitzplatz>& plaetze,
              const Seitenrahmen& rahmen) {
     Druckflaeche f(geraet);
     const Spalten sp = spalten(f, plaetze);
-    const double oben = Druckflaeche::kopfhoehe(rahmen);
-    const double platz = f.hoehe() - oben - kKopfzeile - Druckflaeche::kFusshoehe - 2;
-    const int zeilen = std::max(1, int(platz / kZeile));
-    const int proSeite = zeilen * sp.anzahl;
-    const int seiten = anzahlSeiten(plaetze.size(), proSeite);
-    // From the right end of a column: the seat, the table, and the name in what is left.
-    const double sitzLinks = sp.breite - sp.platz;
-    const double tischLinks = sitzLinks - kLuecke - sp.tisch;
-    const double namensbreite = tischLinks - kLuecke;
-    const QFont kopf = kopfschrift();
-    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
-
-    for (int seite = 0; seite < seiten; ++seite) {
-        if (seite > 0) f.neueSeite();
-        f.seitenrahmen(rahmen, seite + 1, seiten);
-        const int von = seite * proSeite;
-        const int bis = std::min<int>(plaetze.size(), von + proSeite);
-        for (int spalte = 0; spalte * zeilen < bis - von; ++spalte) {
-            const double x = spalte * (sp.breite + kSpaltenabstand);
-            f.text(QRectF(x, oben, namensbreite, kKopfzeile), QStringLiteral("Name"), kopf);
-            f.text(QRectF(x + tischLinks, oben, sp.tisch, kKopfzeile), QStringLiteral("Tisch"),
-                   kopf, rechts);
-            f.text(QRectF(x + sitzLinks, oben, sp.platz, kKopfzeile), QStringLiteral("Platz"), kopf,
-                   rechts);
+    Druckraster raster;
+    raster.oben = Druckflaeche::kopfhoehe(rahmen);
+    raster.kopf = kKopfzeile;
+    raster.zeile = kZeile;
+    raster.unten = 2;
+    raster.spalten = sp.anzahl;
+    raster.spaltenbreite = sp.breite;
+    raster.spaltenabstand = kSpaltenabstand;
+    raster.spaltenweise = true;
+    const Druckseiten seiten(f, raster, plaetze.size());
+    seiten.zeichne(f, rahmen, [&](int seite) {
+        for (int i = seiten.von(seite); i < seiten.bis(seite); ++i) {
+            const Druckseiten::Platz platz = seiten.platz(i);
+            // The heads above a column as it begins.
+            if (platz.zeile == 0) zeichneKopf(f, sp, platz.ecke.x(), raster.oben);
+            if (platz.zeile % 2 == 1)
+                f.rechteck(QRectF(platz.ecke, QSizeF(sp.breite, kZeile)), 0, kSchattierung);
+            zeichnePlatz(f, sp, platz.ecke, plaetze[i]);
         }
-        for (int i = von; i < bis; ++i) {
-            const int spalte = (i - von) / zeilen;
-            const int zeile = (i - von) % zeilen;
-            const double x = spalte * (sp.breite + kSpaltenabstand);
-            const double y = oben + kKopfzeile + zeile * kZeile;
-            if (zeile % 2 == 1) f.rechteck(QRectF(x, y, sp.breite, kZeile), 0, kSchattierung);
-            // Set on the bottom of their boxes, a name made smaller keeps to the line.
-            const Sitzplatz& p = plaetze[i];
-            const double h = kZeile - kUnterlaenge;
-            f.text(QRectF(x, y, namensbreite, h), p.name, namensschrift(),
-                   Qt::AlignLeft | Qt::AlignBottom);
-            f.text(QRectF(x + tischLinks, y, sp.tisch, h), p.tisch, tischschrift(),
-                   Qt::AlignRight | Qt::AlignBottom);
-            f.text(QRectF(x + sitzLinks, y, sp.platz, h), QString::number(p.sitz), namensschrift(),
-                   Qt::AlignRight | Qt::AlignBottom);
-        }
-    }
+    });
 }
 }  // namespace sitzplan
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gemeinsam/qtdialoge.h"
 
-#include "ui/druck/druckvorschau.h"
 #include "ui/gemeinsam/dateiwahl.h"
+#include "ui/gemeinsam/druckvorschau.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -11,7 +11,7 @@
 // the row datum; the header row's datum is -1.
 
 #include "core/turnier.h"
-#include "ui/hauptfenster/spielertabellenmodell.h"
+#include "ui/modelle/spielertabellenmodell.h"
 
 #include <QTableView>
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/serie/form5.h"
 
-#include "core/zahlen.h"
 #include "files/seriendatei.h"
 #include "files/serienevents.h"
-#include "ui/serie/serientabellenmodell.h"
+#include "files/serienregeltexte.h"
+#include "ui/gemeinsam/steuerelemente.h"
+#include "ui/modelle/serientabellenmodell.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -31,51 +32,12 @@
 namespace {
 
 const QString kDatumFormat = QStringLiteral("dd.MM.yyyy");
-const QString kAliasZeichen = QStringLiteral("=");
 enum TurnierSpalte { SpalteDatum, SpalteTitel, SpalteDatei };
-
-QPushButton* knopf(QWidget* eltern, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), eltern);
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
-}
 
 template <typename Steuerelement>
 Steuerelement* benannt(Steuerelement* s, const char* name) {
     s->setObjectName(QString::fromUtf8(name));
     return s;
-}
-
-QList<double> platzpunkte(const QString& text) {
-    QList<double> punkte;
-    for (const QString& teil : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const auto wert = leseZahl(teil);
-        if (wert) punkte << *wert;
-    }
-    return punkte;
-}
-
-QString platzpunkteText(const QList<double>& punkte) {
-    QStringList teile;
-    for (const double p : punkte) teile << formatDezimal(p);
-    return teile.join(QStringLiteral("; "));
-}
-
-QList<SerienAlias> aliase(const QString& text) {
-    QList<SerienAlias> liste;
-    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
-        const int gleich = zeile.indexOf(kAliasZeichen);
-        if (gleich < 0) continue;
-        const QString von = zeile.left(gleich).trimmed(), nach = zeile.mid(gleich + 1).trimmed();
-        if (!von.isEmpty() && !nach.isEmpty()) liste << SerienAlias(von, nach);
-    }
-    return liste;
-}
-
-QString aliasText(const QList<SerienAlias>& liste) {
-    QStringList zeilen;
-    for (const SerienAlias& a : liste) zeilen << a.first + QStringLiteral(" = ") + a.second;
-    return zeilen.join(QLatin1Char('\n'));
 }
 
 SerienEvent neuesEvent(const QString& datei) {
@@ -215,13 +177,38 @@ void Form5::erzeugeSteuerelemente() {
     connect(cbnCsv, &QPushButton::clicked, this, &Form5::cbnCsvClick);
     connect(cbnDrucken, &QPushButton::clicked, this, &Form5::cbnDruckenClick);
     connect(gridTurniere_, &QTableWidget::cellChanged, this, &Form5::turnierGeaendert);
-    for (QRadioButton* o : {optModuspunkte_, optPlatztabelle_, optSpielerzahl_})
-        connect(o, &QRadioButton::toggled, this, &Form5::aktualisiere);
-    connect(txtPlatzpunkte_, &QLineEdit::textChanged, this, &Form5::aktualisiere);
-    connect(txtTitel_, &QLineEdit::textChanged, this, &Form5::aktualisiere);
-    connect(spnBesteAus_, &QSpinBox::valueChanged, this, &Form5::aktualisiere);
-    connect(spnMindestens_, &QSpinBox::valueChanged, this, &Form5::aktualisiere);
-    connect(txtAliase_, &QPlainTextEdit::textChanged, this, &Form5::aktualisiere);
+    verbindeRegeln();
+}
+
+void Form5::verbindeRegeln() {
+    const auto punkteArt = [this](QRadioButton* wahl, SerienPunkte art) {
+        connect(wahl, &QRadioButton::toggled, this, [this, art](bool gewaehlt) {
+            if (gewaehlt) aendere([art](Serie& s) { s.regeln.punkte = art; });
+        });
+    };
+    punkteArt(optModuspunkte_, SerienPunkte::Moduspunkte);
+    punkteArt(optPlatztabelle_, SerienPunkte::Platztabelle);
+    punkteArt(optSpielerzahl_, SerienPunkte::SpielerzahlMinusPlatz);
+    connect(txtPlatzpunkte_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        aendere([&text](Serie& s) { s.regeln.platzpunkte = lesePlatzpunkte(text); });
+    });
+    connect(spnBesteAus_, &QSpinBox::valueChanged, this,
+            [this](int wert) { aendere([wert](Serie& s) { s.regeln.besteAus = wert; }); });
+    connect(spnMindestens_, &QSpinBox::valueChanged, this,
+            [this](int wert) { aendere([wert](Serie& s) { s.regeln.mindestens = wert; }); });
+    connect(txtTitel_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { aendere([&text](Serie& s) { s.titel = text; }); });
+    connect(txtAliase_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = txtAliase_->toPlainText();
+        aendere([&text](Serie& s) { s.aliase = leseAliase(text); });
+    });
+}
+
+void Form5::aendere(const std::function<void(Serie&)>& aenderung) {
+    // While the controls are filled from the series they show it; nothing was edited.
+    if (fuelleSteuerelemente_) return;
+    aenderung(serie_);
+    aktualisiere();
 }
 
 void Form5::cbnNeuClick() {
@@ -365,17 +352,7 @@ void Form5::turnierGeaendert(int zeile, int spalte) {
 }
 
 void Form5::aktualisiere() {
-    if (fuelleSteuerelemente_) return;
-    serie_.titel = txtTitel_->text();
-    SerienRegeln& r = serie_.regeln;
-    r.punkte = optPlatztabelle_->isChecked()  ? SerienPunkte::Platztabelle
-               : optSpielerzahl_->isChecked() ? SerienPunkte::SpielerzahlMinusPlatz
-                                              : SerienPunkte::Moduspunkte;
-    r.platzpunkte = platzpunkte(txtPlatzpunkte_->text());
-    r.besteAus = spnBesteAus_->value();
-    r.mindestens = spnMindestens_->value();
-    serie_.aliase = aliase(txtAliase_->toPlainText());
-    tabelle_ = serienwertung(r, ergebnisse_, serie_.aliase);
+    tabelle_ = serienwertung(serie_.regeln, ergebnisse_, serie_.aliase);
     zeigeTabelle();
     QStringList hinweise;
     for (const auto& [einmal, anderer] : aehnlicheNamen(tabelle_))

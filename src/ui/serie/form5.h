@@ -61,7 +61,10 @@ public:
 
 private:
     void erzeugeSteuerelemente();
-    // The rules, title and aliases from the controls, the table computed and shown.
+    // Each edit of the rules, the title or the aliases goes into the series record at once.
+    void verbindeRegeln();
+    void aendere(const std::function<void(Serie&)>& aenderung);
+    // The table computed from the series record and shown.
     void aktualisiere();
     // The controls from the series.
     void zeigeSerie();

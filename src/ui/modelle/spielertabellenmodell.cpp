@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/hauptfenster/spielertabellenmodell.h"
+#include "ui/modelle/spielertabellenmodell.h"
 
 #include "core/spielerregister.h"
 #include "core/zahlen.h"

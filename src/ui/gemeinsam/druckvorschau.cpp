@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/druck/druckvorschau.h"
+#include "ui/gemeinsam/druckvorschau.h"
 
-#include "ui/druck/druckflaeche.h"
 #include "ui/gemeinsam/dateiwahl.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/druck/druckflaeche.h"
+#include "ui/gemeinsam/druckflaeche.h"
 
 #include "ui/gemeinsam/qrbild.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/serie/serientabellenmodell.h"
+#include "ui/modelle/serientabellenmodell.h"
 
 #include "core/zahlen.h"
 
