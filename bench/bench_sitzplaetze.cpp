@@ -15,6 +15,7 @@
 //     possible, ceil(rounds * short seats / players).
 
 #include "bench/stilledialoge.h"
+#include "bench/zufallsergebnisse.h"
 #include "core/zufall.h"
 #include "planning/auslosungsbericht.h"
 #include "planning/begegnungen.h"
@@ -84,18 +85,6 @@ std::unique_ptr<Turnier> neuesTurnier(const Aufbau& a) {
     return t;
 }
 
-// Random game points of the round just drawn; in mode "Nur Punkte" they are the mode points.
-void spieleRunde(Turnier& t) {
-    const int r = t.gespielteRunden;
-    for (int s = 1; s <= t.spielerAnzahl; ++s) {
-        SpielerDaten& sp = t.spieler[s];
-        sp.spielpunkte[r] = static_cast<std::int32_t>(zufall() * 100);
-        sp.moduspunkte[r] = sp.spielpunkte[r];
-        sp.spielpunkte[0] += sp.spielpunkte[r];
-        sp.moduspunkte[0] += sp.moduspunkte[r];
-    }
-}
-
 using NachDerZiehung = std::function<void(Turnier&, int runde, const Auslosung&)>;
 
 // Plays the rounds of one tournament, calling `nachher` after each draw.
@@ -108,7 +97,7 @@ std::unique_ptr<Turnier> spiele(const Aufbau& a, std::uint64_t saat,
         const int modus = kennzahl(runde == 1 ? SortArt::Zufall : SortArt::Tabelle);
         const Auslosung auslosung = SpielplanErstellen(*t, modus, dialoge, a.optionen);
         if (nachher) nachher(*t, runde, auslosung);
-        spieleRunde(*t);
+        spieleZufallsrunde(*t);
     }
     return t;
 }

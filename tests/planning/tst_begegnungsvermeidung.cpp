@@ -7,10 +7,8 @@
 #include "planning/begegnungen.h"
 #include "planning/begegnungsvermeidung.h"
 #include "planning/spielplan.h"
-#include "planning/tischplan.h"
 #include "planning/vereine.h"
-#include "support/fakedialoge.h"
-#include "support/turnierbau.h"
+#include "support/auslosungsbau.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -24,30 +22,11 @@ using Tische = QList<QList<int>>;
 // hand, and standings that put the players into `reihenfolge` (the first has the most points).
 void richteEin(Turnier& t, const QStringList& namen, int proTisch, UnpassendeSpielerzahl politik,
                const QList<Tische>& historie, const QList<int>& reihenfolge) {
-    meldeSpieler(t, namen);
-    auto& e = t.einstellungen;
-    e.spielerProTisch = static_cast<std::int16_t>(proTisch);
-    e.rundenzahl = 5;
-    e.unpassendeSpielerzahl = kennzahl(politik);
-    e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
-    FakeDialoge dialoge;
-    QVERIFY(TischplanErstellen(t, dialoge));
+    QVERIFY(planeTurnier(t, namen, proTisch, 5, politik));
     for (int runde = 1; runde <= historie.size(); ++runde)
         setzeRunde(t, runde, historie[runde - 1]);
     for (int i = 0; i < reihenfolge.size(); ++i)
         spielerMitId(t, reihenfolge[i]).moduspunkte[0] = 100 - i;
-}
-
-// A Swiss tournament of the named players, 4 per table, its table plan made.
-void richteTurnierEin(Turnier& t, const QStringList& namen, int runden) {
-    meldeSpieler(t, namen);
-    auto& e = t.einstellungen;
-    e.spielerProTisch = 4;
-    e.rundenzahl = static_cast<std::int16_t>(runden);
-    e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
-    e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
-    FakeDialoge dialoge;
-    QVERIFY(TischplanErstellen(t, dialoge));
 }
 
 // Results that depend on the player and the round only, without two equal totals.
@@ -69,14 +48,6 @@ int groessterWeg(const Turnier& a, const Turnier& b, int runde) {
         weg = std::max(weg, std::abs(getTischNrBySpielerID(a, id, runde) -
                                      getTischNrBySpielerID(b, id, runde)));
     return weg;
-}
-
-QStringList namen(int n, int vereine) {
-    QStringList liste;
-    for (int s = 1; s <= n; ++s)
-        liste << (vereine > 0 ? QStringLiteral("S%1 (Verein %2)").arg(s).arg(s % vereine)
-                              : QStringLiteral("S%1").arg(s));
-    return liste;
 }
 
 }  // namespace
@@ -133,7 +104,7 @@ private slots:
         QFETCH(bool, reihum);
         QFETCH(Tische, erwartet);
         auto t = std::make_unique<Turnier>();
-        richteEin(*t, namen(7, 0), 4, UnpassendeSpielerzahl::WenigerSpieler,
+        richteEin(*t, spielernamen(7), 4, UnpassendeSpielerzahl::WenigerSpieler,
                   {{{1, 2, 3, 4}, {5, 6, 7}}}, {1, 2, 3, 4, 5, 6, 7});
         Auslosungsoptionen optionen;
         optionen.kurzeTischeReihum = reihum;
@@ -147,7 +118,7 @@ private slots:
     // versions, run on the same plain draws, moves players farther for fewer repeats.
     void niemandRuecktMehrAlsEinenTisch() {
         auto t = std::make_unique<Turnier>();
-        richteTurnierEin(*t, namen(23, 0), 8);
+        QVERIFY(planeTurnier(*t, spielernamen(23), 4, 8, UnpassendeSpielerzahl::Automatisch));
         t->einstellungen.begegnungenVermeiden = true;
         int weitesterUnbegrenzt = 0;
         int wiederholtBegrenzt = 0;
@@ -188,7 +159,8 @@ private slots:
         int ersteRundeMit = 0;
         for (bool trennen : {false, true}) {
             auto t = std::make_unique<Turnier>();
-            richteTurnierEin(*t, namen(40, 4), 5);
+            QVERIFY(
+                planeTurnier(*t, spielernamen(40, 4), 4, 5, UnpassendeSpielerzahl::Automatisch));
             Auslosungsoptionen optionen;
             optionen.vereineTrennen = trennen;
             FakeDialoge dialoge;
@@ -220,7 +192,7 @@ private slots:
         int hoechstensMit = 0;
         for (bool reihum : {false, true}) {
             auto t = std::make_unique<Turnier>();
-            richteTurnierEin(*t, namen(23, 0), 8);
+            QVERIFY(planeTurnier(*t, spielernamen(23), 4, 8, UnpassendeSpielerzahl::Automatisch));
             Auslosungsoptionen optionen;
             optionen.kurzeTischeReihum = reihum;
             FakeDialoge dialoge;
@@ -241,20 +213,14 @@ private slots:
     // Elimination rounds seat the top of the standings as drawn, whatever the options.
     void eliminationsrundeBleibtGezogen() {
         auto t = std::make_unique<Turnier>();
-        meldeSpieler(*t, namen(12, 2));
-        auto& e = t->einstellungen;
-        e.spielerProTisch = 4;
-        e.rundenzahl = 1;
-        e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Verbieten);
-        e.spielplanArt = kennzahl(SpielplanArt::SchweizerElimination);
-        e.eliminationsrunden = QStringLiteral("1");
-        e.begegnungenVermeiden = true;
-        FakeDialoge dialoge;
-        QVERIFY(TischplanErstellen(*t, dialoge));
+        QVERIFY(planeTurnier(*t, spielernamen(12, 2), 4, 1, UnpassendeSpielerzahl::Verbieten,
+                             SpielplanArt::SchweizerElimination, QStringLiteral("1")));
+        t->einstellungen.begegnungenVermeiden = true;
         setzeRunde(*t, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});
         for (int id = 1; id <= 12; ++id) spielerMitId(*t, id).moduspunkte[0] = 100 - id;
         Auslosungsoptionen optionen;
         optionen.vereineTrennen = optionen.kurzeTischeReihum = true;
+        FakeDialoge dialoge;
         SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge, optionen);
         QCOMPARE(tischeDerRunde(*t, 2), (Tische{{1, 2, 3, 4}, {5, 6, 7, 8}}));
     }
@@ -276,7 +242,7 @@ private slots:
         QFETCH(int, groesste);
         QFETCH(double, mittlere);
         auto t = std::make_unique<Turnier>();
-        meldeSpieler(*t, namen(8, 0));
+        meldeSpieler(*t, spielernamen(8));
         setzeRunde(*t, 1, tische);
         const Verschiebung v = ::verschiebungInPlaetzen(*t, 1);
         QCOMPARE(v.groesste, groesste);

@@ -6,9 +6,7 @@
 #include "planning/begegnungen.h"
 #include "planning/festetische.h"
 #include "planning/spielplan.h"
-#include "planning/tischplan.h"
-#include "support/fakedialoge.h"
-#include "support/turnierbau.h"
+#include "support/auslosungsbau.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -34,12 +32,6 @@ QString text(const FesterTischErgebnis& e) {
 QStringList texte(const QList<FesterTischErgebnis>& ergebnisse) {
     QStringList liste;
     for (const FesterTischErgebnis& e : ergebnisse) liste << text(e);
-    return liste;
-}
-
-QStringList namen(int n) {
-    QStringList liste;
-    for (int s = 1; s <= n; ++s) liste << QStringLiteral("S%1").arg(s);
     return liste;
 }
 
@@ -113,7 +105,7 @@ private slots:
         QFETCH(Tische, erwartet);
         QFETCH(QStringList, ergebnisse);
         auto t = std::make_unique<Turnier>();
-        meldeSpieler(*t, namen(16));
+        meldeSpieler(*t, spielernamen(16));
         setzeRunde(*t, 1, tische);
         if (vorn != 0) spielerMitId(*t, vorn).moduspunkte[0] = 10;
         QCOMPARE(texte(setzeFesteTische(*t, 1, feste)), ergebnisse);
@@ -124,19 +116,13 @@ private slots:
     // with the other players of that table; the fixed player who is out is reported.
     void eliminationsrunde() {
         auto t = std::make_unique<Turnier>();
-        meldeSpieler(*t, namen(12));
-        auto& e = t->einstellungen;
-        e.spielerProTisch = 4;
-        e.rundenzahl = 1;
-        e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Verbieten);
-        e.spielplanArt = kennzahl(SpielplanArt::SchweizerElimination);
-        e.eliminationsrunden = QStringLiteral("1");
-        FakeDialoge dialoge;
-        QVERIFY(TischplanErstellen(*t, dialoge));
+        QVERIFY(planeTurnier(*t, spielernamen(12), 4, 1, UnpassendeSpielerzahl::Verbieten,
+                             SpielplanArt::SchweizerElimination, QStringLiteral("1")));
         setzeRunde(*t, 1, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});
         for (int id = 1; id <= 12; ++id) spielerMitId(*t, id).moduspunkte[0] = 100 - id;
         Auslosungsoptionen optionen;
         optionen.festeTische = {{6, 1}, {11, 2}};
+        FakeDialoge dialoge;
         const Auslosung a = SpielplanErstellen(*t, kennzahl(SortArt::Tabelle), dialoge, optionen);
         QCOMPARE(tischeDerRunde(*t, 2), (Tische{{5, 6, 7, 8}, {1, 2, 3, 4}}));
         QCOMPARE(texte(a.festeTische),
@@ -147,16 +133,10 @@ private slots:
     // draw again, nothing of the earlier move left.
     void neuziehung() {
         auto t = std::make_unique<Turnier>();
-        meldeSpieler(*t, namen(12));
-        auto& e = t->einstellungen;
-        e.spielerProTisch = 4;
-        e.rundenzahl = 3;
-        e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Verbieten);
-        e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
-        FakeDialoge dialoge;
-        QVERIFY(TischplanErstellen(*t, dialoge));
+        QVERIFY(planeTurnier(*t, spielernamen(12), 4, 3, UnpassendeSpielerzahl::Verbieten));
         Auslosungsoptionen optionen;
         optionen.festeTische = {{7, 3}};
+        FakeDialoge dialoge;
         SpielplanErstellen(*t, kennzahl(SortArt::Zufall), dialoge, optionen);
         QCOMPARE(getTischNrBySpielerID(*t, 7, 1), 3);
 
@@ -175,14 +155,8 @@ private slots:
         auto mit = std::make_unique<Turnier>();
         auto ohne = std::make_unique<Turnier>();
         for (Turnier* t : {mit.get(), ohne.get()}) {
-            meldeSpieler(*t, namen(23));
-            auto& e = t->einstellungen;
-            e.spielerProTisch = 4;
-            e.rundenzahl = 3;
-            e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::Automatisch);
-            e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
+            QVERIFY(planeTurnier(*t, spielernamen(23), 4, 3, UnpassendeSpielerzahl::Automatisch));
             FakeDialoge dialoge;
-            QVERIFY(TischplanErstellen(*t, dialoge));
             Auslosungsoptionen optionen;
             optionen.vereineTrennen = optionen.kurzeTischeReihum = true;
             if (t == mit.get()) optionen.festeTische = {{3, 6}, {17, 1}, {20, 2}};

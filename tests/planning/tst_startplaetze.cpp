@@ -7,9 +7,7 @@
 #include "planning/sitzhistorie.h"
 #include "planning/spielplan.h"
 #include "planning/startplaetze.h"
-#include "planning/tischplan.h"
-#include "support/fakedialoge.h"
-#include "support/turnierbau.h"
+#include "support/auslosungsbau.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -23,9 +21,7 @@ using Tische = QList<QList<int>>;
 // Players 1..n, the rounds of `historie` seated by hand, then the round after them with the one
 // table `tisch`; returns that round's number.
 int richteEin(Turnier& t, int n, const QList<Tische>& historie, const QList<int>& tisch) {
-    QStringList namen;
-    for (int s = 1; s <= n; ++s) namen << QStringLiteral("S%1").arg(s);
-    meldeSpieler(t, namen);
+    meldeSpieler(t, spielernamen(n));
     for (int runde = 1; runde <= historie.size(); ++runde)
         setzeRunde(t, runde, historie[runde - 1]);
     const int runde = int(historie.size()) + 1;
@@ -135,18 +131,8 @@ private slots:
     void einTurnierMitAusgeglichenenStarts() {
         auto ohne = std::make_unique<Turnier>();
         auto mit = std::make_unique<Turnier>();
-        for (Turnier* t : {ohne.get(), mit.get()}) {
-            QStringList namen;
-            for (int s = 1; s <= 23; ++s) namen << QStringLiteral("S%1").arg(s);
-            meldeSpieler(*t, namen);
-            auto& e = t->einstellungen;
-            e.spielerProTisch = 4;
-            e.rundenzahl = 6;
-            e.unpassendeSpielerzahl = kennzahl(UnpassendeSpielerzahl::MehrSpieler);
-            e.spielplanArt = kennzahl(SpielplanArt::Schweizer);
-            FakeDialoge dialoge;
-            QVERIFY(TischplanErstellen(*t, dialoge));
-        }
+        for (Turnier* t : {ohne.get(), mit.get()})
+            QVERIFY(planeTurnier(*t, spielernamen(23), 4, 6, UnpassendeSpielerzahl::MehrSpieler));
         Auslosungsoptionen optionen;
         optionen.startplaetzeAusgleichen = true;
         FakeDialoge dialoge;
