@@ -6,6 +6,7 @@
 // and the share of players moved more than one table.
 
 #include "bench/stilledialoge.h"
+#include "bench/zufallsergebnisse.h"
 #include "core/zufall.h"
 #include "planning/begegnungen.h"
 #include "planning/spielplan.h"
@@ -26,18 +27,6 @@ struct Ergebnis {
     long weitWeg = 0;        // players moved more than one table
     long platzierungen = 0;  // players seated in rounds 2..7
 };
-
-// Random game points of the round just drawn; in mode "Nur Punkte" they are the mode points.
-void spieleRunde(Turnier& t) {
-    const int r = t.gespielteRunden;
-    for (int s = 1; s <= t.spielerAnzahl; ++s) {
-        SpielerDaten& sp = t.spieler[s];
-        sp.spielpunkte[r] = static_cast<std::int32_t>(zufall() * 100);
-        sp.moduspunkte[r] = sp.spielpunkte[r];
-        sp.spielpunkte[0] += sp.spielpunkte[r];
-        sp.moduspunkte[0] += sp.moduspunkte[r];
-    }
-}
 
 // The table of each slot when the round's tables are filled in slot order.
 QList<int> gezogeneTische(const Turnier& t, int runde) {
@@ -80,7 +69,7 @@ void spieleTurnier(int spieler, bool vermeiden, std::uint64_t saat, Ergebnis& e)
                 ++e.platzierungen;
             }
         }
-        spieleRunde(*t);
+        spieleZufallsrunde(*t);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planning/spielplan.h"
 
-#include "planning/begegnungsvermeidung.h"
+#include "planning/startplaetze.h"
 #include "results/rangliste.h"
 
 #include <algorithm>
@@ -16,15 +16,23 @@ QString losEntschied() {
 
 }  // namespace
 
-void SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge) {
-    if (t.gespielteRunden >= MAX_RUNDEN) return;
-    ++t.gespielteRunden;
+Auslosung SpielplanErstellen(Turnier& t, int modus, Dialoge& dialoge,
+                             const Auslosungsoptionen& optionen) {
+    Auslosung auslosung;
+    if (t.gespielteRunden >= MAX_RUNDEN) return auslosung;
+    const int runde = ++t.gespielteRunden;
     t.angezeigteRunde = t.gespielteRunden;
     if (modus == kennzahl(SortArt::Zufall)) setSortValue(t, SortArt::Zufall);
     if (modus == kennzahl(SortArt::Tabelle)) setSortValue(t, SortArt::Tabelle);
     SpieltagEintragen(t, dialoge);
-    if (begegnungenVermeidenIn(t, t.gespielteRunden, modus))
-        vermeideWiederholteBegegnungen(t, t.gespielteRunden);
+    const Vermeidungsziele ziele = vermeidungsziele(t, runde, modus, optionen);
+    if (ziele.etwas()) {
+        verbessereAuslosung(t, runde, ziele);
+        auslosung.verschiebung = verschiebungInPlaetzen(t, runde);
+    }
+    auslosung.festeTische = setzeFesteTische(t, runde, optionen.festeTische);
+    if (optionen.startplaetzeAusgleichen) ordneStartplaetze(t, runde);
+    return auslosung;
 }
 
 void SpieltagEintragen(Turnier& t, Dialoge& dialoge) {

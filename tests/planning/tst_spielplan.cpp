@@ -2,10 +2,12 @@
 #include "core/zufall.h"
 #include "planning/spielplan.h"
 #include "planning/tischplan.h"
+#include "results/rangliste.h"
 #include "support/fakedialoge.h"
 
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 
 Q_DECLARE_METATYPE(SpielplanArt)
 Q_DECLARE_METATYPE(SortArt)
@@ -227,6 +229,45 @@ private slots:
         QCOMPARE(ids.takeLast(), 0);
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, eins_bis(8));
+    }
+
+    // With no option and no fixed table the draw is the sort and the walk of the slots and
+    // nothing more, and it draws no random number beyond the sort's: 23 players in clubs at tables
+    // of 4 and 3, after a first round, so each option would have something to change.
+    void ohneOptionenDieSchlichteZiehung_data() {
+        QTest::addColumn<SpielplanArt>("art");
+        QTest::addColumn<SortArt>("modus");
+        QTest::newRow("Schweizer, Tabelle") << SpielplanArt::Schweizer << SortArt::Tabelle;
+        QTest::newRow("Schweizer, Zufall") << SpielplanArt::Schweizer << SortArt::Zufall;
+        QTest::newRow("Zufälliger Spielplan") << SpielplanArt::Zufall << SortArt::Zufall;
+        QTest::newRow("Elimination, reguläre Runde")
+            << SpielplanArt::SchweizerElimination << SortArt::Tabelle;
+    }
+    void ohneOptionenDieSchlichteZiehung() {
+        QFETCH(SpielplanArt, art);
+        QFETCH(SortArt, modus);
+        auto t = std::make_unique<Turnier>();
+        richteEin(*t, 23, 4, 3, UnpassendeSpielerzahl::WenigerSpieler, art, QStringLiteral("1"));
+        for (int s = 1; s <= 23; ++s)
+            t->spieler[s].name = QStringLiteral("S%1 (Verein %2)").arg(s).arg(s % 3);
+        FakeDialoge dialoge;
+        SpielplanErstellen(*t, kennzahl(SortArt::Zufall), dialoge);
+        for (int id = 1; id <= 23; ++id) setzeStand(*t, id, id % 5);
+        auto schlicht = std::make_unique<Turnier>(*t);
+
+        zufallSaeen(31);
+        SpielplanErstellen(*t, kennzahl(modus), dialoge);
+        const double danach = zufall();
+
+        zufallSaeen(31);
+        ++schlicht->gespielteRunden;
+        setSortValue(*schlicht, modus);
+        SpieltagEintragen(*schlicht, dialoge);
+        QCOMPARE(zufall(), danach);
+        QCOMPARE(sitze(*t, 2), sitze(*schlicht, 2));
+        QList<int> reihenfolge;
+        for (int s = 1; s <= 23; ++s) reihenfolge << t->spieler[s].id;
+        QCOMPARE(sitze(*t, 2), reihenfolge);
     }
 
     void nachDerFuenfzehntenRundeWirdNichtsGezogen() {
