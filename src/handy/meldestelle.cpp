@@ -325,7 +325,10 @@ std::optional<Antwort> Meldestelle::codeFehler(const Anfrage& anfrage) {
 std::optional<Antwort> Meldestelle::pruefeKopf(const Anfrage& anfrage) {
     std::lock_guard<std::mutex> sperre(mutex_);
     if (!zugang_.zaehleAnfrage(anfrage.absender, jetzt())) return sperrseite();
-    if (host_.isEmpty() || (anfrage.host != host_ && anfrage.host != hostOhnePort_))
+    const bool hostRichtig =
+        !host_.isEmpty() &&
+        (anfrage.host == host_ || (!hostOhnePort_.isEmpty() && anfrage.host == hostOhnePort_));
+    if (!hostRichtig)
         return fehlerseite(400, QStringLiteral("Falsche Adresse"),
                            QStringLiteral("Bitte die Adresse vom Zettel verwenden."));
     if (anfrage.methode != "GET" && anfrage.methode != "POST") return unbekannteAdresse();
