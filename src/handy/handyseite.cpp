@@ -11,6 +11,7 @@ const QString STIL = QStringLiteral(
     "body{font-family:sans-serif;font-size:18px;margin:8px;max-width:40em}"
     "h1{font-size:1.3em}table{border-collapse:collapse;width:100%}"
     "th,td{padding:6px 4px;border-bottom:1px solid #ccc;text-align:left}"
+    "td:first-child{overflow-wrap:anywhere}td+td{white-space:nowrap}"
     "input{font-size:1.1em;width:5em}button{font-size:1.1em;padding:8px 16px;margin:6px 0}"
     ".fehler{color:#a00}.stand{font-weight:bold}");
 
