@@ -371,7 +371,7 @@ private:
         const auto bis = Uhr::now() + std::chrono::milliseconds(AUSKLINGEN_MS);
         char rest[PUFFER_BYTES];
         for (int gelesen = 0; gelesen < AUSKLINGEN_BYTES && warteBis(s, POLLIN, bis);) {
-            const auto n = recv(s, rest, sizeof rest, 0);
+            const auto n = recv(s, rest, static_cast<int>(sizeof rest), 0);
             if (n <= 0) break;
             gelesen += static_cast<int>(n);
         }

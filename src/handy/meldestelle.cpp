@@ -75,6 +75,11 @@ QString hinweis(Meldeergebnis ergebnis, Meldezustand zustand) {
     }
 }
 
+// A result the tournament holds for the table, as far as it fits the table's seats.
+bool nimmErgebnis(Tischstand& t, const Punkteliste& punkte) {
+    return punkte.size() == t.namen.size() && speichereErgebnis(t.meldungen, punkte);
+}
+
 }  // namespace
 
 struct Meldestelle::Seitenwunsch {
@@ -117,20 +122,31 @@ void Meldestelle::verfalle(const QString& code) {
         abgelaufen_.remove(stand_.abgelaufen.takeFirst());
 }
 
-QString Meldestelle::freierCode() const {
+QString Meldestelle::freierCode(const QList<Tischstand>& neue) const {
     for (;;) {  // a repeat among 36^10 codes is next to impossible, but would mix two tables
         const QString code = neuerCode();
-        bool belegt = abgelaufen_.contains(code);
-        for (const Tischstand& t : stand_.tische) belegt = belegt || t.code == code;
-        if (!belegt) return code;
+        const auto gleich = [&](const Tischstand& t) { return t.code == code; };
+        if (!abgelaufen_.contains(code) && std::none_of(neue.begin(), neue.end(), gleich) &&
+            std::none_of(stand_.tische.begin(), stand_.tische.end(), gleich))
+            return code;
     }
 }
 
 void Meldestelle::ordneCodes() {
     codes_.clear();
     for (int i = 0; i < stand_.tische.size(); ++i) codes_.insert(stand_.tische[i].code, i);
+}
+
+// Another round or a loaded state: earlier events and open forms lose their meaning.
+void Meldestelle::beginneNeu() {
+    ++generation_;
+    ordneCodes();
     formulare_.clear();
     formulareProTisch_.clear();
+}
+
+void Meldestelle::vergissFormulare(int tisch) {
+    for (const QString& code : formulareProTisch_.take(tisch)) formulare_.remove(code);
 }
 
 void Meldestelle::neueRundeGesperrt(const HandyRunde& runde) {
@@ -139,13 +155,12 @@ void Meldestelle::neueRundeGesperrt(const HandyRunde& runde) {
     stand_.tische.clear();
     for (const HandyTisch& h : runde.tische) {
         Tischstand t{h.tisch, h.bezeichnung, h.namen, QString(), {}};
-        t.code = freierCode();
-        stand_.tische << t;
+        t.code = freierCode({});
         // A result the round held already was typed before the phones came in.
-        if (h.ergebnis) ::speichereErgebnis(stand_.tische.last().meldungen, *h.ergebnis);
+        if (h.ergebnis) nimmErgebnis(t, *h.ergebnis);
+        stand_.tische << t;
     }
-    ++generation_;
-    ordneCodes();
+    beginneNeu();
 }
 
 void Meldestelle::neueRunde(const HandyRunde& runde) {
@@ -157,26 +172,26 @@ void Meldestelle::aktualisiereRunde(const HandyRunde& runde) {
     std::lock_guard<std::mutex> sperre(mutex_);
     if (runde.runde != stand_.runde) return neueRundeGesperrt(runde);
     QList<Tischstand> tische;
-    bool umgesetzt = tische.size() != stand_.tische.size();
     for (const HandyTisch& h : runde.tische) {
         const Tischstand* alt = tischNummer(h.tisch);
-        Tischstand t = alt ? *alt : Tischstand{h.tisch, {}, h.namen, freierCode(), {}};
+        Tischstand t = alt ? *alt : Tischstand{h.tisch, {}, h.namen, freierCode(tische), {}};
         t.bezeichnung = h.bezeichnung;
-        if (t.namen != h.namen) {
+        if (t.namen != h.namen) {  // the reports and open forms were for other players
             t.namen = h.namen;
             t.meldungen = {};
-            umgesetzt = true;
+            vergissFormulare(t.tisch);
         }
-        if (h.ergebnis) ::speichereErgebnis(t.meldungen, *h.ergebnis);
+        if (h.ergebnis) nimmErgebnis(t, *h.ergebnis);
         tische << t;
     }
     for (const Tischstand& t : stand_.tische) {
         const bool bleibt = std::any_of(tische.cbegin(), tische.cend(),
                                         [&](const Tischstand& n) { return n.code == t.code; });
-        if (!bleibt) verfalle(t.code);
+        if (bleibt) continue;
+        verfalle(t.code);
+        vergissFormulare(t.tisch);
     }
     stand_.tische = tische;
-    if (umgesetzt) ++generation_;
     ordneCodes();
 }
 
@@ -188,7 +203,7 @@ void Meldestelle::schliesseRunde() {
 bool Meldestelle::speichereErgebnis(int tisch, const Punkteliste& punkte) {
     std::lock_guard<std::mutex> sperre(mutex_);
     Tischstand* t = tischNummer(tisch);
-    return t && punkte.size() == t->namen.size() && ::speichereErgebnis(t->meldungen, punkte);
+    return t && nimmErgebnis(*t, punkte);
 }
 
 std::optional<Punkteliste> Meldestelle::uebernimm(int tisch, int nummer) {
@@ -229,8 +244,7 @@ void Meldestelle::setStand(const Meldestand& stand) {
     std::lock_guard<std::mutex> sperre(mutex_);
     stand_ = stand;
     abgelaufen_ = QSet<QString>(stand_.abgelaufen.cbegin(), stand_.abgelaufen.cend());
-    ++generation_;
-    ordneCodes();
+    beginneNeu();
 }
 
 Tischstand* Meldestelle::tischNummer(int tisch) {

@@ -65,7 +65,7 @@ struct Antwort {
 };
 
 // A worker changed a table. `stand` is the store's generation at that moment: a later draw,
-// redraw or loaded state makes it stale.
+// redraw or loaded state makes it stale (a change of the table's players empties its reports).
 struct Meldeereignis {
     int runde = 0;
     quint64 stand = 0;
@@ -124,8 +124,11 @@ private:
     Tischstand* tischNummer(int tisch);
     void neueRundeGesperrt(const HandyRunde& runde);
     void verfalle(const QString& code);
-    QString freierCode() const;
+    // A code that no table of the round, none of `neue` and no expired code has.
+    QString freierCode(const QList<Tischstand>& neue) const;
     void ordneCodes();
+    void vergissFormulare(int tisch);
+    void beginneNeu();
     QString stelleFormularAus(int tisch, const QString& geraet);
     Antwort seite(const Tischstand& t, const Seitenwunsch& wunsch);
     Antwort fehlerseite(int status, const QString& titel, const QString& text) const;

@@ -4,6 +4,8 @@
 // chosen loopback address and reads the answer within a bounded time. Blocking, so it works on
 // any thread without an event loop.
 
+#include "handy/meldestelle.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -96,6 +98,13 @@ inline QByteArray post(quint16 port, const QByteArray& pfad, const QByteArray& k
     if (!cookie.isEmpty()) a += "Cookie: " + cookie + "\r\n";
     return a + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
            QByteArray::number(koerper.size()) + "\r\nConnection: close\r\n\r\n" + koerper;
+}
+
+// "/T/CODE" of a table of the round.
+inline QByteArray eintragspfad(const Meldestand& stand, int tisch) {
+    for (const Tischstand& t : stand.tische)
+        if (t.tisch == tisch) return "/T/" + t.code.toLatin1();
+    return {};
 }
 
 // The one-time code of a page's forms.

@@ -6,29 +6,20 @@
 #include "handy/handymeldungen.h"
 
 #include "handy/httpklient.h"
+#include "support/chromium.h"
 #include "support/linuxprogramm.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 namespace {
 
+// A phone's screen.
 QStringList browserArgumente(const QString& profil) {
-    return {"--headless",
-            "--no-sandbox",
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-            "--lang=de-DE",
-            "--hide-scrollbars",
-            "--window-size=360,740",
-            "--user-data-dir=" + unixPfad(profil)};
+    return chromiumArgumente(profil) << "--hide-scrollbars"
+                                     << "--window-size=360,740";
 }
 
 // Width and height from a PNG file's header.
@@ -40,14 +31,6 @@ QSize pngGroesse(const QString& datei) {
         return {};
     return QSize(qFromBigEndian<qint32>(kopf.constData() + 16),
                  qFromBigEndian<qint32>(kopf.constData() + 20));
-}
-
-QStringList alle(const QString& text, const QString& muster) {
-    QStringList treffer;
-    auto it = QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption)
-                  .globalMatch(text);
-    while (it.hasNext()) treffer << it.next().captured(1);
-    return treffer;
 }
 
 }  // namespace
@@ -92,18 +75,19 @@ private slots:
         QVERIFY2(dom.beendet && dom.code == 0, "Chromium failed");
         const QString seite = QString::fromUtf8(dom.ausgabe);
 
-        QCOMPARE(alle(seite, "<h1>(.*?)</h1>"), QStringList{"Runde 3 – Tisch T7"});
-        QCOMPARE(alle(seite, "<p class=\"stand\">(.*?)</p>"), QStringList{"Stand: gemeldet"});
-        QCOMPARE(alle(seite, "<label for=\"sitz\\d\">(.*?)</label>"),
+        QCOMPARE(alleTreffer(seite, "<h1>(.*?)</h1>"), QStringList{"Runde 3 – Tisch T7"});
+        QCOMPARE(alleTreffer(seite, "<p class=\"stand\">(.*?)</p>"),
+                 QStringList{"Stand: gemeldet"});
+        QCOMPARE(alleTreffer(seite, "<label for=\"sitz\\d\">(.*?)</label>"),
                  QStringList({"Jörg Müßig", "&lt;b&gt;Bob&lt;/b&gt;",
                               "Cleo-Marie Oberhausen-Weißenfels", "Dirk"}));
-        QCOMPARE(alle(seite,
-                      "<input id=\"[^\"]*\" name=\"(sitz\\d)\" type=\"text\" "
-                      "inputmode=\"numeric\""),
+        QCOMPARE(alleTreffer(seite,
+                             "<input id=\"[^\"]*\" name=\"(sitz\\d)\" type=\"text\" "
+                             "inputmode=\"numeric\""),
                  QStringList({"sitz1", "sitz2", "sitz3", "sitz4"}));
-        QCOMPARE(alle(seite, "<td>(-?\\d+ \\(\\d\\.\\))</td>"),
+        QCOMPARE(alleTreffer(seite, "<td>(-?\\d+ \\(\\d\\.\\))</td>"),
                  QStringList({"61 (1.)", "40 (2.)", "40 (2.)", "-3 (4.)"}));
-        QCOMPARE(alle(seite, "<button type=\"submit\">(.*?)</button>"),
+        QCOMPARE(alleTreffer(seite, "<button type=\"submit\">(.*?)</button>"),
                  QStringList({"Melden", "Stimmt", "Problem melden"}));
         QVERIFY(!seite.contains("<b>Bob"));
 

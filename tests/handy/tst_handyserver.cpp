@@ -40,9 +40,7 @@ struct Betrieb {
 };
 
 QByteArray pfad(const Handymeldungen& h, int tisch) {
-    for (const Tischstand& t : h.stand().tische)
-        if (t.tisch == tisch) return "/T/" + t.code.toLatin1();
-    return {};
+    return httpklient::eintragspfad(h.stand(), tisch);
 }
 
 }  // namespace

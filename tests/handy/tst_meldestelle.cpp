@@ -7,6 +7,7 @@
 
 #include "core/uhr.h"
 #include "handy/handyseite.h"
+#include "handy/httpklient.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -60,9 +61,7 @@ private:
 };
 
 QByteArray pfad(const Meldestelle& s, int tisch) {
-    for (const Tischstand& t : s.stand().tische)
-        if (t.tisch == tisch) return "/T/" + t.code.toLatin1();
-    return {};
+    return httpklient::eintragspfad(s.stand(), tisch);
 }
 
 int anzahl(const QByteArray& seite, const char* text) {
@@ -161,6 +160,22 @@ private slots:
         QVERIFY(!stelle.speichereErgebnis(2, {1, 2, 3}));  // the same numbers again
     }
 
+    // Numbers the rule took wait for the owner across changes of the round that leave their
+    // table as it was; a change of its players or a redraw drops them.
+    void uebernahmeUeberRundenaenderung() {
+        stelle.setRegel(Annahmeregel::ErsteMeldung);
+        Telefon eva(stelle, QStringLiteral("192.168.1.30"));
+        eva.oeffne(pfad(stelle, 2));
+        eva.sende(pfad(stelle, 2), "&sitz1=3&sitz2=2&sitz3=1");
+        QCOMPARE(ereignisse.size(), 1);
+        stelle.aktualisiereRunde(runde(3, {"Anna", "Ida", "Carl", "Dora"}));
+        QVERIFY(stelle.nochZuUebernehmen(ereignisse[0]));
+        HandyRunde anders = runde(3);
+        anders.tische[1].namen = QStringList{"Eva", "Gabi", "Finn"};
+        stelle.aktualisiereRunde(anders);
+        QVERIFY(!stelle.nochZuUebernehmen(ereignisse[0]));
+    }
+
     void problemGemeldet() {
         Telefon finn(stelle, QStringLiteral("192.168.1.31"));
         finn.oeffne(pfad(stelle, 2));
@@ -185,11 +200,12 @@ private slots:
         anna.oeffne(pfad(stelle, 1));
         anna.sende(pfad(stelle, 1), "&sitz1=1&sitz2=2&sitz3=3&sitz4=4");
         anna.oeffne(pfad(stelle, 2));
-        anna.sende(pfad(stelle, 2), "&sitz1=1&sitz2=2&sitz3=3");
         const Meldestand vorher = stelle.stand();
 
-        // The same round with a player of table 1 exchanged: codes stay, table 1's report goes.
+        // The same round with a player of table 1 exchanged: codes stay, table 1's report goes,
+        // the page open at table 2 can still send.
         stelle.aktualisiereRunde(runde(3, {"Anna", "Ida", "Carl", "Dora"}));
+        QCOMPARE(anna.sende(pfad(stelle, 2), "&sitz1=1&sitz2=2&sitz3=3").status, 200);
         Meldestand s = stelle.stand();
         QCOMPARE(s.tische[0].code, vorher.tische[0].code);
         QCOMPARE(s.tische[1].code, vorher.tische[1].code);
