@@ -30,8 +30,8 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Workers beyond the connection limit, so that a connection over it is closed at once even
-// while every admitted one holds its worker.
+// Workers beyond the connection limit, so that a connection over a limit is closed (or waits
+// for a place) even while every admitted one holds its worker.
 constexpr int RESERVE_ARBEITER = 8;
 constexpr int WARTESCHLANGE = 128;
 // Requests one kept-alive connection may carry before it is closed (and opened anew).
@@ -238,7 +238,8 @@ public:
     Umsetzung(Meldestelle& stelle, Netzgrenzen grenzen)
         : stelle_(stelle),
           grenzen_(grenzen),
-          register_(grenzen.verbindungen, grenzen.verbindungenProAdresse) {
+          register_(grenzen.verbindungen, grenzen.verbindungenProAdresse,
+                    std::chrono::milliseconds(grenzen.wartenAufPlatzMs)) {
         const size_t arbeiter = static_cast<size_t>(grenzen.verbindungen + RESERVE_ARBEITER);
         new_task_queue = [arbeiter] { return new httplib::ThreadPool(arbeiter); };
         set_payload_max_length(static_cast<size_t>(grenzen.anfrageBytes));

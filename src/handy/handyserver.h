@@ -5,8 +5,9 @@
 // HTTP library is handyserver.cpp.
 //
 // Each connection holds one worker while it is open, so the limits below bound the threads
-// someone on the network can keep busy: a connection over a limit is closed at once (an idle
-// kept-alive one makes room first), a request must arrive whole within its time and size, and a
+// someone on the network can keep busy: a connection over its address's limit is closed at once
+// (an idle kept-alive one of the address makes room first), one over the total limit gets a
+// moment to wait for a place, a request must arrive whole within its time and size, and a
 // kept-alive connection may idle only so long between two requests.
 
 #include <QString>
@@ -20,12 +21,14 @@ struct Netzgrenzen {
     static constexpr int ANFRAGE_BYTES = 16 * 1024;  // request line, headers and body
     static constexpr int ANFRAGE_FRIST_MS = 10 * 1000;
     static constexpr int LEERLAUF_MS = 15 * 1000;
+    static constexpr int WARTEN_AUF_PLATZ_MS = 1000;
 
     int verbindungen = VERBINDUNGEN;
     int verbindungenProAdresse = VERBINDUNGEN_PRO_ADRESSE;
     int anfrageBytes = ANFRAGE_BYTES;
-    int anfrageFristMs = ANFRAGE_FRIST_MS;  // from the first byte wanted to the last one read
-    int leerlaufMs = LEERLAUF_MS;           // waiting for the next request on a connection
+    int anfrageFristMs = ANFRAGE_FRIST_MS;       // from the first byte wanted to the last one read
+    int leerlaufMs = LEERLAUF_MS;                // waiting for the next request on a connection
+    int wartenAufPlatzMs = WARTEN_AUF_PLATZ_MS;  // at the total limit, before closing
 };
 
 class HandyServer {

@@ -4,6 +4,7 @@
 void Verbindungsregister::zaehleAb(const QString& adresse) {
     --offen_;
     if (--proAdresseOffen_[adresse] == 0) proAdresseOffen_.remove(adresse);
+    frei_.notify_all();
 }
 
 void Verbindungsregister::beende(Verbindung& v) {
@@ -25,10 +26,14 @@ bool Verbindungsregister::machePlatz(const QString* adresse) {
 }
 
 quint64 Verbindungsregister::melde(const QString& adresse, std::function<void()> abbrechen) {
-    std::lock_guard<std::mutex> sperre(mutex_);
-    if (geschlossen_) return 0;
-    if (proAdresseOffen_.value(adresse) >= proAdresse_ && !machePlatz(&adresse)) return 0;
-    if (offen_ >= gesamt_ && !machePlatz(nullptr)) return 0;
+    std::unique_lock<std::mutex> sperre(mutex_);
+    const auto bis = std::chrono::steady_clock::now() + wartezeit_;
+    for (;;) {
+        if (geschlossen_) return 0;
+        if (proAdresseOffen_.value(adresse) >= proAdresse_ && !machePlatz(&adresse)) return 0;
+        if (offen_ < gesamt_ || machePlatz(nullptr)) break;
+        if (frei_.wait_until(sperre, bis) == std::cv_status::timeout && offen_ >= gesamt_) return 0;
+    }
     const quint64 nummer = naechste_++;
     verbindungen_.insert(nummer, Verbindung{adresse, std::move(abbrechen)});
     ++offen_;
@@ -41,6 +46,7 @@ bool Verbindungsregister::setLeerlauf(quint64 nummer, bool leerlauf) {
     const auto it = verbindungen_.find(nummer);
     if (it == verbindungen_.end() || it->beendet) return false;
     it->leerlauf = leerlauf;
+    if (leerlauf) frei_.notify_all();  // it can make room for one waiting
     return true;
 }
 
@@ -56,6 +62,7 @@ void Verbindungsregister::schliesse() {
     std::lock_guard<std::mutex> sperre(mutex_);
     geschlossen_ = true;
     for (Verbindung& v : verbindungen_) beende(v);
+    frei_.notify_all();
 }
 
 void Verbindungsregister::oeffne() {

@@ -29,31 +29,37 @@ struct HttpAntwort {
 
 namespace httpklient {
 
+// The answer in `daten`, as far as it came: complete once the body has its Content-Length.
+inline HttpAntwort zerlegt(const QByteArray& daten, bool* vollstaendig = nullptr) {
+    HttpAntwort a;
+    const int ende = daten.indexOf("\r\n\r\n");
+    if (vollstaendig) *vollstaendig = false;
+    if (ende < 0) return a;
+    a.kopf = daten.left(ende);
+    a.status = a.kopf.startsWith("HTTP/1.") ? a.kopf.mid(9, 3).toInt() : 0;
+    a.koerper = daten.mid(ende + 4);
+    const QByteArray laenge = a.feld("Content-Length");
+    if (!laenge.isEmpty() && a.koerper.size() >= laenge.toInt()) {
+        a.koerper.truncate(laenge.toInt());
+        if (vollstaendig) *vollstaendig = true;
+    }
+    return a;
+}
+
 // Reads an answer from a connected socket: the head, then Content-Length bytes or up to the end.
 inline HttpAntwort lies(QTcpSocket& s, QDeadlineTimer frist) {
-    HttpAntwort a;
     QByteArray daten;
     for (;;) {
         daten += s.readAll();
-        const int ende = daten.indexOf("\r\n\r\n");
-        if (ende >= 0) {
-            a.kopf = daten.left(ende);
-            const bool ok = a.kopf.startsWith("HTTP/1.");
-            a.status = ok ? a.kopf.mid(9, 3).toInt() : 0;
-            const QByteArray laenge = a.feld("Content-Length");
-            if (!laenge.isEmpty() && daten.size() - ende - 4 >= laenge.toInt()) {
-                a.koerper = daten.mid(ende + 4, laenge.toInt());
-                return a;
-            }
-        }
+        bool vollstaendig = false;
+        const HttpAntwort a = zerlegt(daten, &vollstaendig);
+        if (vollstaendig) return a;
         if (s.state() != QAbstractSocket::ConnectedState || frist.hasExpired()) break;
         if (s.bytesToWrite() > 0) s.waitForBytesWritten(20);
         s.waitForReadyRead(20);
     }
-    daten += s.readAll();
+    HttpAntwort a = zerlegt(daten + s.readAll());
     a.geschlossen = s.state() != QAbstractSocket::ConnectedState;
-    const int ende = daten.indexOf("\r\n\r\n");
-    if (ende >= 0) a.koerper = daten.mid(ende + 4);
     return a;
 }
 

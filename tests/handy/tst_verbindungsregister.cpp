@@ -5,6 +5,8 @@
 #include "handy/verbindungsregister.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 class TestVerbindungsregister : public QObject {
     Q_OBJECT
@@ -52,6 +54,32 @@ private slots:
         QCOMPARE(melde("d", "d1"), quint64(0));
         r.oeffne();
         QVERIFY(melde("d", "d1"));
+    }
+
+    // At the total limit a connection waits for a place up to its time; one over its address's
+    // limit never waits.
+    void wartenAufPlatz() {
+        Verbindungsregister r(1, 1, std::chrono::milliseconds(2000));
+        const quint64 erste = r.melde("a", [] {});
+        QVERIFY(erste);
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(r.melde("a", [] {}), quint64(0));
+        QVERIFY(uhr.elapsed() < 1000);
+
+        std::atomic<quint64> zweite{0};
+        std::thread wartend([&] { zweite = r.melde("b", [] {}); });
+        QThread::msleep(100);
+        QCOMPARE(zweite.load(), quint64(0));
+        r.meldeAb(erste);
+        wartend.join();
+        QVERIFY(zweite.load() != 0);
+
+        Verbindungsregister kurz(1, 1, std::chrono::milliseconds(100));
+        QVERIFY(kurz.melde("a", [] {}));
+        uhr.restart();
+        QCOMPARE(kurz.melde("b", [] {}), quint64(0));
+        QVERIFY(uhr.elapsed() >= 90);
     }
 };
 
