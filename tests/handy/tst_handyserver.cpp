@@ -5,6 +5,7 @@
 
 #include "handy/handymeldungen.h"
 #include "handy/meldedatei.h"
+#include "handy/netzwerkadressen.h"
 
 #include "core/uhr.h"
 #include "handy/httpklient.h"
@@ -386,6 +387,20 @@ private slots:
         QCOMPARE(geaendert.size(), 1);
         QVERIFY(!h.uebernimm(1, 1));
         QVERIFY(h.eintragsadresse(1).endsWith(QString::fromLatin1(tisch1)));
+    }
+
+    // This computer's IPv4 addresses, 127.0.0.1 last, each one the server can listen on.
+    void adressenZumLauschen() {
+        const QStringList adressen = lauschadressen();
+        QVERIFY(!adressen.isEmpty());
+        QCOMPARE(adressen.last(), QStringLiteral("127.0.0.1"));
+        for (const QString& adresse : adressen) {
+            const QHostAddress a(adresse);
+            QCOMPARE(a.protocol(), QAbstractSocket::IPv4Protocol);
+            QCOMPARE(a.isLoopback(), adresse == adressen.last());
+            Handymeldungen h;
+            QCOMPARE(h.starte(adresse, 0), QString());
+        }
     }
 
     // Stopping closes the port and every connection.
