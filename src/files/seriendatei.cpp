@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/seriendatei.h"
 
+#include "files/tabzeile.h"
 #include "files/textdatei.h"
 
 #include <QDir>
@@ -27,54 +28,6 @@ const QString kZeitFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 const QStringList kWertungen{QStringLiteral("Moduspunkte"), QStringLiteral("Platztabelle"),
                              QStringLiteral("SpielerzahlMinusPlatz")};
-
-QString maskiert(const QString& feld) {
-    QString aus;
-    aus.reserve(feld.size());
-    for (const QChar c : feld) {
-        if (c == QLatin1Char('\\'))
-            aus += QStringLiteral("\\\\");
-        else if (c == kTab)
-            aus += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\n'))
-            aus += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            aus += QStringLiteral("\\r");
-        else
-            aus += c;
-    }
-    return aus;
-}
-
-std::optional<QString> unmaskiert(const QString& feld) {
-    QString aus;
-    aus.reserve(feld.size());
-    for (int i = 0; i < feld.size(); ++i) {
-        if (feld[i] != QLatin1Char('\\')) {
-            aus += feld[i];
-            continue;
-        }
-        if (++i == feld.size()) return std::nullopt;
-        const QChar c = feld[i];
-        if (c == QLatin1Char('\\'))
-            aus += c;
-        else if (c == QLatin1Char('t'))
-            aus += kTab;
-        else if (c == QLatin1Char('n'))
-            aus += QLatin1Char('\n');
-        else if (c == QLatin1Char('r'))
-            aus += QLatin1Char('\r');
-        else
-            return std::nullopt;
-    }
-    return aus;
-}
-
-QString zeile(const QStringList& felder) {
-    QStringList teile;
-    for (const QString& f : felder) teile << maskiert(f);
-    return teile.join(kTab);
-}
 
 QString zahl(double wert) {
     return QString::number(wert, 'g', 15);
@@ -174,13 +127,9 @@ QString leseSerie(Serie& serie, const QString& pfad) {
     const QDir ordner = QFileInfo(pfad).absoluteDir();
     for (int i = 1; i < zeilen->size(); ++i) {
         if (zeilen->at(i).isEmpty()) continue;
-        QStringList felder;
-        for (const QString& roh : zeilen->at(i).split(kTab)) {
-            const auto feld = unmaskiert(roh);
-            if (!feld) return zeileUngueltig(i + 1, pfad);
-            felder << *feld;
-        }
-        if (!leseZeile(felder, gelesen, gesehen, ordner)) return zeileUngueltig(i + 1, pfad);
+        const auto felder = tabFelder(zeilen->at(i));
+        if (!felder || !leseZeile(*felder, gelesen, gesehen, ordner))
+            return zeileUngueltig(i + 1, pfad);
     }
     serie = gelesen;
     return QString();
@@ -191,20 +140,20 @@ QString leseSerie(Serie& serie, const QString& pfad) {
 QStringList serienZeilen(const Serie& serie, const QString& pfad) {
     const QDir ordner = QFileInfo(pfad).absoluteDir();
     const SerienRegeln& r = serie.regeln;
-    QStringList zeilen{zeile({kMarker, kVersion}), zeile({kTitel, serie.titel}),
-                       zeile({kWertung, kWertungen[static_cast<int>(r.punkte)]})};
+    QStringList zeilen{tabZeile({kMarker, kVersion}), tabZeile({kTitel, serie.titel}),
+                       tabZeile({kWertung, kWertungen[static_cast<int>(r.punkte)]})};
     QStringList punkte{kPlatzpunkte};
     for (const double p : r.platzpunkte) punkte << zahl(p);
     if (r.platzpunkte.isEmpty()) punkte << QString();
-    zeilen << zeile(punkte) << zeile({kBesteAus, QString::number(r.besteAus)})
-           << zeile({kMindestens, QString::number(std::max(1, r.mindestens))});
+    zeilen << tabZeile(punkte) << tabZeile({kBesteAus, QString::number(r.besteAus)})
+           << tabZeile({kMindestens, QString::number(std::max(1, r.mindestens))});
     for (const SerienEvent& e : serie.events)
-        zeilen << zeile(
+        zeilen << tabZeile(
             {kTurnier, QDir::fromNativeSeparators(ordner.relativeFilePath(e.datei)),
              e.datum.isValid() ? e.datum.toString(kDatumFormat) : QString(), e.titel,
              QString::number(e.groesse),
              e.geaendert.isValid() ? e.geaendert.toUTC().toString(kZeitFormat) : QString()});
-    for (const SerienAlias& a : serie.aliase) zeilen << zeile({kAlias, a.first, a.second});
+    for (const SerienAlias& a : serie.aliase) zeilen << tabZeile({kAlias, a.first, a.second});
     return zeilen;
 }
 

@@ -38,6 +38,25 @@ double modusWert(const Turnier& t, const TischWertung& w, const TischWertung& be
 
 }  // namespace
 
+void platziereNachSpielpunkten(QList<TischWertung>& tabelle) {
+    const int n = tabelle.size();
+    for (bool getauscht = true; getauscht;) {  // stable: equal points keep their seat order
+        getauscht = false;
+        for (int k = 0; k + 1 < n; ++k) {
+            if (tabelle[k].spielpunkte < tabelle[k + 1].spielpunkte) {
+                std::swap(tabelle[k], tabelle[k + 1]);
+                getauscht = true;
+            }
+        }
+    }
+
+    for (int k = 0; k < n; ++k) {
+        const bool gleichAufMitVorgaenger =
+            k > 0 && tabelle[k].spielpunkte == tabelle[k - 1].spielpunkte;
+        tabelle[k].platz = gleichAufMitVorgaenger ? tabelle[k - 1].platz : std::int16_t(k + 1);
+    }
+}
+
 QList<TischWertung> werteTisch(const Turnier& t, int runde, int tisch) {
     QList<TischWertung> tabelle;
     if (runde < 1 || runde > MAX_RUNDEN || tisch < 1 || tisch > MAX_TISCHE) return tabelle;
@@ -55,22 +74,8 @@ QList<TischWertung> werteTisch(const Turnier& t, int runde, int tisch) {
         tabelle.append(w);
     }
 
+    platziereNachSpielpunkten(tabelle);
     const int n = tabelle.size();
-    for (bool getauscht = true; getauscht;) {  // stable: equal points keep their seat order
-        getauscht = false;
-        for (int k = 0; k + 1 < n; ++k) {
-            if (tabelle[k].spielpunkte < tabelle[k + 1].spielpunkte) {
-                std::swap(tabelle[k], tabelle[k + 1]);
-                getauscht = true;
-            }
-        }
-    }
-
-    for (int k = 0; k < n; ++k) {
-        const bool gleichAufMitVorgaenger =
-            k > 0 && tabelle[k].spielpunkte == tabelle[k - 1].spielpunkte;
-        tabelle[k].platz = gleichAufMitVorgaenger ? tabelle[k - 1].platz : std::int16_t(k + 1);
-    }
 
     // Every member of a tie group shares the average of the places the group occupies.
     for (int k = 0; k < n;) {

@@ -15,6 +15,10 @@ struct TischWertung {
     std::int16_t platz = 0;
 };
 
+// Sorts the seats by game points (highest first, ties in seat order) and gives them standard
+// competition places (1, 2, 2, 4); the place points are left alone.
+void platziereNachSpielpunkten(QList<TischWertung>& tabelle);
+
 // The seated players of table `tisch` in round `runde`, sorted by game points (highest first,
 // ties in seat order), with standard competition places (1, 2, 2, 4) and place points.
 QList<TischWertung> werteTisch(const Turnier& t, int runde, int tisch);

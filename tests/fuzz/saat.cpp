@@ -135,6 +135,15 @@ int main(int argc, char** argv) {
                       {"2;2;1", "0;2", "75", "2;;1", ""}) &&
         schreibeTexte(ordnerFuer(wurzel, "fuzz_zahlen"),
                       {"7", " -32768 ", "1,5", "2147483647", "1.000", "99999999999", "1e3"}) &&
+        // fuzz_handymeldung: a first line choosing the rule, then one request per line; 0x18
+        // posts to table 1 with a fresh form code, 0x19 to table 2, 0x1a from another sender.
+        schreibeTexte(ordnerFuer(wurzel, "fuzz_handymeldung"),
+                      {"a\n\x18sitz1=61&sitz2=40&sitz3=40&sitz4=-5\n"
+                       "\x1asitz1=61&sitz2=40&sitz3=40&sitz4=-5\n\x19"
+                       "aktion=problem",
+                       "\n\x19sitz1=3&sitz2=4\n\x1bsitz1=4&sitz2=3\n\x08"
+                       "code=X\n\x20ZZZZZZZZZZ",
+                       "ccc\n\x18sitz1=1&sitz2=%32&sitz3=+3&sitz4=12345678901\n\x19sitz1=1"}) &&
         schreibeTexte(
             ordnerFuer(wurzel, "fuzz_htmlseite"),
             {QStringLiteral("11%1T%1Turnier%1http://x%1F0E8FF%1CCEEFF%1CCEEFF%1Anna%1Bob")

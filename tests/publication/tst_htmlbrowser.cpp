@@ -6,11 +6,11 @@
 #include "publication/htmlseite.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "publication/beispielturnier.h"
+#include "support/chromium.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/linuxprogramm.h"
@@ -20,13 +20,11 @@ namespace {
 // The DOM as the browser serialises it, or an empty text with the reason in `fehler`. The page
 // and the profile are given as the Linux browser sees them (under Wine through drive Z:).
 QString domVon(const QString& seite, const QString& profil, QString& fehler) {
-    const LinuxLauf browser = fuehreLinuxAus(
-        QStringLiteral("chromium"),
-        {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--lang=de-DE", "--user-data-dir=" + unixPfad(profil), "--dump-dom",
-         QUrl::fromLocalFile(unixPfad(seite)).toString()},
-        90000);
+    const LinuxLauf browser =
+        fuehreLinuxAus(QStringLiteral("chromium"),
+                       chromiumArgumente(profil)
+                           << "--dump-dom" << QUrl::fromLocalFile(unixPfad(seite)).toString(),
+                       90000);
     if (!browser.beendet) {
         fehler = "Chromium did not finish within 90 s";
         return {};
@@ -36,14 +34,6 @@ QString domVon(const QString& seite, const QString& profil, QString& fehler) {
         return {};
     }
     return QString::fromUtf8(browser.ausgabe);
-}
-
-QStringList alle(const QString& text, const QString& muster) {
-    QStringList treffer;
-    auto it = QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption)
-                  .globalMatch(text);
-    while (it.hasNext()) treffer << it.next().captured(1);
-    return treffer;
 }
 
 }  // namespace
@@ -80,31 +70,31 @@ private slots:
         QVERIFY2(!dom.isEmpty(), qPrintable(fehler));
 
         // Windows-1252 read as such: the euro sign is 0x80 there, which Latin-1 lacks.
-        QCOMPARE(alle(dom, "<title>(.*?)</title>"), QStringList{"Pokal € Köln"});
-        QCOMPARE(alle(dom, "<a href=\"([^\"]*)\">Pokal"),
+        QCOMPARE(alleTreffer(dom, "<title>(.*?)</title>"), QStringList{"Pokal € Köln"});
+        QCOMPARE(alleTreffer(dom, "<a href=\"([^\"]*)\">Pokal"),
                  QStringList{"http://example.org/?a=1&amp;b=2"});
 
         // Every round table with one row per table, names and points in seat order.
-        QCOMPARE(alle(dom, "<h3>(.*?)</h3>"),
+        QCOMPARE(alleTreffer(dom, "<h3>(.*?)</h3>"),
                  QStringList({"Runde 1", "Runde 2", "Tabelle nach 2 von 3 Runden "}));
-        const QStringList tabellen = alle(dom, "<table[^>]*>(.*?)</table>");
+        const QStringList tabellen = alleTreffer(dom, "<table[^>]*>(.*?)</table>");
         QCOMPARE(tabellen.size(), 4);  // two rounds, standings, point keys
-        const QStringList runde1 = alle(tabellen[0], "<tr>(.*?)</tr>");
+        const QStringList runde1 = alleTreffer(tabellen[0], "<tr>(.*?)</tr>");
         QCOMPARE(runde1.size(), 2);
-        QCOMPARE(alle(runde1[0], "<t[hd]>(.*?)</t[hd]>"),
+        QCOMPARE(alleTreffer(runde1[0], "<t[hd]>(.*?)</t[hd]>"),
                  QStringList({"/game T1", "Jörg Müßig", "Cleo", "Dirk", "Anna", "Eva", "250", "200",
                               "150", "310", "150"}));
-        QCOMPARE(alle(runde1[1], "<t[hd]>(.*?)</t[hd]>"),
+        QCOMPARE(alleTreffer(runde1[1], "<t[hd]>(.*?)</t[hd]>"),
                  QStringList({"/game T2", "Finn", "&lt;b&gt;fett&lt;/b&gt;",
                               "\"&gt;&lt;script&gt;alert(1)&lt;/script&gt;", "Ben", "", "100", "90",
                               "0", "240"}));
-        const QStringList runde2 = alle(tabellen[1], "<tr>(.*?)</tr>");
+        const QStringList runde2 = alleTreffer(tabellen[1], "<tr>(.*?)</tr>");
         QCOMPARE(runde2.size(), 2);
-        QCOMPARE(alle(runde2[1], "<td>(.*?)</td>").mid(0, 4),
+        QCOMPARE(alleTreffer(runde2[1], "<td>(.*?)</td>").mid(0, 4),
                  QStringList({"Anna", "Dirk", "Cleo", "Jörg Müßig"}));
 
         // Standings: a header row and one row per player.
-        QCOMPARE(alle(tabellen[2], "<tr>(.*?)</tr>").size(), 1 + 9);
+        QCOMPARE(alleTreffer(tabellen[2], "<tr>(.*?)</tr>").size(), 1 + 9);
 
         // The names with markup are text: no element came from them.
         QVERIFY(!dom.contains("<script"));
