@@ -55,13 +55,15 @@ QStatusBar* statusleiste(QWidget* fenster) {
     return nullptr;
 }
 
-}  // namespace
-
-QString FtpImHintergrund::unverschluesseltHinweis() {
+// The status bar's message after a login without encryption, shown for a minute.
+QString unverschluesseltHinweis() {
     return QStringLiteral(
         "Achtung: Der Server bietet keine Verschlüsselung an, das Passwort "
         "wurde unverschlüsselt übertragen.");
 }
+constexpr int HINWEIS_MS = 60'000;
+
+}  // namespace
 
 bool FtpImHintergrund::verbinden(const FtpZugang& zugang) {
     const bool verbunden = imHintergrund(eltern_, [&] { return verbindung_.verbinden(zugang); });

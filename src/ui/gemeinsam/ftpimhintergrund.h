@@ -29,10 +29,6 @@ public:
     int ladeHoch(const QString& serverDatei, const QString& lokalerPfad) override;
     void beenden() override;
 
-    // The status bar's message after a login without encryption.
-    static QString unverschluesseltHinweis();
-    static constexpr int HINWEIS_MS = 60'000;
-
 private:
     // Warns in the status bar when the password went out unencrypted; a later connect that sent
     // none in the clear takes the warning back.
