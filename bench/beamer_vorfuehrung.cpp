@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the projector view full screen for a screenshot (scripts/beamer-bilder): 150 players,
 // round 3 shown, and one of "sitzplan" (seating by name, the clock running at 42:17),
-// "rangliste" (the standings after three rounds, ranked afresh, no clock) or "uhr" (seating, the
-// clock in its last minutes at 03:47), with the QR code of a results address. The clock stands
-// still. Prints "bereit" once the view is drawn and runs until it is ended.
+// "rangliste" (the standings after three rounds, no clock), "uhr" (seating, the clock in its last
+// minutes at 03:47) or "titel" (seating, the clock at 42:17, a tournament name of 100
+// characters), with the QR code of a results address. The clock stands still. Prints "bereit"
+// once the view is drawn and runs until it is ended.
 
 #include "bench/beamerturnier.h"
 #include "core/uhr.h"
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString bild = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (bild != QLatin1String("sitzplan") && bild != QLatin1String("rangliste") &&
-        bild != QLatin1String("uhr")) {
-        QTextStream(stderr) << "beamer_vorfuehrung sitzplan|rangliste|uhr\n";
+        bild != QLatin1String("uhr") && bild != QLatin1String("titel")) {
+        QTextStream(stderr) << "beamer_vorfuehrung sitzplan|rangliste|uhr|titel\n";
         return 2;
     }
     BeamerTurnier b(3);
@@ -26,14 +27,16 @@ int main(int argc, char** argv) {
     // The results page's address, so that its QR code shows in the corner.
     Optionen werte = b.fenster->form2()->optionen();
     werte.html.ergebnisAdresse = QStringLiteral("https://verein.example/turnier.html");
+    if (bild == QLatin1String("titel"))
+        werte.html.turniername = QStringLiteral(
+            "Herbstturnier der Spielefreunde Musterstadt, offene Meisterschaft im "
+            "Mehrpersonenspiel 2026, Tag 1/2");
     b.fenster->form2()->setOptionen(werte);
     ansicht
         .findChild<QAction*>(bild == QLatin1String("rangliste")
                                  ? QStringLiteral("M_BeamerNurRangliste")
                                  : QStringLiteral("M_BeamerNurSitzplan"))
         ->trigger();
-    // The standings ranked afresh after the round's results ("Tabelle neu berechnen").
-    if (bild == QLatin1String("rangliste")) b.menue("M_TabelleNeuBerechnen");
     if (bild != QLatin1String("rangliste")) {
         const QDateTime start(QDate(2027, 3, 6), QTime(19, 0));
         uhrFestlegen(start);

@@ -2,12 +2,14 @@
 // Times the projector view at full size: 150 players, 4 per table, 12 rounds with results, the
 // view at 1920×1080. What the director waits for with the view open (a result line, "-" and "+",
 // a page turn; the view's update and painting included) beside the same with the view closed,
-// and the name sort the view does once per update. Prints the median and the slowest time of each
-// and exits with 1 when a median reaches one frame (16 ms). Run it with QT_QPA_PLATFORM=offscreen.
+// and the name sort and the ranking of the current standings the view does once per update.
+// Prints the median and the slowest time of each and exits with 1 when a median reaches one frame
+// (16 ms). Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "bench/beamerturnier.h"
 #include "core/zahlen.h"
 #include "planning/sitzplannachnamen.h"
+#include "results/rangliste.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
         miss(QStringLiteral("Sitzplan nach Namen sortieren"), [&] {
             sitzplanNachNamen(t, t.angezeigteRunde, ersteTischnummer(QStringLiteral("1")));
         });
+    for (int i = 0; i < 30; ++i)
+        miss(QStringLiteral("Aktuellen Stand ordnen"), [&] { aktuellerStand(t); });
 
     QTextStream aus(stdout);
     bool zuLangsam = false;

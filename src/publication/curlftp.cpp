@@ -2,6 +2,7 @@
 #include "publication/curlftp.h"
 
 #include "publication/ftpadresse.h"
+#include "publication/ftpfehlertexte.h"
 
 #include <curl/curl.h>
 #include <QFile>
@@ -17,8 +18,17 @@ void initialisiereCurl() {
     Q_UNUSED(ergebnis);
 }
 
+// "530 Login incorrect." gives 530; 0 for anything that is no final reply line.
+int antwortCode(const QByteArray& zeile) {
+    if (zeile.size() < 3 || (zeile.size() > 3 && zeile[3] != ' ')) return 0;
+    bool ok = false;
+    const int code = zeile.left(3).toInt(&ok);
+    return ok ? code : 0;
+}
+
 // The debug hook sees every command sent and every reply line received; of a command only its
-// word is kept.
+// word is kept. It also notes whether the server took up TLS ("234" to "AUTH") before the
+// password went out.
 int debugHaken(CURL*, curl_infotype art, char* daten, size_t laenge, void* zeiger) {
     auto* wechsel = static_cast<FtpWortwechsel*>(zeiger);
     const QByteArray zeile = QByteArray(daten, static_cast<qsizetype>(laenge)).trimmed();
@@ -26,8 +36,11 @@ int debugHaken(CURL*, curl_infotype art, char* daten, size_t laenge, void* zeige
         const qsizetype blank = zeile.indexOf(' ');
         wechsel->befehl = blank < 0 ? zeile : zeile.left(blank);
         wechsel->antwort.clear();
+        if (wechsel->befehl == "AUTH") wechsel->verschluesselt = false;
+        if (wechsel->befehl == "PASS") wechsel->passwortUnverschluesselt = !wechsel->verschluesselt;
     } else if (art == CURLINFO_HEADER_IN) {
         wechsel->antwort = zeile;
+        if (wechsel->befehl == "AUTH" && antwortCode(zeile) == 234) wechsel->verschluesselt = true;
     }
     return 0;
 }
@@ -46,43 +59,18 @@ size_t leseHaken(char* ziel, size_t groesse, size_t anzahl, void* zeiger) {
     return static_cast<size_t>(menge);
 }
 
-// "530 Login incorrect." gives 530; 0 for anything that is no final reply line.
-int antwortCode(const QByteArray& zeile) {
-    if (zeile.size() < 3 || (zeile.size() > 3 && zeile[3] != ' ')) return 0;
-    bool ok = false;
-    const int code = zeile.left(3).toInt(&ok);
-    return ok ? code : 0;
-}
-
-QString curlText(CURLcode code, const QByteArray& einzelheit) {
-    QString text;
-    switch (code) {
-        case CURLE_URL_MALFORMAT:
-            text = QStringLiteral("Der Servername ist ungültig");
-            break;
-        case CURLE_COULDNT_RESOLVE_HOST:
-            text = QStringLiteral("Der Server wurde nicht gefunden");
-            break;
-        case CURLE_COULDNT_CONNECT:
-            text = QStringLiteral("Der Server nimmt keine Verbindung an");
-            break;
-        case CURLE_OPERATION_TIMEDOUT:
-            text = QStringLiteral("Zeitüberschreitung, der Server antwortet nicht");
-            break;
-        case CURLE_PEER_FAILED_VERIFICATION:
-            text = QStringLiteral("Das Zertifikat des Servers ist nicht vertrauenswürdig");
-            break;
-        case CURLE_SSL_CONNECT_ERROR:
-            text = QStringLiteral("Die verschlüsselte Verbindung ist fehlgeschlagen");
-            break;
-        case CURLE_LOGIN_DENIED:
-            text = QStringLiteral("Die Anmeldung wurde abgelehnt");
-            break;
-        default:
-            text = QString::fromUtf8(curl_easy_strerror(code));
+// A failure for the director: the German text of the code with the server as typed where it is
+// the server that cannot be found or reached; libcurl's own words and details for a rare code.
+QString curlText(CURLcode code, const QString& server, const QByteArray& einzelheit) {
+    const std::optional<QString> deutsch = curlFehlertext(code);
+    if (!deutsch) {
+        const QString text = QString::fromUtf8(curl_easy_strerror(code));
+        return einzelheit.isEmpty() ? text : text + " (" + QString::fromUtf8(einzelheit) + ')';
     }
-    if (!einzelheit.isEmpty()) text += QStringLiteral(" (") + QString::fromUtf8(einzelheit) + ')';
-    return text;
+    if (code == CURLE_URL_MALFORMAT || code == CURLE_COULDNT_RESOLVE_HOST ||
+        code == CURLE_COULDNT_CONNECT)
+        return *deutsch + " (\"" + server + "\")";
+    return *deutsch;
 }
 
 // A folder as URL path for a single CWD: a leading "/" (the server's root) must be encoded, or
@@ -107,10 +95,12 @@ CurlFtpVerbindung::~CurlFtpVerbindung() {
 
 bool CurlFtpVerbindung::verbinden(const FtpZugang& zugang) {
     beenden();
+    server_ = zugang.server;
+    wortwechsel_ = {};
     const auto adresse = leseFtpAdresse(zugang.server);
     if (!adresse) {
         statusCode_ = CURLE_URL_MALFORMAT;
-        statusText_ = curlText(CURLE_URL_MALFORMAT, "\"" + zugang.server.toUtf8() + '"');
+        statusText_ = curlText(CURLE_URL_MALFORMAT, server_, QByteArray());
         return false;
     }
     QUrl server;
@@ -124,7 +114,7 @@ bool CurlFtpVerbindung::verbinden(const FtpZugang& zugang) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         statusCode_ = CURLE_FAILED_INIT;
-        statusText_ = curlText(CURLE_FAILED_INIT, QByteArray());
+        statusText_ = curlText(CURLE_FAILED_INIT, server_, QByteArray());
         return false;
     }
     curl_ = curl;
@@ -224,7 +214,8 @@ int CurlFtpVerbindung::fuehreAus(const QByteArray& url, const QList<QByteArray>&
     if (abgebrochen_) return abgebrochen_;
     CURL* curl = static_cast<CURL*>(curl_);
     fehlerPuffer_.fill('\0');
-    wortwechsel_ = {};
+    wortwechsel_.befehl.clear();
+    wortwechsel_.antwort.clear();
     curl_slist* befehle = nullptr;
     for (const QByteArray& befehl : danach)
         befehle = curl_slist_append(befehle, befehl.constData());
@@ -237,10 +228,11 @@ int CurlFtpVerbindung::fuehreAus(const QByteArray& url, const QList<QByteArray>&
     const int antwort = antwortCode(wortwechsel_.antwort);
     if (antwort >= 400) {
         statusCode_ = antwort;
-        statusText_ = QString::fromUtf8(wortwechsel_.antwort.mid(4));
+        statusText_ =
+            ftpAntworttext(antwort).value_or(QString::fromUtf8(wortwechsel_.antwort.mid(4)));
     } else {
         statusCode_ = ergebnis;
-        statusText_ = curlText(ergebnis, QByteArray(fehlerPuffer_.constData()));
+        statusText_ = curlText(ergebnis, server_, QByteArray(fehlerPuffer_.constData()));
         abgebrochen_ = ergebnis;
     }
     return statusCode_;

@@ -16,10 +16,13 @@
 inline const QString kFtpZertifikatDatei = QStringLiteral("FTP-Zertifikat.pem");
 
 // The latest exchange with the server: the word of the last command sent ("RNTO"; never its
-// argument, so the password of "PASS" goes nowhere) and the reply line received after it.
+// argument, so the password of "PASS" goes nowhere) and the reply line received after it; and of
+// the connection, whether the server took up TLS and whether the password went out without it.
 struct FtpWortwechsel {
     QByteArray befehl;
     QByteArray antwort;
+    bool verschluesselt = false;
+    bool passwortUnverschluesselt = false;
 };
 
 struct FtpZeitlimits {
@@ -39,6 +42,7 @@ public:
     bool verbinden(const FtpZugang& zugang) override;
     int statusCode() const override { return statusCode_; }
     QString statusText() const override { return statusText_; }
+    bool passwortUnverschluesselt() const override { return wortwechsel_.passwortUnverschluesselt; }
     int wechsleVerzeichnis(const QString& ordner) override;
     int ladeHoch(const QString& serverDatei, const QString& lokalerPfad) override;
     void beenden() override;
@@ -52,6 +56,7 @@ private:
     FtpZeitlimits limits_;
     QString zertifikate_;
     void* curl_ = nullptr;  // CURL*, kept out of this header
+    QString server_;        // as the director typed it
     QByteArray basis_;      // "ftp://host:port"
     QByteArray ordner_;     // URL path of the folder the connection stands in; empty: login folder
     QByteArray fehlerPuffer_;

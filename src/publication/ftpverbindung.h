@@ -21,6 +21,9 @@ public:
     // otherwise the transfer library's code and a text for the director.
     virtual int statusCode() const = 0;
     virtual QString statusText() const = 0;
+    // Whether the last connect sent the password as it is, the server offering no encryption
+    // (also when the login was then refused).
+    virtual bool passwortUnverschluesselt() const = 0;
     // 1 when the connection now stands in that folder; any other value is a failure code.
     virtual int wechsleVerzeichnis(const QString& ordner) = 0;
     // Stores the local file under the name in the folder the connection stands in, replacing a

@@ -216,21 +216,25 @@ private slots:
         QVERIFY(QDir(server.login.path()).entryList(QDir::Files).isEmpty());
     }
 
-    // A failed connect shows its status alone, without the password; nothing is stored.
+    // A failed connect shows its status alone, in German, without the password; nothing is
+    // stored.
     void verbindungScheitert_data() {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("passwort");
-        QTest::addColumn<QString>("anfang");
-        QTest::newRow("falsches Passwort") << ""
-                                           << "falsch"
-                                           << "530 - Authentication failed.";
-        QTest::newRow("kein Server am Port") << "127.0.0.1:1"
-                                             << ""
-                                             << "7 - Der Server nimmt keine Verbindung an (";
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("falsches Passwort")
+            << ""
+            << "falsch"
+            << "530 - Die Anmeldung wurde abgelehnt, Benutzer oder Passwort ist falsch";
+        QTest::newRow("kein Server am Port")
+            << "127.0.0.1:1"
+            << ""
+            << "7 - Der Server nimmt keine Verbindung an (\"127.0.0.1:1\")";
         // Needs no network: a name under ".invalid" never resolves.
-        QTest::newRow("unbekannter Server") << "kabri.invalid"
-                                            << ""
-                                            << "6 - Der Server wurde nicht gefunden (";
+        QTest::newRow("unbekannter Server")
+            << "kabri.invalid"
+            << ""
+            << "6 - Der Server wurde nicht gefunden (\"kabri.invalid\")";
         QTest::newRow("Servername mit Pfad")
             << "127.0.0.1/web"
             << ""
@@ -239,18 +243,13 @@ private slots:
     void verbindungScheitert() {
         QFETCH(QString, server);
         QFETCH(QString, passwort);
-        QFETCH(QString, anfang);
+        QFETCH(QString, meldung);
         FtpTestServer ftp;
         QVERIFY(ftp.starte());
         Optionen o = zugang(ftp);
         if (!server.isEmpty()) o.ftp.server = server;
         if (!passwort.isEmpty()) o.ftp.passwort = passwort;
-        for (bool upload : {false, true}) {
-            const QStringList meldungen = lauf(upload, o);
-            QCOMPARE(meldungen.size(), 1);
-            QVERIFY2(meldungen[0].startsWith(anfang), qPrintable(meldungen[0]));
-            QVERIFY(!meldungen[0].contains(o.ftp.passwort));
-        }
+        for (bool upload : {false, true}) QCOMPARE(lauf(upload, o), QStringList{meldung});
         QVERIFY(!QFile::exists(ftp.datei(QStringLiteral("Turnier.html"))));
     }
 
@@ -259,8 +258,9 @@ private slots:
     void stillstand_data() {
         QTest::addColumn<QString>("stumm");
         QTest::addColumn<QStringList>("meldungen");
-        QTest::newRow("Begrüßung") << "GRUSS" << QStringList{"28 - "};
-        QTest::newRow("Anmeldung") << "PASS" << QStringList{"28 - "};
+        const QString zeit = QStringLiteral("28 - Zeitüberschreitung, der Server antwortet nicht");
+        QTest::newRow("Begrüßung") << "GRUSS" << QStringList{zeit};
+        QTest::newRow("Anmeldung") << "PASS" << QStringList{zeit};
         QTest::newRow("Ordnerwechsel")
             << "CWD" << QStringList{"Verzeichnis ungültig! (28)", "Upload fehlgeschlagen! (28)"};
         QTest::newRow("Speichern") << "STOR" << QStringList{"Upload fehlgeschlagen! (28)"};
@@ -275,11 +275,8 @@ private slots:
         QVERIFY(QDir(server.login.path()).mkdir(QStringLiteral("web")));
         QElapsedTimer uhr;
         uhr.start();
-        const QStringList gezeigt = lauf(true, o, QString(), kKurz);
+        QCOMPARE(lauf(true, o, QString(), kKurz), meldungen);
         QVERIFY2(uhr.elapsed() < 12000, qPrintable(QString::number(uhr.elapsed())));
-        QCOMPARE(gezeigt.size(), meldungen.size());
-        for (int i = 0; i < gezeigt.size(); ++i)
-            QVERIFY2(gezeigt[i].startsWith(meldungen[i]), qPrintable(gezeigt[i]));
         QCOMPARE(server.verbindungen(), 1);
     }
 
@@ -297,11 +294,8 @@ private slots:
         if (unterWine()) QSKIP(kWineSchannel);
         FtpTestServer server;
         QVERIFY(server.starte(QString(), true));
-        const QStringList meldungen = lauf(true, zugang(server));
-        QCOMPARE(meldungen.size(), 1);
-        QVERIFY2(
-            meldungen[0].startsWith("60 - Das Zertifikat des Servers ist nicht vertrauenswürdig ("),
-            qPrintable(meldungen[0]));
+        QCOMPARE(lauf(true, zugang(server)),
+                 QStringList{"60 - Das Zertifikat des Servers ist nicht vertrauenswürdig"});
         QVERIFY(!QFile::exists(server.datei(QStringLiteral("Turnier.html"))));
     }
 };

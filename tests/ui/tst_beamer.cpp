@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The projector view and the round clock through the real main window: opened from "Funktion",
 // its texts by objectName as the tournament goes on, the seating of 150 players in pages, the
-// standings after a result line, the clock on the fixed clock, and the QR code of the results
-// page's address read back from the screen.
+// current standings during a round, the clock on the fixed clock, the view on screens of three
+// sizes, and the QR code of the results page's address read back from the screen.
 
 #include "core/rundenuhr.h"
 #include "core/uhr.h"
+#include "core/zahlen.h"
 #include "support/deutsch.h"
 #include "support/linuxprogramm.h"
 #include "ui/beamer/beameransicht.h"
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QtTest>
 #include <memory>
@@ -27,7 +30,7 @@ namespace {
 
 using Spalte = SpielerTabellenModell::Spalte;
 
-// The cells the standings show for every row of the player grid, in its order.
+// The cells place, name, mode points and game points of every row of the player grid.
 QList<QStringList> gridZeilen(const SpielerTabellenModell& modell) {
     QList<QStringList> zeilen;
     for (int z = 0; z < modell.rowCount(); ++z)
@@ -47,6 +50,14 @@ bool sitztDort(const Turnier& t, int r, const QStringList& zeile, int ersteNumme
     if (tisch < 1 || tisch > t.tischeProRunde[r] || sitz < 1 || sitz > t.tischGroesse[r][tisch])
         return false;
     return getSpielername(t, t.sitzplan[r][tisch][sitz]) == zeile.value(0);
+}
+
+// Set in the child processes of the screen test, which run on a screen of the row's size.
+const char* const SCHIRM_KIND = "KABRI_BEAMER_SCHIRM";
+
+// Whether a text stands whole in its label.
+bool ganz(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
 }
 
 }  // namespace
@@ -81,6 +92,36 @@ private:
     static void beamerMenue(const char* eintrag) {
         ansicht()->findChild<QAction*>(QString::fromUtf8(eintrag))->trigger();
     }
+    // Runs this test's row in a child process on an offscreen screen of `groesse`.
+    static void pruefeImKindprozess(QSize groesse) {
+        QTemporaryDir ordner;
+        QFile konfiguration(ordner.filePath(QStringLiteral("schirm.json")));
+        QVERIFY(konfiguration.open(QIODevice::WriteOnly));
+        konfiguration.write(QStringLiteral("{\"screens\": [{\"name\": \"Beamer\", \"x\": 0, "
+                                           "\"y\": 0, \"width\": %1, \"height\": %2}]}")
+                                .arg(groesse.width())
+                                .arg(groesse.height())
+                                .toUtf8());
+        konfiguration.close();
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QString::fromLatin1(SCHIRM_KIND), QStringLiteral("1"));
+        kind.setProcessEnvironment(umgebung);
+        // A relative path: the platform's options are split at every ":", a drive's too.
+        kind.setWorkingDirectory(ordner.path());
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        const QString zeile = QString::fromLatin1(QTest::currentDataTag());
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=schirm.json"),
+                    QStringLiteral("passtAufDenSchirm:") + zeile});
+        QVERIFY(kind.waitForFinished(120'000));
+        const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+        QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0,
+                 qPrintable(ausgabe));
+        QVERIFY2(ausgabe.contains(
+                     QStringLiteral("PASS   : TestBeamer::passtAufDenSchirm(%1)").arg(zeile)),
+                 qPrintable(ausgabe));
+    }
     bool oeffne() {
         w_->menue("M_BeamerAnsicht");
         return ansicht() && QTest::qWaitForWindowExposed(ansicht());
@@ -96,6 +137,70 @@ private:
         return uhr->autoFillBackground() &&
                uhr->palette().color(QPalette::Window) == BeamerAnsicht::warnfarbe();
     }
+    // Rows of the standings against the tournament's records: every registered player once with
+    // the points of the record, mode points and then game points descending, places counted
+    // with ties sharing one.
+    void pruefeStand(const QList<QStringList>& zeilen) {
+        const Turnier& t = w_->turnier();
+        QCOMPARE(zeilen.size(), int(t.spielerAnzahl));
+        QSet<QString> namen;
+        const SpielerDaten* davor = nullptr;
+        for (int i = 0; i < zeilen.size(); ++i) {
+            const QStringList& z = zeilen[i];
+            const int slot = getSpielerPos(t, getSpielerId(t, z[1]).toInt());
+            QVERIFY2(slot > 0, qPrintable(z[1]));
+            const SpielerDaten& sp = t.spieler[slot];
+            namen << sp.name;
+            QCOMPARE(z[2], formatModuspunkte(sp.moduspunkte[0]));
+            QCOMPARE(z[3], QString::number(sp.spielpunkte[0]));
+            if (!davor) {
+                QCOMPARE(z[0], QStringLiteral("1"));
+            } else {
+                const double modus = sp.moduspunkte[0], modusDavor = davor->moduspunkte[0];
+                QVERIFY2(modus < modusDavor ||
+                             (modus == modusDavor && sp.spielpunkte[0] <= davor->spielpunkte[0]),
+                         qPrintable(z.join(QLatin1Char('|'))));
+                const bool gleich =
+                    modus == modusDavor && sp.spielpunkte[0] == davor->spielpunkte[0];
+                QCOMPARE(z[0], gleich ? zeilen[i - 1][0] : QString::number(i + 1));
+            }
+            davor = &sp;
+        }
+        QCOMPARE(namen.size(), zeilen.size());
+    }
+
+    // The view, full screen on the one screen, keeps the screen's size, and the heading's texts
+    // and the QR code stand whole in it; the title is the name, or its beginning and "…".
+    void pruefeAufDemSchirm(const QString& name) {
+        BeamerAnsicht* a = ansicht();
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(a->isFullScreen());
+        QCOMPARE(a->geometry(), schirm);
+        const QSize frei = schirm.size();
+        QVERIFY2(a->minimumSizeHint().boundedTo(frei) == a->minimumSizeHint(),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(a->minimumSizeHint().width())
+                                .arg(a->minimumSizeHint().height())));
+        QCOMPARE(a->minimumSize().boundedTo(frei), a->minimumSize());
+        auto lage = [a](const QWidget* element) {
+            return QRect(element->mapTo(a, QPoint()), element->size());
+        };
+        int links = 0;
+        for (const char* element : {"lblBeamerTitel", "lblBeamerRunde", "lblBeamerUhr"}) {
+            const QLabel* l = label(element);
+            QVERIFY2(l->isVisible() && ganz(l) && a->rect().contains(lage(l)), element);
+            QVERIFY2(lage(l).left() >= links, element);  // side by side
+            links = lage(l).right();
+        }
+        const QString titel = text("lblBeamerTitel");
+        QVERIFY2(titel == name || (titel.endsWith(QChar(0x2026)) && titel.size() > 6 &&
+                                   name.startsWith(titel.chopped(1))),
+                 qPrintable(titel));
+        const QWidget* qr = ansicht()->findChild<QrFeld*>(QStringLiteral("beamerQrCode"));
+        QVERIFY(qr->isVisible() && a->rect().contains(lage(qr)));
+        QCOMPARE(qr->size(), QSize(schirm.height() / 5, schirm.height() / 5));
+    }
+
     // One result line for table 1 of the shown round: the seat's number times 10 game points.
     void ergebniszeileTisch1() {
         const Turnier& t = w_->turnier();
@@ -303,35 +408,85 @@ private slots:
         QCOMPARE(text("lblBeamerTeil"), QStringLiteral("Sitzplan nach Namen (Tisch / Platz)"));
     }
 
-    // The standings are the player grid's rows, cell for cell, after a result line, after a
-    // re-ranking (F5) and, for a view closed meanwhile, when it is shown again.
-    void ranglisteFolgtDemHauptfenster_data() {
+    // The standings are the current ones at every moment of a round, whatever order the player
+    // grid keeps until F5: in round 2 of a random schedule (drawn in random order), after a
+    // result line, and for a view closed meanwhile when it is shown again. Every player once,
+    // with the record's points, ordered by mode points and then game points, places counted
+    // with ties sharing one; after F5 they are the grid's rows.
+    void ranglisteNachAktuellemStand_data() {
         QTest::addColumn<bool>("geschlossen");
         QTest::newRow("open") << false;
         QTest::newRow("closed meanwhile") << true;
     }
-    void ranglisteFolgtDemHauptfenster() {
+    void ranglisteNachAktuellemStand() {
         QFETCH(bool, geschlossen);
-        w_->stelleEin(
-            [](Optionen& o) { o.turnier.modus = kennzahl(Spielmodus::PunktePlatzBonus); });
+        w_->stelleEin([](Optionen& o) {
+            o.turnier.modus = kennzahl(Spielmodus::PunktePlatzBonus);
+            o.turnier.spielplanArt = kennzahl(SpielplanArt::Zufall);
+        });
         w_->melde(12);
         w_->start()->click();
+        w_->trageErgebnisseEin();
+        w_->bestaetige();
+        const Turnier& t = w_->turnier();
+        QCOMPARE(t.angezeigteRunde, 2);
         QVERIFY(oeffne());
         beamerMenue("M_BeamerNurRangliste");
         const SpielerTabellenModell& grid = w_->fenster->gridSpieler()->modell();
-        QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), gridZeilen(grid));
+        const QList<QStringList> vorher = liste("beamerRangliste")->zeilenDerSeite();
+        QVERIFY(vorher != gridZeilen(grid));
+        pruefeStand(vorher);
         if (geschlossen) ansicht()->close();
 
         ergebniszeileTisch1();
-        const QList<QStringList> nachErgebnis = gridZeilen(grid);
-        QVERIFY(std::any_of(nachErgebnis.cbegin(), nachErgebnis.cend(),
-                            [](const QStringList& z) { return z[3] == QLatin1String("30"); }));
-        if (!geschlossen) QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), nachErgebnis);
+        QCOMPARE(t.spieler[getSpielerPos(t, t.sitzplan[2][1][3])].spielpunkte[2], 30);
+        if (geschlossen) QVERIFY(oeffne());
+        const QList<QStringList> nachErgebnis = liste("beamerRangliste")->zeilenDerSeite();
+        QVERIFY(nachErgebnis != vorher);
+        pruefeStand(nachErgebnis);
 
         w_->menue("M_TabelleNeuBerechnen");
-        QVERIFY(gridZeilen(grid) != nachErgebnis);  // the order or the places changed
-        if (geschlossen) QVERIFY(oeffne());
         QCOMPARE(liste("beamerRangliste")->zeilenDerSeite(), gridZeilen(grid));
+    }
+
+    // On a screen of each size, full screen, with a name of 100 characters, the QR code, and the
+    // clock at its widest ("600:00", then "Zeit abgelaufen"). The offscreen platform takes its
+    // screen's size at start-up: each size runs in a child process of this test on a screen of
+    // that size.
+    void passtAufDenSchirm_data() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void passtAufDenSchirm() {
+        QFETCH(QSize, groesse);
+        if (QGuiApplication::primaryScreen()->size() != groesse) {
+            QVERIFY2(qEnvironmentVariableIsEmpty(SCHIRM_KIND), "the screen has another size");
+            pruefeImKindprozess(groesse);
+            return;
+        }
+        const QString name = QStringLiteral(
+            "Herbstturnier der Spielefreunde Musterstadt, offene Meisterschaft im "
+            "Mehrpersonenspiel 2026, Tag 1/2");
+        QCOMPARE(name.size(), 100);
+        w_->stelleEin([&](Optionen& o) {
+            o.html.turniername = name;
+            o.html.ergebnisAdresse = QStringLiteral("https://verein.example/turnier.html");
+        });
+        w_->melde(40);
+        w_->start()->click();
+        w_->dialoge.eingaben.enqueue(QStringLiteral("600"));
+        w_->menue("M_RundenzeitDauer");
+        w_->menue("M_RundenzeitStarten");
+        QVERIFY(oeffne());
+        QTRY_COMPARE(ansicht()->geometry(), QGuiApplication::primaryScreen()->geometry());
+
+        QCOMPARE(text("lblBeamerUhr"), QStringLiteral("600:00"));
+        pruefeAufDemSchirm(name);
+        vergehen(600 * 60);
+        QCOMPARE(text("lblBeamerUhr"), QStringLiteral("Zeit abgelaufen"));
+        pruefeAufDemSchirm(name);
     }
 
     // The clock from the menu on the fixed clock: hidden until started, paused, in the warning
@@ -479,9 +634,8 @@ private slots:
         Turnier turnier;
         Optionen optionen;
         optionen.html.ergebnisAdresse = adresse;
-        SpielerTabellenModell modell(turnier);
         Rundenuhr uhr;
-        BeamerAnsicht ansicht(turnier, optionen, modell, uhr);
+        BeamerAnsicht ansicht(turnier, optionen, uhr);
         ansicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +21,11 @@ namespace {
 
 const QString kBestaetigung =
     QStringLiteral("Verbindung wird nach Bestätigung geprüft, dies kann einige Zeit dauern!");
+const QString kUnverschluesselt = QStringLiteral(
+    "Achtung: Der Server bietet keine Verschlüsselung an, das Passwort wurde "
+    "unverschlüsselt übertragen.");
+const QString kAnmeldungAbgelehnt =
+    QStringLiteral("530 - Die Anmeldung wurde abgelehnt, Benutzer oder Passwort ist falsch");
 
 // The FTP page filled in for the test server; "FTP verwenden" as given.
 void stelleFtpEin(Form1Testfenster& w, const FtpTestServer& server, bool verwenden,
@@ -60,6 +66,11 @@ public:
     QList<bool> unterAnzeige;
 };
 
+// The main window's status bar message.
+QString statusmeldung(const Form1Testfenster& w) {
+    return w.fenster->statusBar()->currentMessage();
+}
+
 }  // namespace
 
 class TestForm2Ftp : public QObject {
@@ -67,6 +78,8 @@ class TestForm2Ftp : public QObject {
     DeutschesGebietsschema deutsch_;
 
 private slots:
+    // The messages as the rules have them; against this server without encryption the status
+    // bar adds that the password went unencrypted, even where the login was refused.
     void verbindungPruefen_data() {
         QTest::addColumn<QString>("verzeichnis");
         QTest::addColumn<QString>("passwort");
@@ -75,8 +88,7 @@ private slots:
                                      << ""
                                      << "Verbindung erfolgreich!";
         QTest::newRow("falsches Passwort") << "web"
-                                           << "falsch"
-                                           << "530 - Authentication failed.";
+                                           << "falsch" << kAnmeldungAbgelehnt;
         QTest::newRow("Ordner fehlt") << "fehlt"
                                       << ""
                                       << "Verzeichnis ungültig! (550)";
@@ -92,21 +104,25 @@ private slots:
         stelleFtpEin(w, server, false, verzeichnis);
         if (!passwort.isEmpty()) setzePasswort(w, passwort);
 
+        QCOMPARE(statusmeldung(w), QString());
         w.optionen().findChild<QPushButton*>(QStringLiteral("cbnFTPVerbindungPrüfen"))->click();
 
         QCOMPARE(meldungen(w.dialoge), (QStringList{kBestaetigung, meldung}));
+        QCOMPARE(statusmeldung(w), kUnverschluesselt);
         QCOMPARE(server.verbindungen(), 1);
         QVERIFY(QDir(server.login.path()).entryList(QDir::Files).isEmpty());
         QVERIFY(!QFile::exists(w.datei("Kabri.ini")));  // the test writes no settings
     }
 
     // A server with a private certificate is refused until the director puts its certificate
-    // beside the program as "FTP-Zertifikat.pem".
+    // beside the program as "FTP-Zertifikat.pem"; the password never goes out unencrypted, and
+    // the encrypted login takes back the warning of a plain one before it.
     void privatesZertifikatBeimProgramm() {
         FtpTestServer server;
         QVERIFY(server.starte(QString(), true));
         Form1Testfenster w;
         stelleFtpEin(w, server, false);
+        w.fenster->statusBar()->showMessage(kUnverschluesselt);
         auto* pruefen =
             w.optionen().findChild<QPushButton*>(QStringLiteral("cbnFTPVerbindungPrüfen"));
 
@@ -117,15 +133,15 @@ private slots:
             const QStringList gezeigt = meldungen(w.dialoge);
             QCOMPARE(gezeigt.size(), 2);
             QCOMPARE(gezeigt[0], kBestaetigung);
-            QVERIFY2(gezeigt[1].startsWith(
-                         "60 - Das Zertifikat des Servers ist nicht vertrauenswürdig ("),
-                     qPrintable(gezeigt[1]));
+            QCOMPARE(gezeigt[1],
+                     QStringLiteral("60 - Das Zertifikat des Servers ist nicht vertrauenswürdig"));
         }
 
         QVERIFY(QFile::copy(server.zertifikat(), w.datei("FTP-Zertifikat.pem")));
         w.dialoge.aufrufe.clear();
         pruefen->click();
         QCOMPARE(meldungen(w.dialoge), (QStringList{kBestaetigung, "Verbindung erfolgreich!"}));
+        QCOMPARE(statusmeldung(w), QString());
     }
 
     // With "FTP verwenden" the page is on the server after every round, byte for byte.
@@ -160,6 +176,7 @@ private slots:
         w.start()->click();
         QCOMPARE(::meldungen(w.dialoge), meldungen);
         QCOMPARE(dateiInhalt(server.datei(ablage)), dateiInhalt(w.seite()));
+        QCOMPARE(statusmeldung(w), kUnverschluesselt);
 
         w.trageErgebnisseEin();
         w.bestaetige();
@@ -198,7 +215,7 @@ private slots:
         setzePasswort(w, QStringLiteral("falsches Passwort"));
 
         w.start()->click();
-        QCOMPARE(::meldungen(w.dialoge), QStringList{"530 - Authentication failed."});
+        QCOMPARE(::meldungen(w.dialoge), QStringList{kAnmeldungAbgelehnt});
         QCOMPARE(w.turnier().gespielteRunden, 1);
         QVERIFY(w.zeilen(w.seite()).contains(QStringLiteral("<H3>Runde 1</H3>")));
         QVERIFY(QFile::exists(w.autosave(1)));
@@ -210,7 +227,7 @@ private slots:
         w.bestaetige();
         QCOMPARE(w.turnier().gespielteRunden, 2);
         QVERIFY(QFile::exists(w.autosave(2)));
-        QCOMPARE(::meldungen(w.dialoge), QStringList{"530 - Authentication failed."});
+        QCOMPARE(::meldungen(w.dialoge), QStringList{kAnmeldungAbgelehnt});
         QCOMPARE(dateiInhalt(server.datei(QStringLiteral("Turnier.html"))), dateiInhalt(w.seite()));
         QCOMPARE(server.verbindungen(), 2);
     }

@@ -51,7 +51,9 @@ private slots:
         QCOMPARE(abschnitte,
                  (QStringList{"Ein Turniertag Schritt für Schritt", "Ergebnisse eintragen",
                               "„Runde Ok?“", "Tabelle neu berechnen (F5)", "Farben und Zeichen",
-                              "Werkzeuge", "Drucken", "Wo die Dateien liegen"}));
+                              "Werkzeuge", "Drucken", "Beamer-Ansicht und Rundenzeit",
+                              "Sitzplan nach Namen und QR-Code", "Serienwertung",
+                              "Wo die Dateien liegen"}));
         const QString text = browser->toPlainText();
         QVERIFY(
             text.contains(QStringLiteral("[20:15] Tisch 3]: 1.,Anna,61; 2.,Bob,40; 3.,Carl,40")));
@@ -69,6 +71,21 @@ private slots:
         // A second call brings the same window to the front.
         w.menue("M_Kurzanleitung");
         QCOMPARE(w.fenster->findChildren<QTextBrowser*>().size(), 1);
+    }
+
+    // Esc closes the guide's window; the entry shows it again.
+    void kurzanleitungMitEscSchliessen() {
+        Form1Testfenster w;
+        w.menue("M_Kurzanleitung");
+        auto* browser = w.fenster->findChild<QTextBrowser*>(QStringLiteral("txtKurzanleitung"));
+        QWidget* fenster = browser->window();
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!fenster->isVisible());
+        w.menue("M_Kurzanleitung");
+        QVERIFY(fenster->isVisible());
     }
 
     void ueberKabri() {

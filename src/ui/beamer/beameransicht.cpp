@@ -6,12 +6,14 @@
 #include "core/rundenuhr.h"
 #include "core/zahlen.h"
 #include "planning/sitzplannachnamen.h"
+#include "results/rangliste.h"
 #include "ui/beamer/beamerliste.h"
 #include "ui/beamer/qrfeld.h"
-#include "ui/modelle/spielertabellenmodell.h"
+#include "ui/beamer/schrumpfendebeschriftung.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,13 +33,16 @@ constexpr int TITEL_TEILER = 16;
 constexpr int UHR_TEILER = 9;
 constexpr int ADRESSE_TEILER = 48;
 constexpr int QR_TEILER = 5;  // side of the QR code
+// The clock takes at most half the width ("Zeit abgelaufen" on a 4:3 screen is set smaller);
+// the title gives way to it and to the round.
+constexpr int UHR_BREITENTEILER = 2;
+// Lines of the address under the QR code; a longer address is cut, the code never.
+constexpr int ADRESSE_ZEILEN = 6;
 
 // The size of a window that leaves full screen.
 constexpr QSize FENSTER_GROESSE(1280, 720);
 
 const int WECHSEL_SEKUNDEN[] = {15, 30, 60, 120};
-
-using Spalte = SpielerTabellenModell::Spalte;
 
 QList<QStringList> sitzplanZeilen(const Turnier& t, const Optionen& optionen) {
     QList<QStringList> zeilen;
@@ -50,12 +55,20 @@ QList<QStringList> sitzplanZeilen(const Turnier& t, const Optionen& optionen) {
     return zeilen;
 }
 
-QList<QStringList> ranglistenZeilen(const SpielerTabellenModell& modell) {
+// The standings as they stand now, ranked as the printed standings and the CSV rank them (the
+// player grid keeps its order until "Tabelle neu berechnen"); the points once a round is drawn.
+QList<QStringList> ranglistenZeilen(const Turnier& t) {
+    const Turnier stand = aktuellerStand(t);
+    const bool mitPunkten = t.gespielteRunden > 0;
+    const int anzahl = std::clamp(int(stand.spielerAnzahl), 0, MAX_SPIELER);
     QList<QStringList> zeilen;
-    zeilen.reserve(modell.rowCount());
-    for (int z = 0; z < modell.rowCount(); ++z)
-        zeilen.append({modell.text(z, Spalte::Platz), modell.text(z, Spalte::Name),
-                       modell.text(z, Spalte::Moduspunkte), modell.text(z, Spalte::Spielpunkte)});
+    zeilen.reserve(anzahl);
+    for (int s = 1; s <= anzahl; ++s) {
+        const SpielerDaten& sp = stand.spieler[s];
+        zeilen.append({QString::number(sp.platz), sp.name,
+                       mitPunkten ? formatModuspunkte(sp.moduspunkte[0]) : QString(),
+                       mitPunkten ? QString::number(sp.spielpunkte[0]) : QString()});
+    }
     return zeilen;
 }
 
@@ -81,14 +94,9 @@ QLabel* beschriftung(const char* name, QWidget* eltern) {
 
 }  // namespace
 
-BeamerAnsicht::BeamerAnsicht(const Turnier& turnier, const Optionen& optionen,
-                             const SpielerTabellenModell& spielerModell, const Rundenuhr& uhr,
+BeamerAnsicht::BeamerAnsicht(const Turnier& turnier, const Optionen& optionen, const Rundenuhr& uhr,
                              QWidget* eltern)
-    : QWidget(eltern, Qt::Window),
-      turnier_(turnier),
-      optionen_(optionen),
-      spielerModell_(spielerModell),
-      uhr_(uhr) {
+    : QWidget(eltern, Qt::Window), turnier_(turnier), optionen_(optionen), uhr_(uhr) {
     setObjectName(QStringLiteral("frmBeamer"));
     setWindowTitle(QStringLiteral("Kabri – Beamer-Ansicht"));
     setAutoFillBackground(true);
@@ -109,7 +117,11 @@ BeamerAnsicht::BeamerAnsicht(const Turnier& turnier, const Optionen& optionen,
 }
 
 void BeamerAnsicht::erzeugeSteuerelemente() {
-    lblTitel_ = beschriftung("lblBeamerTitel", this);
+    lblTitel_ = new SchrumpfendeBeschriftung(this);
+    lblTitel_->setObjectName(QStringLiteral("lblBeamerTitel"));
+    QFont fett = lblTitel_->font();
+    fett.setBold(true);
+    lblTitel_->setFont(fett);
     lblRunde_ = beschriftung("lblBeamerRunde", this);
     lblUhr_ = beschriftung("lblBeamerUhr", this);
     lblUhr_->setAlignment(Qt::AlignCenter);
@@ -256,9 +268,10 @@ void BeamerAnsicht::hideEvent(QHideEvent* ereignis) {
 void BeamerAnsicht::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
     const int hoehe = height();
-    setzePixelgroesse(lblTitel_, hoehe / TITEL_TEILER, true);
+    // A long name shrinks down to the lists' size before it is cut.
+    lblTitel_->setzeSchriftgroessen(hoehe / TITEL_TEILER, hoehe / LISTE_TEILER);
     setzePixelgroesse(lblRunde_, hoehe / TITEL_TEILER, true);
-    setzePixelgroesse(lblUhr_, hoehe / UHR_TEILER, true);
+    passeUhrAn();
     setzePixelgroesse(sitzplan_, hoehe / LISTE_TEILER);
     setzePixelgroesse(rangliste_, hoehe / LISTE_TEILER);
     setzePixelgroesse(lblTeil_, hoehe / LISTE_TEILER);
@@ -267,6 +280,7 @@ void BeamerAnsicht::resizeEvent(QResizeEvent* ereignis) {
     const int qrSeite = hoehe / QR_TEILER;
     qrCode_->setFixedSize(qrSeite, qrSeite);
     lblAdresse_->setFixedWidth(qrSeite * 3 / 2);
+    lblAdresse_->setMaximumHeight(ADRESSE_ZEILEN * lblAdresse_->fontMetrics().lineSpacing());
     zeigeSeitenzahl();
 }
 
@@ -281,7 +295,7 @@ void BeamerAnsicht::aktualisiere() {
         lblRunde_->clear();
     sitzplan_->setzeZeilen(mitSitzplan() ? sitzplanZeilen(turnier_, optionen_)
                                          : QList<QStringList>());
-    rangliste_->setzeZeilen(ranglistenZeilen(spielerModell_));
+    rangliste_->setzeZeilen(ranglistenZeilen(turnier_));
     // Taking turns, another round begins with its seating.
     const int sitzplanRunde = mitSitzplan() ? turnier_.angezeigteRunde : 0;
     if (sitzplanRunde == 0 || anzeige_ == Anzeige::NurRangliste)
@@ -359,7 +373,7 @@ void BeamerAnsicht::setzeWechselSekunden(int sekunden) {
 
 void BeamerAnsicht::zeigeOptionen() {
     const QString name = optionen_.html.turniername.trimmed();
-    lblTitel_->setText(name.isEmpty() ? anwendungsTitel() : name);
+    lblTitel_->setzeText(name.isEmpty() ? anwendungsTitel() : name);
     zeigeQrCode();
 }
 
@@ -381,6 +395,7 @@ void BeamerAnsicht::zeigeUhr() {
     lblUhr_->setText(zustand == Rundenuhr::Zustand::Abgelaufen
                          ? QStringLiteral("Zeit abgelaufen")
                          : Rundenuhr::alsText(uhr_.restSekunden()));
+    passeUhrAn();
     const bool warnung = uhr_.warnung();
     if (lblUhr_->autoFillBackground() == warnung) return;
     QPalette farben = palette();
@@ -390,4 +405,15 @@ void BeamerAnsicht::zeigeUhr() {
     }
     lblUhr_->setPalette(farben);
     lblUhr_->setAutoFillBackground(warnung);
+}
+
+void BeamerAnsicht::passeUhrAn() {
+    QFont schrift = lblUhr_->font();
+    schrift.setBold(true);
+    const int groesste = std::max(8, height() / UHR_TEILER);
+    schrift.setPixelSize(groesste);
+    const int breite = QFontMetrics(schrift).horizontalAdvance(lblUhr_->text());
+    const int platz = width() / UHR_BREITENTEILER;
+    if (breite > platz) schrift.setPixelSize(std::max(8, int(qint64(groesste) * platz / breite)));
+    if (schrift != lblUhr_->font()) lblUhr_->setFont(schrift);
 }

@@ -2,9 +2,10 @@
 #pragma once
 // The projector view `frmBeamer`: a window of its own for a projector or a second screen, in
 // type large enough for the back of the room. It shows the tournament's name, the round the main
-// window shows, the seating by name and the standings as the player grid shows them (in turns or
-// one of them), the round clock and the QR code of the results page's address. Lists that do not
-// fit turn their pages by themselves.
+// window shows, the seating by name and the current standings (in turns or one of them), the
+// round clock and the QR code of the results page's address. Lists that do not fit turn their
+// pages by themselves. Whatever the name or the clock says, the view fits its screen: the title
+// shrinks and is cut, the clock and the QR code never are.
 //
 // It reads the records it is given whenever it is told to update, and only while it is shown;
 // showing it brings it up to date.
@@ -21,7 +22,7 @@ class QScreen;
 class QStackedWidget;
 class QrFeld;
 class Rundenuhr;
-class SpielerTabellenModell;
+class SchrumpfendeBeschriftung;
 
 class BeamerAnsicht : public QWidget {
     Q_OBJECT
@@ -34,9 +35,9 @@ public:
     static constexpr int SEITE_SEKUNDEN = 8;
     static constexpr int STANDARD_WECHSEL_SEKUNDEN = 30;
 
-    // The standings are the rows of `spielerModell` (the player grid's model), in its order.
-    BeamerAnsicht(const Turnier& turnier, const Optionen& optionen,
-                  const SpielerTabellenModell& spielerModell, const Rundenuhr& uhr,
+    // The standings are those of `turnier` ranked afresh (aktuellerStand), as the printed
+    // standings have them.
+    BeamerAnsicht(const Turnier& turnier, const Optionen& optionen, const Rundenuhr& uhr,
                   QWidget* eltern = nullptr);
 
     // Shown full screen, on a screen other than `hauptschirm` (the main window's) when there is
@@ -77,12 +78,14 @@ private:
     void zeigeSeitenzahl();
     void zeigeOptionen();
     void zeigeQrCode();
+    // The clock's type: a ninth of the height, smaller where its text would take more than half
+    // the width.
+    void passeUhrAn();
     void schalteVollbild();
     void verlasseVollbild();
 
     const Turnier& turnier_;
     const Optionen& optionen_;
-    const SpielerTabellenModell& spielerModell_;
     const Rundenuhr& uhr_;
 
     Anzeige anzeige_ = Anzeige::Wechseln;
@@ -93,7 +96,7 @@ private:
     int sitzplanRunde_ = 0;
     QString qrAdresse_;
 
-    QLabel* lblTitel_ = nullptr;
+    SchrumpfendeBeschriftung* lblTitel_ = nullptr;
     QLabel* lblRunde_ = nullptr;
     QLabel* lblUhr_ = nullptr;
     QLabel* lblTeil_ = nullptr;

@@ -59,8 +59,7 @@ Form1Beamer::Form1Beamer(const Turnier& turnier, const Optionen& optionen,
 Form1Beamer::~Form1Beamer() = default;
 
 void Form1Beamer::oeffneAnsicht() {
-    if (!ansicht_)
-        ansicht_ = std::make_unique<BeamerAnsicht>(turnier_, optionen_, spielerModell_, uhr_);
+    if (!ansicht_) ansicht_ = std::make_unique<BeamerAnsicht>(turnier_, optionen_, uhr_);
     ansicht_->zeige(fenster_->screen());
 }
 

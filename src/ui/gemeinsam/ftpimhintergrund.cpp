@@ -7,7 +7,9 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QThread>
 #include <memory>
 
@@ -45,10 +47,37 @@ auto imHintergrund(QWidget* eltern, Schritt schritt) {
     return ergebnis;
 }
 
+// The status bar of the main window that `fenster` is or belongs to (the options dialog and the
+// series window are its children); null when there is none.
+QStatusBar* statusleiste(QWidget* fenster) {
+    for (QWidget* w = fenster; w; w = w->parentWidget())
+        if (auto* haupt = qobject_cast<QMainWindow*>(w)) return haupt->statusBar();
+    return nullptr;
+}
+
+// The status bar's message after a login without encryption, shown for a minute.
+QString unverschluesseltHinweis() {
+    return QStringLiteral(
+        "Achtung: Der Server bietet keine Verschlüsselung an, das Passwort "
+        "wurde unverschlüsselt übertragen.");
+}
+constexpr int HINWEIS_MS = 60'000;
+
 }  // namespace
 
 bool FtpImHintergrund::verbinden(const FtpZugang& zugang) {
-    return imHintergrund(eltern_, [&] { return verbindung_.verbinden(zugang); });
+    const bool verbunden = imHintergrund(eltern_, [&] { return verbindung_.verbinden(zugang); });
+    zeigeVerschluesselung();
+    return verbunden;
+}
+
+void FtpImHintergrund::zeigeVerschluesselung() const {
+    QStatusBar* leiste = statusleiste(eltern_);
+    if (!leiste) return;
+    if (verbindung_.passwortUnverschluesselt())
+        leiste->showMessage(unverschluesseltHinweis(), HINWEIS_MS);
+    else if (leiste->currentMessage() == unverschluesseltHinweis())
+        leiste->clearMessage();
 }
 
 int FtpImHintergrund::wechsleVerzeichnis(const QString& ordner) {

@@ -3,7 +3,8 @@
 // Runs the steps of an FTP connection off the user-interface thread. While a step runs, a modal
 // busy indicator shows that the program works and keeps the director from changing the
 // tournament, and the event loop keeps the windows painted. The steps still run one after the
-// other, and no indicator stands over the messages between them.
+// other, and no indicator stands over the messages between them. A login that sent the password
+// unencrypted is told in the status bar of the main window the indicator's window belongs to.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
@@ -21,11 +22,18 @@ public:
     bool verbinden(const FtpZugang& zugang) override;
     int statusCode() const override { return verbindung_.statusCode(); }
     QString statusText() const override { return verbindung_.statusText(); }
+    bool passwortUnverschluesselt() const override {
+        return verbindung_.passwortUnverschluesselt();
+    }
     int wechsleVerzeichnis(const QString& ordner) override;
     int ladeHoch(const QString& serverDatei, const QString& lokalerPfad) override;
     void beenden() override;
 
 private:
+    // Warns in the status bar when the password went out unencrypted; a later connect that sent
+    // none in the clear takes the warning back.
+    void zeigeVerschluesselung() const;
+
     FtpVerbindung& verbindung_;
     QWidget* eltern_;
 };

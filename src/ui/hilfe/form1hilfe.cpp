@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QtGlobal>
@@ -63,6 +64,8 @@ void Form1Hilfe::zeigeKurzanleitung() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser);
         kurzanleitung_->resize(720, 640);
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), kurzanleitung_), &QShortcut::activated,
+                kurzanleitung_, &QWidget::close);
     }
     kurzanleitung_->show();
     kurzanleitung_->raise();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu "Hilfe" of the main window, last in the menu bar: "Kurzanleitung" shows the short
-// guide (kurzanleitung.html, a resource of the program) in a window of its own, "Über Kabri"
-// the version, the licence and the libraries the program uses.
+// guide (kurzanleitung.html, a resource of the program) in a window of its own, which Esc closes;
+// "Über Kabri" the version, the licence and the libraries the program uses.
 
 #include <QObject>
 #include <QString>
