@@ -73,7 +73,7 @@ bool schreibfehler(const QString& grund, QString* fehler) {
 }
 
 // Reads the first line or the rest in small pieces and stops one byte past the limit, so that
-// neither a huge line nor a device without a size (a pipe, /dev/zero) is read on.
+// neither a huge line nor a file that grows while it is read is read on.
 QByteArray leseBisZurGrenze(QFile& datei, qint64 schonGelesen, bool nurEineZeile) {
     constexpr qint64 kStueck = 64 * 1024;
     QByteArray gelesen;
@@ -175,7 +175,9 @@ bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* 
 
 std::optional<QByteArray> leseDateiBytes(const QString& pfad) {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > GROESSTE_TEXTDATEI) return std::nullopt;
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly) ||
+        datei.size() > GROESSTE_TEXTDATEI)
+        return std::nullopt;
     QByteArray inhalt = leseBisZurGrenze(datei, 0, false);
     if (datei.error() != QFileDevice::NoError || inhalt.size() > GROESSTE_TEXTDATEI)
         return std::nullopt;
@@ -196,7 +198,9 @@ std::optional<QStringList> leseZeilen(const QString& pfad,
         return text;
     };
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return fehlschlag(Lesefehler::NichtLesbar, fehler);
+    // Opening a named pipe would wait for a writer, maybe for ever.
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
+        return fehlschlag(Lesefehler::NichtLesbar, fehler);
     if (datei.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
     QByteArray inhalt = leseBisZurGrenze(datei, 0, true);
     if (inhalt.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files of the program: Windows-1252 bytes, one line per value, CR LF line ends.
-// Writes replace the file atomically, so a failed write leaves the previous file intact.
+// Writes replace the file atomically, so a failed write leaves the previous file intact. Reads
+// take regular files only: a named pipe or a device is never opened, so a read never waits for a
+// writer.
 
 #include <QByteArray>
 #include <QString>

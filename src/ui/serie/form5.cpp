@@ -2,6 +2,7 @@
 #include "ui/serie/form5.h"
 
 #include "core/zahlen.h"
+#include "files/meldungsliste.h"
 #include "files/seriendatei.h"
 #include "files/serienevents.h"
 #include "ui/serie/serientabellenmodell.h"
@@ -50,7 +51,7 @@ QList<double> platzpunkte(const QString& text) {
     QList<double> punkte;
     for (const QString& teil : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const auto wert = leseZahl(teil);
-        if (wert) punkte << *wert;
+        if (wert && istSerienPlatzpunkteWert(*wert)) punkte << *wert;
     }
     return punkte;
 }
@@ -300,7 +301,8 @@ void Form5::fuegeHinzu(const QStringList& dateien) {
     zeigeTurniere();
     aktualisiere();
     if (!meldungen.isEmpty())
-        dialoge_.meldung(QStringLiteral("Nicht hinzugefügt:\n") + meldungen.join(QLatin1Char('\n')),
+        dialoge_.meldung(QStringLiteral("Nicht hinzugefügt:\n") +
+                             gekuerzteListe(meldungen).join(QLatin1Char('\n')),
                          Symbol::Warnung);
 }
 
