@@ -141,6 +141,7 @@ QMap<QString, Schreiber> schreiberListe() {
     return liste;
 }
 
+#ifdef Q_OS_LINUX
 // The files of a program folder and of its "Data", relative to it.
 QStringList dateienIn(const QString& ordner) {
     const QDir dir(ordner);
@@ -149,6 +150,7 @@ QStringList dateienIn(const QString& ordner) {
         dateien << QStringLiteral("Data/") + name;
     return dateien;
 }
+#endif
 
 }  // namespace
 
