@@ -129,6 +129,7 @@ bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString*
                          Leserecht recht) {
     const QString ziel = ersetzteDatei(pfad);
     const QFileInfo bisher(ziel);
+    if (bisher.isDir()) return schreibfehler(QStringLiteral("Dort steht ein Ordner."), fehler);
     if (bisher.exists() && !bisher.isWritable())
         return schreibfehler(QStringLiteral("Die Datei ist schreibgeschützt."), fehler);
     QFile kopie;
