@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/anwendung.h"
+#include "app/ordnersperre.h"
 #include "core/programmordnerwahl.h"
 #include "core/zufall.h"
+#include "ui/gemeinsam/qtdialoge.h"
 #include "ui/hauptfenster/form1.h"
 
 #include <QApplication>
@@ -16,6 +18,12 @@ int main(int argc, char** argv) {
     const QString exeOrdner = QCoreApplication::applicationDirPath();
     Programmordner ordner = waehleProgrammordner(
         exeOrdner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Before anything reads or writes the folder's files.
+    const OrdnerSperre sperre(ordner.ordner());
+    if (sperre.belegt()) {
+        QtDialoge(nullptr).meldung(sperre.meldung(), Symbol::Warnung, QString());
+        return 1;
+    }
     const bool imBenutzerordner = ordner.ordner() != exeOrdner;
     Form1 fenster(ordner, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     // Only an installed program tells where its files are; beside the executable they are found.

@@ -107,7 +107,8 @@ std::optional<IniInhalt> ladeIni(const QString& datei) {
 }
 
 bool speichereIni(const QString& datei, const IniInhalt& inhalt) {
-    return schreibeTextdatei(datei, inhalt.zeilen());
+    // "Kabri.ini" holds the FTP password, scrambled but not encrypted.
+    return schreibeTextdatei(datei, inhalt.zeilen(), nullptr, Leserecht::NurBesitzer);
 }
 
 QString iniLesen(const QString& abschnitt, const QString& schluessel, const QString& vorgabe,

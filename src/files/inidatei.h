@@ -52,7 +52,8 @@ constexpr qint64 GROESSTE_INIDATEI = 64 * 1024;
 // The file's lines; empty when the file does not exist, nullopt when it exists but cannot be read
 // or is larger than GROESSTE_INIDATEI.
 std::optional<IniInhalt> ladeIni(const QString& datei);
-// Replaces the file atomically; false when it cannot be written.
+// Replaces the file atomically, readable by its owner alone where the system allows; false when
+// it cannot be written.
 bool speichereIni(const QString& datei, const IniInhalt& inhalt);
 
 // One key per file access, for callers that need a single value.

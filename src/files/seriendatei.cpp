@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/seriendatei.h"
 
+#include "files/meldungsliste.h"
 #include "files/tabzeile.h"
 #include "files/textdatei.h"
 
@@ -12,7 +13,9 @@
 namespace {
 
 const QString kMarker = QStringLiteral("Kabri-Serienwertung");
-const QString kVersion = QStringLiteral("1");
+const QString kVersion = QStringLiteral("2");
+// Written before the end line; opened without one.
+const QString kVersionOhneEnde = QStringLiteral("1");
 const QChar kTab = QLatin1Char('\t');
 
 const QString kTitel = QStringLiteral("Titel");
@@ -22,6 +25,7 @@ const QString kBesteAus = QStringLiteral("BesteAus");
 const QString kMindestens = QStringLiteral("Mindestens");
 const QString kTurnier = QStringLiteral("Turnier");
 const QString kAlias = QStringLiteral("Alias");
+const QString kEnde = QStringLiteral("Ende");
 
 const QString kDatumFormat = QStringLiteral("yyyy-MM-dd");
 const QString kZeitFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
@@ -72,7 +76,7 @@ bool leseZeile(const QStringList& felder, Serie& serie, QSet<QString>& gesehen,
         for (int i = 1; i < n; ++i) {
             if (n == 2 && felder[1].isEmpty()) break;
             const auto wert = leseZahl(felder[i]);
-            if (!wert) return false;
+            if (!wert || !istSerienPlatzpunkteWert(*wert)) return false;
             serie.regeln.platzpunkte << *wert;
         }
     } else if (art == kBesteAus && n == 2) {
@@ -110,27 +114,70 @@ bool leseZeile(const QStringList& felder, Serie& serie, QSet<QString>& gesehen,
     return true;
 }
 
-QString leseSerie(Serie& serie, const QString& pfad) {
-    const QString ersteZeile = kMarker + kTab + kVersion;
+QString pfadText(const QString& pfad) {
+    return QDir::toNativeSeparators(pfad);
+}
+
+// Every event file once, the first place it stands at; the files dropped go to `doppelt`.
+void entferneDoppelteEvents(QList<SerienEvent>& events, QStringList& doppelt) {
+    QSet<QString> gesehen;
+    QList<SerienEvent> einmal;
+    einmal.reserve(events.size());
+    for (const SerienEvent& e : events) {
+        const QString schluessel = eventDateiSchluessel(e.datei);
+        if (gesehen.contains(schluessel)) {
+            doppelt << pfadText(e.datei);
+            continue;
+        }
+        gesehen.insert(schluessel);
+        einmal << e;
+    }
+    events = einmal;
+}
+
+// The message why the file cannot be read; "" when `serie` holds it. Events listed again go to
+// `doppelt`.
+QString leseSerie(Serie& serie, const QString& pfad, QStringList& doppelt) {
+    const QString kopf = kMarker + kTab + kVersion;
+    const QString alterKopf = kMarker + kTab + kVersionOhneEnde;
     Lesefehler fehler = Lesefehler::NichtLesbar;
     const auto zeilen = leseUtf8Textdatei(
-        pfad, [&](const QString& zeile) { return zeile == ersteZeile; }, &fehler);
+        pfad, [&](const QString& zeile) { return zeile == kopf || zeile == alterKopf; }, &fehler);
     if (!zeilen) {
         return fehler == Lesefehler::FalschesFormat
                    ? QStringLiteral("Die Datei ist keine Serienwertung von Kabri:\n") +
-                         QDir::toNativeSeparators(pfad)
+                         pfadText(pfad)
                    : QStringLiteral("Die Serienwertung konnte nicht geöffnet werden:\n") +
-                         QDir::toNativeSeparators(pfad);
+                         pfadText(pfad);
     }
+    const QString unvollstaendig =
+        QStringLiteral("Die Serienwertung ist nicht vollständig, ihr Ende fehlt:\n") +
+        pfadText(pfad);
+    const bool mitEnde = zeilen->first() == kopf;
     Serie gelesen;
     QSet<QString> gesehen;
     const QDir ordner = QFileInfo(pfad).absoluteDir();
+    int ende = -1;
     for (int i = 1; i < zeilen->size(); ++i) {
         if (zeilen->at(i).isEmpty()) continue;
-        const auto felder = tabFelder(zeilen->at(i));
-        if (!felder || !leseZeile(*felder, gelesen, gesehen, ordner))
-            return zeileUngueltig(i + 1, pfad);
+        if (ende >= 0) return zeileUngueltig(i + 1, pfad);  // nothing follows the end
+        const auto gelesenFelder = tabFelder(zeilen->at(i));
+        if (!gelesenFelder) return zeileUngueltig(i + 1, pfad);
+        const QStringList& felder = *gelesenFelder;
+        if (mitEnde && felder[0] == kEnde) {
+            // A file cut inside its last line may end in a shorter count.
+            if (felder.size() != 2 || felder[1] != QString::number(i)) return unvollstaendig;
+            ende = i;
+            continue;
+        }
+        if (!leseZeile(felder, gelesen, gesehen, ordner)) return zeileUngueltig(i + 1, pfad);
+        if (gelesen.aliase.size() > SERIEN_ALIASE_MAX)
+            return QStringLiteral("Die Serienwertung hat mehr als %1 Schreibweisen:\n")
+                       .arg(SERIEN_ALIASE_MAX) +
+                   pfadText(pfad);
     }
+    if (mitEnde && ende < 0) return unvollstaendig;
+    entferneDoppelteEvents(gelesen.events, doppelt);
     serie = gelesen;
     return QString();
 }
@@ -154,19 +201,39 @@ QStringList serienZeilen(const Serie& serie, const QString& pfad) {
              QString::number(e.groesse),
              e.geaendert.isValid() ? e.geaendert.toUTC().toString(kZeitFormat) : QString()});
     for (const SerienAlias& a : serie.aliase) zeilen << tabZeile({kAlias, a.first, a.second});
+    zeilen << tabZeile({kEnde, QString::number(zeilen.size())});
     return zeilen;
 }
 
 bool speichereSerie(const Serie& serie, const QString& pfad, Dialoge& dialoge) {
     if (schreibeUtf8Textdatei(pfad, serienZeilen(serie, pfad))) return true;
     dialoge.meldung(QStringLiteral("Die Serienwertung konnte nicht gespeichert werden:\n") +
-                    QDir::toNativeSeparators(pfad));
+                    pfadText(pfad));
     return false;
 }
 
 bool ladeSerie(Serie& serie, const QString& pfad, Dialoge& dialoge) {
-    const QString fehler = leseSerie(serie, pfad);
-    if (fehler.isEmpty()) return true;
-    dialoge.meldung(fehler);
-    return false;
+    QStringList doppelt;
+    const QString fehler = leseSerie(serie, pfad, doppelt);
+    if (!fehler.isEmpty()) {
+        dialoge.meldung(fehler);
+        return false;
+    }
+    if (!doppelt.isEmpty())
+        dialoge.meldung(
+            QStringLiteral("Diese Turniere standen mehrfach in der Serienwertung und zählen je "
+                           "einmal:\n") +
+                gekuerzteListe(doppelt).join(QLatin1Char('\n')),
+            Symbol::Warnung);
+    return true;
+}
+
+QString eventDateiSchluessel(const QString& datei) {
+    const QString echt = QFileInfo(datei).canonicalFilePath();
+    const QString pfad = echt.isEmpty() ? QDir::cleanPath(datei) : echt;
+#ifdef Q_OS_WIN
+    return pfad.toCaseFolded();
+#else
+    return pfad;
+#endif
 }

@@ -6,7 +6,7 @@
 // return, "\\" backslash. Numbers use "." as decimal point, dates are YYYY-MM-DD, times
 // YYYY-MM-DDTHH:MM:SS (UTC).
 //
-//   Kabri-Serienwertung<TAB>1              first line, the marker and the format's version
+//   Kabri-Serienwertung<TAB>2              first line, the marker and the format's version
 //   Titel<TAB>text
 //   Wertung<TAB>Moduspunkte | Platztabelle | SpielerzahlMinusPlatz
 //   Platzpunkte<TAB>25<TAB>20<TAB>16 ...     points of place 1, 2, 3, ... (may be empty)
@@ -16,9 +16,13 @@
 //                                          the file relative to the series file's folder, the
 //                                          date may be empty, size -1 and time empty when unknown
 //   Alias<TAB>schreibweise<TAB>name        one line per alias
+//   Ende<TAB>n                             last line; n is the number of lines before it
 //
 // Every kind but Turnier and Alias stands at most once; lines of other kinds, a wrong number of
-// fields or a value out of its form refuse the file.
+// fields or a value out of its form (place points beyond SERIEN_PLATZPUNKTE_MAX included) refuse
+// the file, and so do more than SERIEN_ALIASE_MAX aliases. A file without its end line, or with a
+// count that does not fit, was cut off and is refused. A file of version 1, written before the
+// end line, has none and opens as it is. The same event file listed twice counts once.
 
 #include "core/dialoge.h"
 #include "results/serienwertung.h"
@@ -36,5 +40,10 @@ QStringList serienZeilen(const Serie& serie, const QString& pfad);
 bool speichereSerie(const Serie& serie, const QString& pfad, Dialoge& dialoge);
 
 // Reads the file into `serie` (event files as absolute paths). The file is read whole before
-// `serie` changes; on failure the director gets the message and `serie` is left as it was.
+// `serie` changes; on failure the director gets the message and `serie` is left as it was. An
+// event listed again is dropped, and the director is told which.
 bool ladeSerie(Serie& serie, const QString& pfad, Dialoge& dialoge);
+
+// What tells two event files apart: the file a path leads to (links followed), without regard to
+// case where the file system ignores it.
+QString eventDateiSchluessel(const QString& datei);

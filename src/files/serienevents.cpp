@@ -2,6 +2,7 @@
 #include "files/serienevents.h"
 
 #include "core/turnier.h"
+#include "files/meldungsliste.h"
 #include "files/speicherdatei.h"
 #include "results/rangliste.h"
 
@@ -70,5 +71,6 @@ GeleseneSerie leseSerienEvents(Serie& serie) {
     GeleseneSerie gelesen;
     gelesen.ergebnisse.reserve(serie.events.size());
     for (SerienEvent& e : serie.events) gelesen.ergebnisse << leseSerienEvent(e, gelesen.meldungen);
+    gelesen.meldungen = gekuerzteListe(gelesen.meldungen);
     return gelesen;
 }

@@ -22,7 +22,8 @@ GelesenesEvent leseEvent(const QString& pfad);
 struct GeleseneSerie {
     QList<std::optional<EventErgebnis>> ergebnisse;  // one per event, nullopt when not read
     // One line per event that is missing, unreadable or changed since the series last read it,
-    // each with the event's title and file.
+    // each with the event's title and file; more than a few are cut to the first ones and their
+    // count (gekuerzteListe).
     QStringList meldungen;
 };
 

@@ -2,6 +2,7 @@
 #include "files/serienregeltexte.h"
 
 #include "core/zahlen.h"
+#include "results/serienwertung.h"
 
 #include <QStringList>
 
@@ -15,7 +16,8 @@ const QChar kAliasZeichen = QLatin1Char('=');
 QList<double> lesePlatzpunkte(const QString& text) {
     QList<double> punkte;
     for (const QString& teil : text.split(kTrenner, Qt::SkipEmptyParts))
-        if (const auto wert = leseZahl(teil)) punkte << *wert;
+        if (const auto wert = leseZahl(teil); wert && istSerienPlatzpunkteWert(*wert))
+            punkte << *wert;
     return punkte;
 }
 

@@ -2,11 +2,12 @@
 #include "files/textdatei.h"
 
 #include "core/windows1252.h"
+#include "files/dateisystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QThread>
 
@@ -23,38 +24,56 @@ char zuByte(char16_t zeichen) {
     return '?';
 }
 
-// QSaveFile links the finished copy as "<file>.<six random letters>" and renames it over the file;
-// a process killed between the two steps leaves that copy behind. The letters are of both cases at
-// random, which tells such a copy from one a person named (".backup", ".Backup", ".BACKUP").
-bool istZufallsendung(const QString& endung) {
-    if (endung.size() != 6) return false;
-    bool klein = false, gross = false;
-    for (const QChar c : endung) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            klein = true;
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            gross = true;
-        else
-            return false;
-    }
-    const bool wortMitGrossemAnfang =
-        endung.at(0).isUpper() && endung.mid(1) == endung.mid(1).toLower();
-    return klein && gross && !wortMitGrossemAnfang;
-}
-
-// Removes such copies of files of the same kind (same ending) from the folder just written.
+// Removes the copies that killed writes of files of the same kind (same ending) left in the
+// folder just written.
 void entferneAbgebrocheneKopien(const QString& pfad) {
     const QFileInfo ziel(pfad);
     QDir ordner = ziel.dir();
-    const QString muster = ziel.suffix().isEmpty()
-                               ? ziel.fileName() + QStringLiteral(".??????")
-                               : QStringLiteral("*.%1.??????").arg(ziel.suffix());
+    const QString muster =
+        (ziel.suffix().isEmpty() ? ziel.fileName() : QStringLiteral("*.") + ziel.suffix()) +
+        UNFERTIG_MARKE + QLatin1Char('*');
     for (const QString& name : ordner.entryList({muster}, QDir::Files | QDir::Hidden))
-        if (istZufallsendung(name.right(6))) ordner.remove(name);
+        ordner.remove(name);
+}
+
+// The file a write replaces: a symbolic link is followed to the file it names.
+QString ersetzteDatei(const QString& pfad) {
+    QFileInfo info(pfad);
+    for (int tiefe = 0; info.isSymLink() && tiefe < 40; ++tiefe) info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// Creates the copy under a name no file has yet. The letters come from the system's random
+// source, which two processes never share (a forked child would repeat a seeded generator).
+bool oeffneNeueKopie(QFile& kopie, const QString& ziel, Leserecht recht) {
+    constexpr quint32 kNamen = 36U * 36 * 36 * 36 * 36 * 36;  // six letters or digits
+    for (int versuch = 0; versuch < 16; ++versuch) {
+        const quint32 zahl = QRandomGenerator::system()->bounded(kNamen);
+        const QString name =
+            ziel + UNFERTIG_MARKE + QString::number(zahl, 36).rightJustified(6, QLatin1Char('0'));
+        kopie.setFileName(name);
+        constexpr QIODevice::OpenMode kNeu = QIODevice::WriteOnly | QIODevice::NewOnly;
+#ifdef Q_OS_UNIX
+        const bool offen = recht == Leserecht::NurBesitzer
+                               ? kopie.open(kNeu, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                               : kopie.open(kNeu);
+#else
+        Q_UNUSED(recht);
+        const bool offen = kopie.open(kNeu);
+#endif
+        if (offen) return true;
+        if (!QFileInfo::exists(name)) return false;  // not a name taken: the folder refuses
+    }
+    return false;
+}
+
+bool schreibfehler(const QString& grund, QString* fehler) {
+    if (fehler) *fehler = grund;
+    return false;
 }
 
 // Reads the first line or the rest in small pieces and stops one byte past the limit, so that
-// neither a huge line nor a device without a size (a pipe, /dev/zero) is read on.
+// neither a huge line nor a file that grows while it is read is read on.
 QByteArray leseBisZurGrenze(QFile& datei, qint64 schonGelesen, bool nurEineZeile) {
     constexpr qint64 kStueck = 64 * 1024;
     QByteArray gelesen;
@@ -106,27 +125,44 @@ QString ausWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
+bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler,
+                         Leserecht recht) {
+    const QString ziel = ersetzteDatei(pfad);
+    const QFileInfo bisher(ziel);
+    if (bisher.isDir()) return schreibfehler(QStringLiteral("Dort steht ein Ordner."), fehler);
+    if (bisher.exists() && !bisher.isWritable())
+        return schreibfehler(QStringLiteral("Die Datei ist schreibgeschützt."), fehler);
+    QFile kopie;
+    if (!oeffneNeueKopie(kopie, ziel, recht)) return schreibfehler(kopie.errorString(), fehler);
+    // Qt keeps a small write in its buffer: a full disk shows only when the buffer is flushed.
+    const bool ganz =
+        kopie.write(inhalt) == inhalt.size() && kopie.flush() && bringeAufPlatte(kopie);
+    kopie.close();
+    if (!ganz) {
+        const QString grund = kopie.errorString();
+        kopie.remove();
+        return schreibfehler(grund, fehler);
+    }
+    if (bisher.exists() && recht == Leserecht::Ueblich) kopie.setPermissions(bisher.permissions());
     // Windows refuses to rename over a file that another program holds open for a moment (a
-    // virus scanner or backup tool reading it, another reader of the recovery copy): such a write
-    // is tried again a few times, 200 ms in all, before it counts as failed.
+    // virus scanner or backup tool reading it, another reader of the recovery copy): the rename
+    // is tried again a few times, 200 ms in all, before the write counts as failed.
     constexpr int kVersuche = 5;
     for (int versuch = 1;; ++versuch) {
-        QSaveFile datei(pfad);
-        if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() &&
-            datei.commit()) {
-            entferneAbgebrocheneKopien(pfad);
-            return true;
-        }
-        if (datei.error() != QFileDevice::RenameError || versuch == kVersuche) {
-            if (fehler) *fehler = datei.errorString();
-            return false;
+        QString grund;
+        if (ersetzeDatei(kopie.fileName(), ziel, grund)) break;
+        if (versuch == kVersuche) {
+            kopie.remove();
+            return schreibfehler(grund, fehler);
         }
         QThread::msleep(20UL * versuch);
     }
+    entferneAbgebrocheneKopien(ziel);
+    return true;
 }
 
-bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler,
+                       Leserecht recht) {
     qsizetype groesse = 0;
     for (const QString& zeile : zeilen) groesse += zeile.size() + 2;
     QByteArray inhalt;
@@ -135,12 +171,14 @@ bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* 
         haengeWindows1252An(inhalt, zeile);
         inhalt.append("\r\n", 2);
     }
-    return schreibeDateiAtomar(pfad, inhalt, fehler);
+    return schreibeDateiAtomar(pfad, inhalt, fehler, recht);
 }
 
 std::optional<QByteArray> leseDateiBytes(const QString& pfad) {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > GROESSTE_TEXTDATEI) return std::nullopt;
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly) ||
+        datei.size() > GROESSTE_TEXTDATEI)
+        return std::nullopt;
     QByteArray inhalt = leseBisZurGrenze(datei, 0, false);
     if (datei.error() != QFileDevice::NoError || inhalt.size() > GROESSTE_TEXTDATEI)
         return std::nullopt;
@@ -161,7 +199,9 @@ std::optional<QStringList> leseZeilen(const QString& pfad,
         return text;
     };
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return fehlschlag(Lesefehler::NichtLesbar, fehler);
+    // Opening a named pipe would wait for a writer, maybe for ever.
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
+        return fehlschlag(Lesefehler::NichtLesbar, fehler);
     if (datei.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);
     QByteArray inhalt = leseBisZurGrenze(datei, 0, true);
     if (inhalt.size() > GROESSTE_TEXTDATEI) return fehlschlag(Lesefehler::FalschesFormat, fehler);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files of the program: Windows-1252 bytes, one line per value, CR LF line ends.
-// Writes replace the file atomically, so a failed write leaves the previous file intact.
+// Writes replace the file atomically, so a failed write leaves the previous file intact. Reads
+// take regular files only: a named pipe or a device is never opened, so a read never waits for a
+// writer.
 
 #include <QByteArray>
 #include <QString>
@@ -15,11 +17,26 @@ QByteArray zuWindows1252(const QString& text);
 void haengeWindows1252An(QByteArray& bytes, QStringView text);
 QString ausWindows1252(const QByteArray& bytes);
 
-// Replaces a file with these bytes atomically. On failure returns false and, if asked, the
-// reason; the previous file stays as it was.
-bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+// Who may read a file the program writes: whoever the system lets by default, or its owner alone
+// (a file holding a password; where the system has such rights, so not on Windows, where the
+// folder's rights hold).
+enum class Leserecht { Ueblich, NurBesitzer };
+
+// A write goes into a copy "<file><UNFERTIG_MARKE><six letters or digits>" beside the file, which
+// is brought to the disk whole and then renamed over the file. A copy left by a killed program
+// carries the marker, which no other file has; the next write of a file of the same kind (same
+// ending) into the folder removes every such copy of that kind.
+inline const QString UNFERTIG_MARKE = QStringLiteral(".kabri-unfertig-");
+
+// Replaces a file with these bytes atomically. On failure (a full disk included) returns false
+// and, if asked, the reason; the previous file stays as it was and no copy is left. A symbolic
+// link is followed to the file it names; a write-protected file is not replaced. A replaced file
+// keeps its rights, unless `recht` asks for the owner alone.
+bool schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
+                         Leserecht recht = Leserecht::Ueblich);
 // Writes every line followed by CR LF. On failure returns false and, if asked, the reason.
-bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr);
+bool schreibeTextdatei(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
+                       Leserecht recht = Leserecht::Ueblich);
 // No file of the program comes near this size (a full tournament is about 70 KB); a larger file is
 // refused unread, so a wrong file picked by mistake costs neither time nor memory.
 constexpr qint64 GROESSTE_TEXTDATEI = 10 * 1024 * 1024;

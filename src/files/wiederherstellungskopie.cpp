@@ -3,6 +3,8 @@
 
 #include "files/speicherdatei.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString wiederherstellungsPfad(const Programmordner& ordner) {
@@ -19,6 +21,19 @@ std::optional<OffeneKopie> offeneKopie(const QString& pfad) {
     const auto turnier = leseTurnier(pfad);
     if (!turnier || turnier->spielerAnzahl < 1) return std::nullopt;
     return OffeneKopie{datei.lastModified(), turnier->gespielteRunden};
+}
+
+std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const QDateTime& zeit) {
+    const QFileInfo datei(pfad);
+    if (!datei.isFile() || datei.size() == 0 || leseTurnier(pfad)) return std::nullopt;
+    const QString stamm = datei.completeBaseName() + QLatin1Char(' ') +
+                          zeit.toString(QStringLiteral("yyyy-MM-dd HHmm"));
+    const QString endung = QLatin1Char('.') + datei.suffix();
+    QString neu = datei.dir().filePath(stamm + endung);
+    for (int n = 2; QFileInfo::exists(neu); ++n)
+        neu = datei.dir().filePath(stamm + QStringLiteral(" (%1)").arg(n) + endung);
+    if (!QFile::rename(pfad, neu)) return std::nullopt;
+    return neu;
 }
 
 QString wiederherstellungsFrage(const OffeneKopie& kopie) {

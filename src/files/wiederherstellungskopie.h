@@ -26,6 +26,12 @@ struct OffeneKopie {
 };
 // The copy at pfad, when it is a whole save file holding at least one player.
 std::optional<OffeneKopie> offeneKopie(const QString& pfad);
+// A copy at pfad that is no whole save file (junk, cut off, written by a newer program) would be
+// overwritten by the next copy: it is moved aside in its folder under its name and the time given,
+// "Wiederherstellung 2026-12-13 1830.bak" (" (2)", " (3)", ... when that name is taken). Returns
+// the new path; nullopt when nothing was moved: no file, an empty one (it holds nothing to keep),
+// a whole save file, or a move the folder refused.
+std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const QDateTime& zeit);
 // "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am 13.12.2026, 10:35, Runde
 // 3). Wiederherstellen?"
 QString wiederherstellungsFrage(const OffeneKopie& kopie);

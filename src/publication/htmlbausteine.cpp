@@ -3,6 +3,7 @@
 
 #include "publication/htmlbausteine.h"
 
+#include "core/homepagelink.h"
 #include "core/uhr.h"
 #include "files/textdatei.h"
 #include "version.h"
@@ -31,7 +32,8 @@ void htmlKopf(HtmlText& z, const QString& titel, const HtmlOptionen& o) {
     z << QStringLiteral("<html>") << QStringLiteral("<head>")
       << QStringLiteral("<title>") + name + QStringLiteral("</title>") << QStringLiteral("</head>")
       << QStringLiteral("<body bgcolor = \"#") + html(o.farbDefHTML) + QStringLiteral("\">");
-    if (o.homepageLink.isEmpty())
+    // Only an http, https or relative address becomes a link; a script address never does.
+    if (!istErlaubterHomepageLink(o.homepageLink))
         z << QStringLiteral("<center><H1>") + name + QStringLiteral("</H1></center><br><br>");
     else
         z << QStringLiteral("<center><H1><a href=\"") + html(o.homepageLink) +

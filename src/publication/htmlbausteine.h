@@ -25,7 +25,8 @@ private:
 QString html(const QString& text);
 // A centred cell, tag "th" or "td", of HTML that is already escaped.
 QString htmlZelle(const QString& tag, const QString& inhalt);
-// "<html>" up to the heading: the title (escaped here), the page colour, the home-page link.
+// "<html>" up to the heading: the title (escaped here), the page colour, the home-page link
+// (only an address istErlaubterHomepageLink accepts; else the heading is plain text).
 void htmlKopf(HtmlText& z, const QString& titel, const HtmlOptionen& o);
 // The time of the last update, the credit line and the end of the page.
 void htmlFuss(HtmlText& z);

@@ -11,9 +11,10 @@
 namespace {
 
 // Points are sums of doubles (a quotient bonus has many digits); compared to a millionth, so
-// the order of the additions never decides a place.
-qint64 vergleichswert(double punkte) {
-    return std::llround(punkte * 1e6);
+// the order of the additions never decides a place. Rounded as a double: an event's mode points
+// may reach 3.4e16, whose millionths no 64-bit whole number holds.
+double vergleichswert(double punkte) {
+    return std::round(punkte * 1e6);
 }
 
 auto rangSchluessel(const SerienZeile& z) {
@@ -57,30 +58,49 @@ bool einTippfehler(const QString& a, const QString& b) {
     return QStringView(kurz).mid(i + versatz) == QStringView(lang).mid(i + 1);
 }
 
-// The name every spelling counts as.
-class Namen {
-public:
-    explicit Namen(const QList<SerienAlias>& aliase) {
-        for (const SerienAlias& a : aliase)
-            if (!ziel_.contains(a.first)) ziel_.insert(a.first, a.second);
-    }
-    QString operator()(const QString& name) const {
-        QStringList weg{name};
-        QString aktuell = name;
-        for (auto it = ziel_.find(aktuell); it != ziel_.end(); it = ziel_.find(aktuell)) {
-            aktuell = *it;
-            const int ring = weg.indexOf(aktuell);
-            if (ring >= 0) return *std::min_element(weg.begin() + ring, weg.end());
-            weg << aktuell;
-        }
-        return aktuell;
-    }
-
-private:
-    QHash<QString, QString> ziel_;
-};
-
 }  // namespace
+
+bool istSerienPlatzpunkteWert(double wert) {
+    return std::abs(wert) <= SERIEN_PLATZPUNKTE_MAX;
+}
+
+SerienNamen::SerienNamen(const QList<SerienAlias>& aliase) {
+    QHash<QString, QString> ziel;
+    ziel.reserve(aliase.size());
+    for (const SerienAlias& a : aliase)
+        if (!ziel.contains(a.first)) ziel.insert(a.first, a.second);
+    name_.reserve(ziel.size());
+    // Each spelling is walked once: a walk stops at a name already worked out, at the end of its
+    // chain or where it meets itself, and gives every spelling on it the name found.
+    QStringList weg;
+    QHash<QString, int> stelleImWeg;
+    for (auto start = ziel.cbegin(); start != ziel.cend(); ++start) {
+        if (name_.contains(start.key())) continue;
+        weg.clear();
+        stelleImWeg.clear();
+        QString aktuell = start.key();
+        QString name;
+        for (;;) {
+            if (const auto fertig = name_.constFind(aktuell); fertig != name_.cend()) {
+                name = *fertig;
+                break;
+            }
+            if (const auto ring = stelleImWeg.constFind(aktuell); ring != stelleImWeg.cend()) {
+                name = *std::min_element(weg.cbegin() + *ring, weg.cend());
+                break;
+            }
+            const auto weiter = ziel.constFind(aktuell);
+            if (weiter == ziel.cend()) {
+                name = aktuell;
+                break;
+            }
+            stelleImWeg.insert(aktuell, int(weg.size()));
+            weg << aktuell;
+            aktuell = *weiter;
+        }
+        for (const QString& schreibweise : weg) name_.insert(schreibweise, name);
+    }
+}
 
 double eventPunkte(const SerienRegeln& regeln, const EventPlatz& platz, int teilnehmer) {
     switch (regeln.punkte) {
@@ -101,7 +121,7 @@ QList<SerienZeile> serienwertung(const SerienRegeln& regeln,
                                  const QList<SerienAlias>& aliase) {
     QList<SerienZeile> zeilen;
     QHash<QString, int> zeileVon;
-    const Namen namen(aliase);
+    const SerienNamen namen(aliase);
     for (int e = 0; e < events.size(); ++e) {
         if (!events[e]) continue;
         const QList<EventPlatz>& plaetze = events[e]->plaetze;

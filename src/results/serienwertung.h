@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,15 @@ enum class SerienPunkte {
     Platztabelle,          // the director's table: place 1, 2, ...; places beyond it get 0
     SpielerzahlMinusPlatz  // players of the event - place + 1
 };
+
+// The largest number of points a place may give (either sign): far beyond any real table, and
+// small enough that a player's sum over the largest series stays exact to a millionth.
+constexpr double SERIEN_PLATZPUNKTE_MAX = 1e6;
+// True for a value of the place table within that bound.
+bool istSerienPlatzpunkteWert(double wert);
+
+// More spellings than this make no series of people: a file holding more is refused.
+constexpr int SERIEN_ALIASE_MAX = 10000;
 
 struct SerienRegeln {
     SerienPunkte punkte = SerienPunkte::Moduspunkte;
@@ -38,6 +48,19 @@ struct SerienEvent {
 
 // A spelling of a name and the name it counts as.
 using SerienAlias = std::pair<QString, QString>;
+
+// The name every spelling counts as, followed through chains (a -> b, b -> c: a counts as c); the
+// first alias of a spelling holds. A ring of aliases (a -> b, b -> a), and every chain that leads
+// into one, counts as the first name of the ring in alphabetical order. Worked out once for all
+// aliases, in time linear in their number.
+class SerienNamen {
+public:
+    explicit SerienNamen(const QList<SerienAlias>& aliase);
+    QString operator()(const QString& name) const { return name_.value(name, name); }
+
+private:
+    QHash<QString, QString> name_;  // every spelling that is an alias, with its name
+};
 
 struct Serie {
     QString titel;
@@ -80,13 +103,11 @@ struct SerienZeile {
 // get the points of that place each, as they share the place itself (1, 2, 2, 4).
 double eventPunkte(const SerienRegeln& regeln, const EventPlatz& platz, int teilnehmer);
 
-// The series table. A name counts as the name its alias gives, followed through chains
-// (a -> b, b -> c: a counts as c); a ring of aliases counts as the first of its names in order.
-// ranked players first, by counted points, then more events won, then the
-// better best event, then more events played; players equal in all four share a place and
-// stand in name order. Unranked players (too few events) follow in the same order.
-// `events` has one entry per event of the series; an event that could not be read is nullopt
-// and its column stays empty.
+// The series table. A name counts as the name SerienNamen gives it. Ranked players first, by
+// counted points, then more events won, then the better best event, then more events played;
+// players equal in all four share a place and stand in name order. Unranked players (too few
+// events) follow in the same order. `events` has one entry per event of the series; an event that
+// could not be read is nullopt and its column stays empty.
 QList<SerienZeile> serienwertung(const SerienRegeln& regeln,
                                  const QList<std::optional<EventErgebnis>>& events,
                                  const QList<SerienAlias>& aliase);

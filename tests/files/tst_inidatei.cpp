@@ -179,6 +179,19 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("ordner.ini"));
         QVERIFY(!iniSchreiben("Optionen", "Runden", "5", dir.filePath("ordner.ini")));
     }
+
+#ifdef Q_OS_UNIX
+    // The file holds the FTP password: only its owner may read it, also after a file that
+    // everyone could read was replaced. (Windows keeps the rights of the folder.)
+    void nurFuerDenBesitzer() {
+        schreibeDatei(pfad, kHandgeschrieben);
+        QVERIFY(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(iniSchreiben("FTP", "Passwort", "x", pfad));
+        QCOMPARE(QFileInfo(pfad).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestIniDatei)

@@ -78,7 +78,7 @@ private slots:
         FakeDialoge dialoge;
         QVERIFY(speichereSerie(beispielSerie(ordner.path()), pfad, dialoge));
         const QByteArray erwartet =
-            "Kabri-Serienwertung\t1\r\n"
+            "Kabri-Serienwertung\t2\r\n"
             "Titel\tLiga \"S\xC3\xBC"
             "d\"; Tab\\there\\\\ und\\nZeile\r\n"
             "Wertung\tPlatztabelle\r\n"
@@ -91,7 +91,8 @@ private slots:
             QDir(ordner.path()).relativeFilePath(QStringLiteral("/anderswo/zwei.sav")).toUtf8() +
             "\t\t\t-1\t\r\n"
             "Alias\tM\xC3\xBCller_H\tHans_M\xC3\xBCller\r\n"
-            "Alias\ta\\tb\tc\\\\d\r\n";
+            "Alias\ta\\tb\tc\\\\d\r\n"
+            "Ende\t10\r\n";
         QCOMPARE(dateiInhalt(pfad), erwartet);
     }
 
@@ -112,7 +113,7 @@ private slots:
         const QString keine = QStringLiteral("Die Datei ist keine Serienwertung von Kabri:");
         const QString zeile2 = QStringLiteral("Zeile 2 der Serienwertung ist ungültig:");
         QTest::newRow("Speicherdatei") << QByteArray("\"Savefile\"\r\n\"\"\r\n") << keine;
-        QTest::newRow("andere Version") << QByteArray("Kabri-Serienwertung\t2\r\n") << keine;
+        QTest::newRow("andere Version") << QByteArray("Kabri-Serienwertung\t3\r\n") << keine;
         QTest::newRow("leere Datei") << QByteArray() << keine;
         QTest::newRow("kein UTF-8") << kopf +
                                            "Titel\tS\xFC"
@@ -133,6 +134,17 @@ private slots:
         QTest::newRow("falsches Escape") << kopf + "Titel\ta\\x\r\n" << zeile2;
         QTest::newRow("Escape am Ende") << kopf + "Titel\ta\\\r\n" << zeile2;
         QTest::newRow("Alias ohne Ziel") << kopf + "Alias\tHans\t\r\n" << zeile2;
+        QTest::newRow("Platzpunkte über der Grenze") << kopf + "Platzpunkte\t25\t1e13\r\n"
+                                                     << zeile2;
+        QTest::newRow("Platzpunkte unter der Grenze") << kopf + "Platzpunkte\t-1000001\r\n"
+                                                      << zeile2;
+        // The end line belongs to version 2.
+        QTest::newRow("Ende in Version 1") << kopf + "Ende\t1\r\n" << zeile2;
+        QByteArray aliase = kopf;
+        for (int i = 0; i <= SERIEN_ALIASE_MAX; ++i)
+            aliase += "Alias\tx" + QByteArray::number(i) + "\ty\r\n";
+        QTest::newRow("zu viele Schreibweisen")
+            << aliase << QStringLiteral("Die Serienwertung hat mehr als 10000 Schreibweisen:");
     }
     void abgelehnt() {
         QFETCH(QByteArray, inhalt);
@@ -147,6 +159,94 @@ private slots:
         QVERIFY2(dialoge.meldungen()[0].startsWith(meldung + QLatin1Char('\n')),
                  qPrintable(dialoge.meldungen()[0]));
         vergleiche(serie, beispielSerie(ordner.path()));  // left as it was
+    }
+
+    // A file written with its end line and cut at any line end, or inside its last line, is
+    // refused as incomplete; whole, it opens.
+    void abgeschnitten_data() {
+        QTest::addColumn<int>("zeilen");  // whole lines kept; -1: the last line cut in two
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("ganz") << 11 << true;
+        QTest::newRow("ohne das Ende") << 10 << false;
+        QTest::newRow("nach den Events") << 8 << false;
+        QTest::newRow("nur der Kopf") << 1 << false;
+        QTest::newRow("in der Zahl des Endes") << -1 << false;
+    }
+    void abgeschnitten() {
+        QFETCH(int, zeilen);
+        QFETCH(bool, ganz);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("x.ksr"));
+        FakeDialoge dialoge;
+        QVERIFY(speichereSerie(beispielSerie(ordner.path()), pfad, dialoge));
+        const QByteArray voll = dateiInhalt(pfad);
+        QCOMPARE(voll.count('\n'), 11);
+        QByteArray teil = voll;
+        if (zeilen < 0)
+            teil.chop(QByteArray("0\r\n").size());  // "Ende\t10" becomes "Ende\t1"
+        else
+            for (int i = 0; i < 11 - zeilen; ++i) teil.truncate(teil.lastIndexOf('\n', -2) + 1);
+        schreibeDatei(pfad, teil);
+        Serie serie;
+        QCOMPARE(ladeSerie(serie, pfad, dialoge), ganz);
+        if (ganz) {
+            QVERIFY(dialoge.aufrufe.isEmpty());
+            vergleiche(serie, beispielSerie(ordner.path()));
+        } else {
+            QCOMPARE(dialoge.meldungen(),
+                     QStringList(QStringLiteral("Die Serienwertung ist nicht vollständig, ihr Ende "
+                                                "fehlt:\n") +
+                                 QDir::toNativeSeparators(pfad)));
+        }
+    }
+
+    // A file of version 1 has no end line and opens as it is; saved again it gains one.
+    void alteDateiOhneEnde() {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("alt.ksr"));
+        schreibeDatei(pfad,
+                      "Kabri-Serienwertung\t1\r\nTitel\tAlt\r\nTurnier\ta.sav\t\t\t-1\t\r\n"
+                      "Alias\tx\ty\r\n");
+        FakeDialoge dialoge;
+        Serie serie;
+        QVERIFY(ladeSerie(serie, pfad, dialoge));
+        QVERIFY(dialoge.aufrufe.isEmpty());
+        QCOMPARE(serie.titel, QStringLiteral("Alt"));
+        QCOMPARE(serie.events.size(), 1);
+        QCOMPARE(serie.aliase.size(), 1);
+        QVERIFY(speichereSerie(serie, pfad, dialoge));
+        QVERIFY(dateiInhalt(pfad).startsWith("Kabri-Serienwertung\t2\r\n"));
+        QVERIFY(dateiInhalt(pfad).endsWith("Ende\t8\r\n"));
+    }
+
+    // The same event file twice (also by another way to it) counts once; the director hears
+    // which were dropped, many of them as the first few and their count.
+    void doppelteEvents() {
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("abende")));
+        QByteArray inhalt =
+            "Kabri-Serienwertung\t1\r\n"
+            "Turnier\tabende/a.sav\t\tA\t-1\t\r\n"
+            "Turnier\tb.sav\t\tB\t-1\t\r\n"
+            "Turnier\tabende/../abende/a.sav\t\tA noch einmal\t-1\t\r\n";
+        for (int i = 0; i < 20; ++i) inhalt += "Turnier\tb.sav\t\tB\t-1\t\r\n";
+        const QString pfad = ordner.filePath(QStringLiteral("x.ksr"));
+        schreibeDatei(pfad, inhalt);
+        FakeDialoge dialoge;
+        Serie serie;
+        QVERIFY(ladeSerie(serie, pfad, dialoge));
+        QCOMPARE(serie.events.size(), 2);
+        QCOMPARE(serie.events[0].titel, QStringLiteral("A"));
+        QCOMPARE(serie.events[1].titel, QStringLiteral("B"));
+        QCOMPARE(dialoge.meldungen().size(), 1);
+        const QStringList zeilen = dialoge.meldungen()[0].split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 12);
+        QCOMPARE(zeilen[0], QStringLiteral("Diese Turniere standen mehrfach in der Serienwertung "
+                                           "und zählen je einmal:"));
+        QCOMPARE(zeilen[1],
+                 QDir::toNativeSeparators(ordner.filePath(QStringLiteral("abende/a.sav"))));
+        QCOMPARE(zeilen[11], QStringLiteral("… und 11 weitere (21 insgesamt)"));
+        QCOMPARE(dialoge.aufrufe[0].symbol, Symbol::Warnung);
     }
 
     void zuGrossOderFehlend() {

@@ -8,6 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <future>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -112,6 +119,66 @@ private slots:
         // The change is taken in: read again, only the missing file is named.
         QCOMPARE(leseSerienEvents(serie).meldungen.size(), 1);
     }
+
+    // Ten thousand missing events: the first ten are named, the rest counted.
+    void vieleFehlende() {
+        QTemporaryDir ordner;
+        Serie serie;
+        for (int i = 1; i <= 10000; ++i) {
+            SerienEvent e;
+            e.titel = QStringLiteral("Abend %1").arg(i);
+            e.datei = ordner.filePath(QStringLiteral("abend%1.sav").arg(i));
+            serie.events << e;
+        }
+        const GeleseneSerie gelesen = leseSerienEvents(serie);
+        QCOMPARE(gelesen.ergebnisse.size(), 10000);
+        QCOMPARE(gelesen.meldungen.size(), 11);
+        QCOMPARE(gelesen.meldungen[9], QStringLiteral("Datei fehlt: Abend 10 (") +
+                                           QDir::toNativeSeparators(serie.events[9].datei) +
+                                           QLatin1Char(')'));
+        QCOMPARE(gelesen.meldungen[10], QStringLiteral("… und 9990 weitere (10000 insgesamt)"));
+    }
+
+#ifdef Q_OS_UNIX
+    // An event path naming a pipe (or a series file that is one) is refused at once: opening it
+    // would wait for a writer. Should the read wait after all, the test opens the pipe's other
+    // end, so that it fails instead of hanging.
+    void pipeStattDatei() {
+        QTemporaryDir ordner;
+        SerienEvent e;
+        e.titel = QStringLiteral("Rohr");
+        e.datei = ordner.filePath(QStringLiteral("rohr.sav"));
+        const QString ksr = ordner.filePath(QStringLiteral("rohr.ksr"));
+        for (const QString& pfad : {e.datei, ksr})
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        auto lesen = std::async(std::launch::async, [&] {
+            QStringList meldungen;
+            const bool gelesen = leseSerienEvent(e, meldungen).has_value();
+            Serie serie;
+            FakeDialoge dialoge;
+            return !gelesen && !ladeSerie(serie, ksr, dialoge) ? meldungen + dialoge.meldungen()
+                                                               : QStringList();
+        });
+        if (lesen.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            for (int runde = 0; runde < 100 && lesen.wait_for(std::chrono::milliseconds(50)) !=
+                                                   std::future_status::ready;
+                 ++runde)
+                for (const QString& pfad : {e.datei, ksr}) {
+                    const int ende =
+                        ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+                    if (ende >= 0) ::close(ende);
+                }
+            QFAIL("reading a pipe waited for a writer");
+        }
+        const QStringList meldungen = lesen.get();
+        QCOMPARE(meldungen.size(), 2);
+        QVERIFY2(meldungen[0].startsWith(QStringLiteral("Nicht lesbar: Rohr (")),
+                 qPrintable(meldungen[0]));
+        QVERIFY2(meldungen[1].startsWith(
+                     QStringLiteral("Die Serienwertung konnte nicht geöffnet werden:")),
+                 qPrintable(meldungen[1]));
+    }
+#endif
 
     // Twelve evenings through the save files, the series file and back: the standings by hand.
     void saisonVonZwoelfAbenden() {

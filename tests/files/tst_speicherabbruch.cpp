@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the previous file or the new one, whole, and the next write
-// into the folder leaves no temporary copy behind. The child is killed with SIGKILL on Linux and
-// with TerminateProcess on Windows.
+// into the folder leaves no temporary copy behind, whatever its random letters. The child is killed
+// with SIGKILL on Linux and with TerminateProcess on Windows.
 
 #include "files/speicherdatei.h"
+#include "files/textdatei.h"
 #include "support/dateihilfen.h"
 #include "support/fakedialoge.h"
 #include "support/vollesturnier.h"
@@ -93,18 +94,15 @@ private slots:
         }
         QVERIFY(dialoge.aufrufe.isEmpty());
 
+        // A kill leaves at most copies under the program's own marked name; the next write
+        // removes every one of them.
+        const QString kopien = QStringLiteral("turnier.sav") + UNFERTIG_MARKE;
+        for (const QString& name :
+             QDir(dir.path()).entryList({QStringLiteral("turnier.sav?*")}, QDir::Files))
+            QVERIFY2(name.startsWith(kopien), qPrintable(name));
         QVERIFY(DatenSpeichern(staende[0], pfad, dialoge));
-        QStringList rest = QDir(dir.path()).entryList({QStringLiteral("*.sav*")}, QDir::Files);
-#ifndef Q_OS_UNIX
-        // On Windows the copy has its name for the whole write, so every kill leaves one; about
-        // one in twenty looks like a name a person gave ("BACKUP", "backup", "Backup") and stays.
-        // Every other one has gone.
-        rest.removeIf([](const QString& name) {
-            const QString endung = name.section(QLatin1Char('.'), 2);
-            const QString rumpf = endung.mid(1);
-            return endung.size() == 6 && (endung == endung.toUpper() || rumpf == rumpf.toLower());
-        });
-#endif
+        const QStringList rest =
+            QDir(dir.path()).entryList({QStringLiteral("*.sav*")}, QDir::Files);
         QCOMPARE(rest, QStringList{QStringLiteral("turnier.sav")});
     }
 };

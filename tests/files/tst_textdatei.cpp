@@ -60,6 +60,20 @@ private:
 
 }  // namespace
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+
+namespace {
+
+int umaskJetzt() {
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    return int(maske);
+}
+
+}  // namespace
+#endif
+
 class TestTextdatei : public QObject {
     Q_OBJECT
 
@@ -143,18 +157,25 @@ private slots:
                      QStringList(inhalt.startsWith("kopf") ? QStringLiteral("kopf") : QString()));
     }
 
-    // A killed write can leave QSaveFile's finished copy "<file>.<six random letters>"; the next
-    // write into the folder removes such copies of files of its kind and nothing else.
+    // A killed write leaves its copy "<file><marker><six letters or digits>"; the next write into
+    // the folder removes every such copy of files of its kind and nothing else, whatever the
+    // letters.
     void abgebrocheneKopienVerschwinden() {
         QTemporaryDir dir;
-        const QStringList weg = {"a.sav.jStiLT", "AutosaveRunde3.sav.QxwErt"};
-        const QStringList bleiben = {"a.sav.backup", "a.sav.Backup", "a.sav.BACKUP", "a.sav.kopie1",
-                                     "a.sav.jStiL",  "b.pks.jStiLT", "a.sav"};
+        const QStringList weg = {"a.sav" + UNFERTIG_MARKE + "jstil1",
+                                 "AutosaveRunde3.sav" + UNFERTIG_MARKE + "backup",
+                                 "neu.sav" + UNFERTIG_MARKE + "000000"};
+        const QStringList bleiben = {"a.sav.backup",
+                                     "a.sav.Backup",
+                                     "a.sav.kopie1",
+                                     "a.sav.jStiLT",
+                                     "b.pks" + UNFERTIG_MARKE + "jstil1",
+                                     "a.sav"};
         for (const QString& name : weg + bleiben) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        // On a file system that ignores case (Windows) the three "backup" names are one file.
+        // On a file system that ignores case (Windows) the two "backup" names are one file.
         QStringList erwartet = QDir(dir.path()).entryList(QDir::Files);
         for (const QString& name : weg) QVERIFY(erwartet.removeOne(name));
         QVERIFY(schreibeTextdatei(dir.filePath(QStringLiteral("neu.sav")), {QStringLiteral("x")}));
@@ -209,6 +230,36 @@ private slots:
         QCOMPARE(fehler.isEmpty(), dauer >= 0);
         QCOMPARE(dateiInhalt(pfad), dauer >= 0 ? QByteArray("neu\r\n") : QByteArray("alt\r\n"));
     }
+
+#ifdef Q_OS_UNIX
+    // A replaced file keeps its rights; a file for its owner alone is written so from its first
+    // byte, also over a file everyone could read.
+    void leserechte_data() {
+        QTest::addColumn<int>("recht");
+        QTest::addColumn<int>("vorher");  // -1: no file yet
+        QTest::addColumn<int>("erwartet");
+        const int standard = 0666 & ~umaskJetzt();
+        QTest::newRow("neu, üblich") << int(Leserecht::Ueblich) << -1 << standard;
+        QTest::newRow("ersetzt, üblich") << int(Leserecht::Ueblich) << 0640 << 0640;
+        QTest::newRow("neu, nur Besitzer") << int(Leserecht::NurBesitzer) << -1 << 0600;
+        QTest::newRow("ersetzt, nur Besitzer") << int(Leserecht::NurBesitzer) << 0644 << 0600;
+    }
+    void leserechte() {
+        QFETCH(int, recht);
+        QFETCH(int, vorher);
+        QFETCH(int, erwartet);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("Kabri.ini"));
+        if (vorher >= 0) {
+            QVERIFY(schreibeTextdatei(pfad, {QStringLiteral("alt")}));
+            QVERIFY(::chmod(QFile::encodeName(pfad).constData(), mode_t(vorher)) == 0);
+        }
+        QVERIFY(schreibeTextdatei(pfad, {QStringLiteral("neu")}, nullptr, Leserecht(recht)));
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(pfad).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 0777), erwartet);
+    }
+#endif
 
     void fehlendeDateiUndFehlgeschlagenesSchreiben() {
         QTemporaryDir dir;

@@ -72,6 +72,49 @@ private slots:
                      .arg(runde));
     }
 
+    // A copy that is no whole save file is kept under its name and the time, never overwritten;
+    // a whole one (with players or without) and an empty file stay where they are.
+    void unbrauchbareKopieBeiseite_data() {
+        QTest::addColumn<QByteArray>("inhalt");  // "ganz": a save file of eight players
+        QTest::addColumn<bool>("beiseite");
+        QTest::newRow("Unsinn") << QByteArray("\x7F\xFF Unsinn\r\n") << true;
+        QTest::newRow("abgeschnitten") << QByteArray("abgeschnitten") << true;
+        QTest::newRow("neueres Programm") << QByteArray("\"Savefile\"\r\n\"V2\"\r\nx\r\n") << true;
+        QTest::newRow("ganz") << QByteArray("ganz") << false;
+        QTest::newRow("ohne Spieler") << QByteArray("leer") << false;
+        QTest::newRow("leere Datei") << QByteArray() << false;
+    }
+    void unbrauchbareKopieBeiseite() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, beiseite);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("Wiederherstellung.bak"));
+        FakeDialoge dialoge;
+        Turnier t;
+        if (inhalt != "leer") meldeSpieler(t, {"A", "B", "C", "D", "E", "F", "G", "H"});
+        if (inhalt == "ganz" || inhalt == "leer" || inhalt == "abgeschnitten") {
+            QVERIFY(DatenSpeichern(t, pfad, dialoge));
+            if (inhalt == "abgeschnitten") schreibeDatei(pfad, dateiInhalt(pfad).chopped(30));
+        } else {
+            schreibeDatei(pfad, inhalt);
+        }
+        const QByteArray vorher = dateiInhalt(pfad);
+        const QDateTime zeit(QDate(2026, 12, 13), QTime(18, 30, 59));
+        // The name of the minute is taken already: the next number follows.
+        schreibeDatei(dir.filePath(QStringLiteral("Wiederherstellung 2026-12-13 1830.bak")), "alt");
+
+        const auto neu = legeUnbrauchbareKopieBeiseite(pfad, zeit);
+        QCOMPARE(neu.has_value(), beiseite);
+        if (!beiseite) {
+            QCOMPARE(dateiInhalt(pfad), vorher);
+            return;
+        }
+        QCOMPARE(*neu, dir.filePath(QStringLiteral("Wiederherstellung 2026-12-13 1830 (2).bak")));
+        QCOMPARE(dateiInhalt(*neu), vorher);
+        QVERIFY(!QFile::exists(pfad));
+        QVERIFY(!legeUnbrauchbareKopieBeiseite(pfad, zeit));  // nothing left to move
+    }
+
     void namenImDataOrdner() {
         const Programmordner ordner(QStringLiteral("/programm"));
         QCOMPARE(wiederherstellungsPfad(ordner),

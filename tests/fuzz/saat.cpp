@@ -5,6 +5,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/preisgeldprofil.h"
 #include "files/punkteschluessel.h"
+#include "files/seriendatei.h"
 #include "files/speicherdatei.h"
 #include "files/zeilendatei.h"
 #include "support/fakedialoge.h"
@@ -112,6 +113,34 @@ bool zeilendateien(const QString& wurzel) {
     return z.schreiben(QDir(ordnerFuer(wurzel, "fuzz_zeilendatei")).filePath("formen.dat"));
 }
 
+bool seriendateien(const QString& wurzel) {
+    const QDir ordner(ordnerFuer(wurzel, "fuzz_seriendatei"));
+    Serie serie;
+    serie.titel = QStringLiteral("Liga \"Süd\"\tmit\\Zeichen");
+    serie.regeln.punkte = SerienPunkte::Platztabelle;
+    serie.regeln.platzpunkte = {25, 20, 16.5, -1, SERIEN_PLATZPUNKTE_MAX};
+    serie.regeln.besteAus = 8;
+    serie.regeln.mindestens = 2;
+    for (int i = 1; i <= 3; ++i) {
+        SerienEvent e;
+        e.datei = ordner.filePath(QStringLiteral("abende/abend%1.sav").arg(i));
+        e.datum = QDate(2027, 1, 7 * i);
+        e.titel = QStringLiteral("Abend %1").arg(i);
+        e.groesse = 70000 + i;
+        e.geaendert = QDateTime(QDate(2027, 1, 7 * i), QTime(22, 0), Qt::UTC);
+        serie.events << e;
+    }
+    serie.aliase = {{"Müller_H", "Hans_Müller"}, {"a", "b"}, {"b", "c"}, {"c", "a"}, {"x", "a"}};
+    FakeDialoge dialoge;
+    QFile alt(ordner.filePath("version1.ksr"));
+    return speichereSerie(serie, ordner.filePath("saison.ksr"), dialoge) &&
+           speichereSerie(Serie(), ordner.filePath("leer.ksr"), dialoge) &&
+           alt.open(QIODevice::WriteOnly) &&
+           alt.write(
+               "Kabri-Serienwertung\t1\r\nWertung\tModuspunkte\r\n"
+               "Turnier\ta.sav\t\t\t-1\t\r\nTurnier\t./a.sav\t\t\t-1\t\r\n") > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +152,7 @@ int main(int argc, char** argv) {
     const QString wurzel = QString::fromLocal8Bit(argv[1]);
     const bool gut =
         speicherdateien(wurzel) && einstellungsdateien(wurzel) && punkteschluesselDateien(wurzel) &&
-        zeilendateien(wurzel) && preisgeldprofile(wurzel) &&
+        zeilendateien(wurzel) && preisgeldprofile(wurzel) && seriendateien(wurzel) &&
         schreibeTexte(ordnerFuer(wurzel, "fuzz_ergebnisstring"),
                       {"[20:15] Tisch 3]: 1.,Anna,61; 2.,Bob,40; 3.,Carl,40",
                        "x]: 1.,Dora,10; 2.,Ida,7,5\r\ny]: 1.,Emil,3; 2.,Fred,-2; 3.,Anna B.,0"}) &&

@@ -331,6 +331,31 @@ private slots:
         QCOMPARE(zeilen.size(), htmlZeilen(beispielturnier(), beispielOptionen()).size());
     }
 
+    // The heading links only to an http, https or relative address; a script address leaves it
+    // plain text, and nothing else of the page changes.
+    void homepageLink_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("kopf");
+        const QString ohne = QStringLiteral("<center><H1>Cup</H1></center><br><br>");
+        QTest::newRow("javascript") << "javascript:alert(document.cookie)" << ohne;
+        QTest::newRow("data") << "data:text/html;base64,PHNjcmlwdD4=" << ohne;
+        QTest::newRow("Tab im Schema") << "java\tscript:alert(1)" << ohne;
+        QTest::newRow("relativ")
+            << "../liga.html"
+            << "<center><H1><a href=\"../liga.html\">Cup</a></H1></center><br><br>";
+    }
+    void homepageLink() {
+        QFETCH(QString, link);
+        QFETCH(QString, kopf);
+        HtmlOptionen o = beispielOptionen();
+        o.turniername = QStringLiteral("Cup");
+        o.homepageLink = link;
+        const QStringList zeilen = htmlZeilen(beispielturnier(), o);
+        QCOMPARE(zeilen[5], kopf);
+        o.homepageLink.clear();
+        QCOMPARE(zeilen.mid(6), htmlZeilen(beispielturnier(), o).mid(6));
+    }
+
     void dateiwahl_data() {
         QTest::addColumn<QString>("dateiname");  // relative to the test folder, "" = none
         QTest::addColumn<QString>("pfad");       // relative to the program folder "prog"

@@ -90,6 +90,16 @@ private slots:
         QVERIFY(html.endsWith(QStringLiteral("</body>\r\n</html>\r\n")));
     }
 
+    void keinSkriptImKopf() {
+        Beispiel b = beispiel(QString(), QString(), QStringLiteral("Bob"));
+        HtmlOptionen o;
+        o.turniername = QStringLiteral("Liga");
+        o.homepageLink = QStringLiteral("javascript:alert(document.cookie)");
+        const QString html = ausWindows1252(serienSeite(b.serie, b.tabelle, o));
+        QVERIFY(html.contains(QStringLiteral("<center><H1>Liga</H1></center>")));
+        QVERIFY(!html.contains(QStringLiteral("javascript")));
+    }
+
     void csv() {
         Beispiel b = beispiel(QString(), QStringLiteral("Abend; 1"), QStringLiteral("=SUMME(A1)"));
         const QByteArray bytes = serienwertungCsv(b.serie, b.tabelle);

@@ -147,6 +147,69 @@ private slots:
         QCOMPARE(tabelle(serienwertung(regeln, ergebnisse, aliase)), erwartet);
     }
 
+    // Points far beyond any real table, from a save file's mode points or rules made without
+    // the window, still rank by their size: no place is decided by an overflow.
+    void riesigePunkte_data() {
+        QTest::addColumn<SerienRegeln>("regeln");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Moduspunkte nahe der Grenze der Speicherdatei")
+            << SerienRegeln() << "B=1:1e16 A=2:3e16 C=3:0"
+            << "1 A 3e+16: 3e+16|2 B 1e+16: 1e+16|3 C 0: 0";
+        QTest::newRow("Platztabelle ohne Grenze") << platztabelle({1e13, 2e13}) << "B=1 A=2 C=3"
+                                                  << "1 A 2e+13: 2e+13|2 B 1e+13: 1e+13|3 C 0: 0";
+    }
+    void riesigePunkte() {
+        QFETCH(SerienRegeln, regeln);
+        QFETCH(QString, event);
+        QFETCH(QString, erwartet);
+        QCOMPARE(tabelle(serienwertung(regeln, {ergebnis(event)}, {})), erwartet);
+    }
+
+    // Aliases as "von>nach ..." and the names asked for as "name=erwartet ...".
+    void namen_data() {
+        QTest::addColumn<QString>("aliase");
+        QTest::addColumn<QString>("fragen");
+        QTest::newRow("Kette") << "a>b b>c"
+                               << "a=c b=c c=c x=x";
+        QTest::newRow("Ring: der erste Name im Alphabet") << "c>b b>d d>c"
+                                                          << "b=b c=b d=b";
+        QTest::newRow("Kette in einen Ring") << "x>y y>z z>y w>x"
+                                             << "w=y x=y y=y z=y";
+        QTest::newRow("die erste Angabe einer Schreibweise gilt") << "a>b a>c"
+                                                                  << "a=b";
+        QTest::newRow("auf sich selbst") << "a>a b>a"
+                                         << "a=a b=a";
+        QTest::newRow("zwei Ketten in denselben Namen") << "a>m b>m m>z"
+                                                        << "a=z b=z m=z";
+    }
+    void namen() {
+        QFETCH(QString, aliase);
+        QFETCH(QString, fragen);
+        QList<SerienAlias> liste;
+        for (const QString& a : aliase.split(QLatin1Char(' ')))
+            liste << SerienAlias(a.section(QLatin1Char('>'), 0, 0), a.section(QLatin1Char('>'), 1));
+        const SerienNamen namen(liste);
+        for (const QString& f : fragen.split(QLatin1Char(' ')))
+            QCOMPARE(namen(f.section(QLatin1Char('='), 0, 0)), f.section(QLatin1Char('='), 1));
+    }
+
+    // A chain of 100,000 aliases and a ring as long are worked out once, not step by step for
+    // every name of every ranking.
+    void langeKettenUndRinge() {
+        constexpr int n = 100000;
+        QList<SerienAlias> aliase;
+        for (int i = 0; i < n; ++i) {
+            aliase << SerienAlias(QStringLiteral("k%1").arg(i), QStringLiteral("k%1").arg(i + 1));
+            aliase << SerienAlias(QStringLiteral("r%1").arg(i),
+                                  QStringLiteral("r%1").arg((i + 1) % n));
+        }
+        const auto zeilen = serienwertung(
+            platztabelle({10, 6, 3}),
+            {ergebnis("k0=1 r500=2"), ergebnis("k99999=1 r99999=2 k100000=3")}, aliase);
+        QCOMPARE(tabelle(zeilen), QStringLiteral("1 k100000 20: 10 10|2 r0 12: 6 6"));
+    }
+
     void fehlendesEventBleibtLeer() {
         const QList<std::optional<EventErgebnis>> ergebnisse{ergebnis("A=1 B=2"), std::nullopt,
                                                              ergebnis("B=1")};

@@ -227,6 +227,15 @@ private slots:
         QCOMPARE(serie.regeln.mindestens, saison.regeln.mindestens);
     }
 
+    // A place-point value beyond the bound is not taken, like a text that is no number.
+    void platzpunkteMitGrenze() {
+        Fenster f;
+        f.element<QRadioButton>("optPlatztabelle")->setChecked(true);
+        f.element<QLineEdit>("txtPlatzpunkte")
+            ->setText(QStringLiteral("25; 1e13; 16; -1000001; 1000000; zehn"));
+        QCOMPARE(f.form.serie().regeln.platzpunkte, (QList<double>{25, 16, 1000000}));
+    }
+
     // A name of one evening that looks like another is a hint, never merged.
     void hinweisAufSchreibweise() {
         QTemporaryDir ordner;

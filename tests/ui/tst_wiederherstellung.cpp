@@ -4,6 +4,7 @@
 // back what "Öffnen" or "Neu" discarded. The kill test runs this binary as a child process that
 // enters a round's results and is killed at seeded moments.
 
+#include "core/uhr.h"
 #include "core/zufall.h"
 #include "files/speicherdatei.h"
 #include "files/wiederherstellungskopie.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QThread>
@@ -252,6 +254,37 @@ private slots:
         QCOMPARE(f.findChild<QPushButton*>(QStringLiteral("cbnStart"))->text(),
                  QStringLiteral("Nächste Runde"));
         QCOMPARE(tischeMitErgebnis(f.turnier(), 1), 1);
+    }
+
+    // A copy the program cannot read (here one cut off) is not offered and not overwritten by
+    // the next copy: the start moves it aside under the time and tells where.
+    void unbrauchbareKopieBleibt() {
+        Form1Testfenster w;
+        spieleAn(w);
+        QTRY_VERIFY(kopieAktuell(w));
+        w.fenster.reset();
+        const QByteArray abgeschnitten = dateiInhalt(kopie(w)).chopped(30);
+        schreibeDatei(kopie(w), abgeschnitten);
+        Turnier neu;
+        meldeSpieler(neu, {"Neu"});
+        FakeDialoge dialoge;
+        QMenu datei;
+        {
+            Wiederherstellung wiederherstellung(
+                neu, dialoge, Programmordner(w.ordner.path()), [](const QString&) {},
+                [](const QString&) {}, &datei);
+            uhrFestlegen(QDateTime(QDate(2026, 12, 13), QTime(18, 30)));
+            wiederherstellung.frageBeimStart();
+            uhrFestlegen(QDateTime());
+            QVERIFY(dialoge.aufrufe.isEmpty());
+            QCOMPARE(wiederherstellung.beiseiteGelegteKopie(),
+                     w.datei(QStringLiteral("Data/Wiederherstellung 2026-12-13 1830.bak")));
+            wiederherstellung.turnierGeaendert();
+            wiederherstellung.schreibeAusstehende();
+        }
+        QCOMPARE(w.zeilen(kopie(w)), zeilenVon(neu));
+        QCOMPARE(dateiInhalt(w.datei(QStringLiteral("Data/Wiederherstellung 2026-12-13 1830.bak"))),
+                 abgeschnitten);
     }
 
     // "Nein" at start: the first change keeps the refused copy as the last state.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hauptfenster/wiederherstellung.h"
 
+#include "core/uhr.h"
 #include "files/textdatei.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ void Wiederherstellung::nichtMehrNoetig() {
 }
 
 void Wiederherstellung::frageBeimStart() {
+    beiseiteGelegt_ = legeUnbrauchbareKopieBeiseite(kopiePfad_, jetzt()).value_or(QString());
     const auto kopie = offeneKopie(kopiePfad_);
     if (!kopie) return;
     if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie)))

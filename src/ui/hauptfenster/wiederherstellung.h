@@ -45,8 +45,11 @@ public:
     // A clean end, or "Neu": the copy of the tournament in memory is not needed any more.
     void nichtMehrNoetig();
     // At start: a copy of an unclean end holding a tournament is offered; "Ja" opens it as
-    // "Öffnen" does, "Nein" leaves it until the next change.
+    // "Öffnen" does, "Nein" leaves it until the next change. A copy that is no whole save file is
+    // moved aside first (legeUnbrauchbareKopieBeiseite).
     void frageBeimStart();
+    // Where the start moved an unusable copy; "" when it moved none.
+    const QString& beiseiteGelegteKopie() const { return beiseiteGelegt_; }
     // Writes the copy of the tournament in memory now, when a change waits for it.
     void schreibeAusstehende();
 
@@ -69,4 +72,5 @@ private:
     QTimer wiederholen_;
     QElapsedTimer seitKopie_;
     bool abgelehnt_ = false;
+    QString beiseiteGelegt_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/serie/form5.h"
 
+#include "files/meldungsliste.h"
 #include "files/seriendatei.h"
 #include "files/serienevents.h"
 #include "files/serienregeltexte.h"
@@ -287,7 +288,8 @@ void Form5::fuegeHinzu(const QStringList& dateien) {
     zeigeTurniere();
     aktualisiere();
     if (!meldungen.isEmpty())
-        dialoge_.meldung(QStringLiteral("Nicht hinzugefügt:\n") + meldungen.join(QLatin1Char('\n')),
+        dialoge_.meldung(QStringLiteral("Nicht hinzugefügt:\n") +
+                             gekuerzteListe(meldungen).join(QLatin1Char('\n')),
                          Symbol::Warnung);
 }
 
