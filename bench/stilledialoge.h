@@ -9,6 +9,9 @@ public:
     void meldung(const QString&, Symbol, const QString&) override {}
     bool frageJaNein(const QString&, Symbol, const QString&) override { return true; }
     bool frageOkAbbrechen(const QString&, Symbol, const QString&) override { return true; }
+    Antwort frageJaNeinAbbrechen(const QString&, Symbol, const QString&) override {
+        return Antwort::Ja;
+    }
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }

@@ -7,9 +7,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+class QObject;
+
 enum class Symbol { Keines, Information, Warnung, Fehler, Frage };
+// The answer to a question with "Ja", "Nein" and "Abbrechen".
+enum class Antwort { Ja, Nein, Abbrechen };
 
 class Dialoge {
 public:
@@ -24,6 +29,9 @@ public:
     // OK/Cancel question; true for OK.
     virtual bool frageOkAbbrechen(const QString& text, Symbol symbol = Symbol::Keines,
                                   const QString& titel = QString()) = 0;
+    // Yes/No/Cancel question; closing the box cancels.
+    virtual Antwort frageJaNeinAbbrechen(const QString& text, Symbol symbol = Symbol::Keines,
+                                         const QString& titel = QString()) = 0;
     // Input box; nullopt when cancelled.
     virtual std::optional<QString> eingabe(const QString& frage, const QString& titel = QString(),
                                            const QString& vorgabe = QString()) = 0;
@@ -42,6 +50,11 @@ public:
     // Print preview of a document; the director prints it or saves it as PDF from there.
     // Implementations that show nothing (quiet benchmark dialogs) need not override it.
     virtual void druckvorschau(const Druckauftrag&) {}
+
+    // The dialogs of another window of the program (a widget): they open in front of it, and it
+    // comes to the front again after each, whatever window the system hands the front to.
+    // nullptr when these dialogs serve that window as they are (the default).
+    virtual std::unique_ptr<Dialoge> fuerFenster(QObject* /*fenster*/) { return nullptr; }
 };
 
 // The application's title, shown by message boxes without a title of their own.

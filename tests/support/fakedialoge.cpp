@@ -15,6 +15,12 @@ bool FakeDialoge::frageOkAbbrechen(const QString& text, Symbol symbol, const QSt
     return antworten.isEmpty() ? false : antworten.dequeue();
 }
 
+Antwort FakeDialoge::frageJaNeinAbbrechen(const QString& text, Symbol symbol,
+                                          const QString& titel) {
+    aufrufe.append({DialogAufruf::FrageJaNeinAbbrechen, text, symbol, titel});
+    return dreiwegAntworten.isEmpty() ? Antwort::Abbrechen : dreiwegAntworten.dequeue();
+}
+
 std::optional<QString> FakeDialoge::eingabe(const QString& frage, const QString& titel,
                                             const QString&) {
     aufrufe.append({DialogAufruf::Eingabe, frage, Symbol::Keines, titel});
@@ -38,6 +44,11 @@ QString FakeDialoge::dateiSpeichern(const QString& filter, const QString& titel,
 void FakeDialoge::druckvorschau(const Druckauftrag& auftrag) {
     aufrufe.append({DialogAufruf::Druckvorschau, auftrag.titel, Symbol::Keines, QString()});
     druckauftraege.append(auftrag);
+}
+
+std::unique_ptr<Dialoge> FakeDialoge::fuerFenster(QObject* fenster) {
+    this->fenster.append(fenster);
+    return nullptr;
 }
 
 QStringList FakeDialoge::meldungen() const {

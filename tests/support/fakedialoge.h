@@ -13,6 +13,7 @@ struct DialogAufruf {
         Meldung,
         FrageJaNein,
         FrageOkAbbrechen,
+        FrageJaNeinAbbrechen,
         Eingabe,
         DateiOeffnen,
         DateiSpeichern,
@@ -29,6 +30,8 @@ public:
     void meldung(const QString& text, Symbol symbol, const QString& titel) override;
     bool frageJaNein(const QString& text, Symbol symbol, const QString& titel) override;
     bool frageOkAbbrechen(const QString& text, Symbol symbol, const QString& titel) override;
+    // Answers from `dreiwegAntworten`.
+    Antwort frageJaNeinAbbrechen(const QString& text, Symbol symbol, const QString& titel) override;
     std::optional<QString> eingabe(const QString& frage, const QString& titel,
                                    const QString& vorgabe) override;
     QString dateiOeffnen(const QString& filter, const QString& titel) override;
@@ -38,6 +41,8 @@ public:
     QString ordnerWaehlen(const QString& titel) override;
     // Keeps the document, so a test can write its pages into a PDF file.
     void druckvorschau(const Druckauftrag& auftrag) override;
+    // Notes the window in `fenster`; the window's dialogs are these.
+    std::unique_ptr<Dialoge> fuerFenster(QObject* fenster) override;
 
     // Texts of all messages shown so far (meldung only).
     QStringList meldungen() const;
@@ -45,8 +50,11 @@ public:
     QList<DialogAufruf> aufrufe;
     // Scripted answers; an empty queue answers "Nein"/cancel/"".
     QQueue<bool> antworten;
+    QQueue<Antwort> dreiwegAntworten;  // an empty queue answers "Abbrechen"
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;
     // Every document shown in a print preview, in order.
     QList<Druckauftrag> druckauftraege;
+    // Every window that asked for dialogs of its own, in order.
+    QList<QObject*> fenster;
 };

@@ -9,7 +9,9 @@
 #include "support/deutsch.h"
 #include "support/ftptestserver.h"
 #include "support/serienbau.h"
+#include "ui/gemeinsam/qtdialoge.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -21,8 +23,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Antwort)
 
 namespace {
+
+const QString kFrage = QStringLiteral("Änderungen an der Serienwertung speichern?");
 
 // The hand-computed season, row by row as the window shows it: place, name, evenings, points,
 // then the twelve evenings (brackets: not counted).
@@ -60,6 +67,36 @@ struct Fenster {
     FakeDialoge dialoge;
     Form5 form;
 };
+
+// Writes a played evening as `name`.sav below `ordner` (subfolders made) and dates its file.
+QString schreibeAbend(const QString& ordner, const QString& name, const QDate& datum) {
+    const QString pfad = QDir(ordner).filePath(name + QStringLiteral(".sav"));
+    QDir().mkpath(QFileInfo(pfad).path());
+    schreibeEventDatei(pfad, zieleinlauf({"Anna", "Bernd"}));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite) ||
+        !datei.setFileTime(QDateTime(datum, QTime(20, 0)), QFileDevice::FileModificationTime))
+        return QString();
+    return pfad;
+}
+
+// The questions asked so far (yes/no and three-way), in order.
+QStringList fragen(const FakeDialoge& dialoge) {
+    QStringList texte;
+    for (const DialogAufruf& a : dialoge.aufrufe)
+        if (a.art == DialogAufruf::FrageJaNein || a.art == DialogAufruf::FrageJaNeinAbbrechen)
+            texte << a.text;
+    return texte;
+}
+
+// The season saved as "saison.ksr" in `ordner` and opened in the shown window.
+QString oeffneSaison(Fenster& f, const QString& ordner) {
+    const QString ksr = QDir(ordner).filePath(QStringLiteral("saison.ksr"));
+    FakeDialoge stumm;
+    if (!speichereSerie(schreibeSaison(ordner), ksr, stumm) || !f.form.oeffne(ksr)) return {};
+    f.form.zeige();
+    return ksr;
+}
 
 }  // namespace
 
@@ -159,24 +196,37 @@ private slots:
         f.dialoge.dateien.enqueue(ordner.path());
         f.element<QPushButton>("cbnOrdner")->click();
         QCOMPARE(f.form.serie().events.size(), 12);
-        // Folder order is the order of the names: abend1, abend10, abend11, abend12, abend2, ...
-        QCOMPARE(f.form.serie().events[1].titel, QStringLiteral("abend10"));
         QCOMPARE(f.form.tabelle().size(), 7);  // Müller_H stands alone
         QVERIFY(f.element<QLabel>("lblHinweise")->text().isEmpty());
 
-        // Title and date typed into the list; a date that does not exist is not taken.
+        // Added from a folder, an event is dated by its file; of one day they stand by title,
+        // numbers by their value: abend1, abend2, ..., abend12.
+        const QDate heute = QFileInfo(f.form.serie().events[0].datei).lastModified().date();
+        QCOMPARE(f.form.serie().events[0].datum, heute);
+        QCOMPARE(f.form.serie().events[1].titel, QStringLiteral("abend2"));
+        QCOMPARE(f.form.serie().events[11].titel, QStringLiteral("abend12"));
+
+        // A title typed into the list moves its event among those of the same day, the cursor
+        // with it.
         auto* turniere = f.element<QTableWidget>("gridTurniere");
         turniere->item(0, 1)->setText(QStringLiteral("Auftakt"));
+        QCOMPARE(turniere->item(11, 1)->text(), QStringLiteral("Auftakt"));
+        QCOMPARE(turniere->currentRow(), 11);
+        QCOMPARE(f.grid().model()->headerData(15, Qt::Horizontal).toString(),
+                 QStringLiteral("Auftakt"));
+        // So does a date; one that does not exist is not taken, an emptied one goes last.
+        turniere->item(11, 0)->setText(QStringLiteral("31.02.2020"));
+        QCOMPARE(f.form.serie().events[11].datum, heute);
+        QCOMPARE(turniere->item(11, 0)->text(), heute.toString(QStringLiteral("dd.MM.yyyy")));
+        turniere->item(11, 0)->setText(QStringLiteral("08.01.2020"));
+        QCOMPARE(f.form.serie().events[0].titel, QStringLiteral("Auftakt"));
+        QCOMPARE(f.form.serie().events[0].datum, QDate(2020, 1, 8));
+        QCOMPARE(turniere->currentRow(), 0);
         QCOMPARE(f.grid().model()->headerData(4, Qt::Horizontal).toString(),
                  QStringLiteral("Auftakt"));
-        // Added from a folder, an event is dated by its file.
-        const QDate vorher = QFileInfo(f.form.serie().events[0].datei).lastModified().date();
-        QCOMPARE(f.form.serie().events[0].datum, vorher);
-        turniere->item(0, 0)->setText(QStringLiteral("31.02.2027"));
-        QCOMPARE(f.form.serie().events[0].datum, vorher);
-        QCOMPARE(turniere->item(0, 0)->text(), vorher.toString(QStringLiteral("dd.MM.yyyy")));
-        turniere->item(0, 0)->setText(QStringLiteral("08.01.2027"));
-        QCOMPARE(f.form.serie().events[0].datum, QDate(2027, 1, 8));
+        turniere->item(1, 0)->setText(QString());
+        QCOMPARE(f.form.serie().events[11].titel, QStringLiteral("abend2"));
+        QVERIFY(!f.form.serie().events[11].datum.isValid());
 
         f.element<QRadioButton>("optSpielerzahl")->setChecked(true);
         // Anna over twelve evenings of four (three on the last): 4 3 4 3 2 4 2 4 2 3 3 3.
@@ -298,6 +348,8 @@ private slots:
         QVERIFY(fenster[0]->isVisible());
         QVERIFY(fenster[0]->isWindow());
         QVERIFY(!fenster[0]->isModal());
+        // Its dialogs are asked for as its own, so they open in front of it.
+        QCOMPARE(t.dialoge.fenster, QList<QObject*>{fenster[0]});
         QTemporaryDir ordner;
         const Serie saison = schreibeSaison(ordner.path());
         fenster[0]->fuegeHinzu({saison.events[0].datei});
@@ -305,6 +357,290 @@ private slots:
         const QString nachher = t.datei(QStringLiteral("nachher.sav"));
         DatenSpeichern(t.turnier(), nachher, d);
         QCOMPARE(dateiInhalt(nachher), vorher);
+    }
+
+    // Events are listed by their date (their file's day when added), then by title as people
+    // read it, then by file; each event added goes to its place.
+    void reihenfolge_data() {
+        QTest::addColumn<QStringList>("abende");    // "name@yyyy-MM-dd", added in this order
+        QTest::addColumn<QStringList>("erwartet");  // the names as listed
+        QTest::newRow("nach Datum, nicht nach Namen")
+            << QStringList{"a@2027-03-14", "b@2027-03-07", "c@2027-03-21"}
+            << QStringList{"b", "a", "c"};
+        QTest::newRow("ein Tag: nach Titel, Zahlen nach Wert")
+            << QStringList{"abend10@2027-03-07", "Abend2@2027-03-07", "abend1@2027-03-07",
+                           "Abend02@2027-03-07"}
+            << QStringList{"abend1", "Abend02", "Abend2", "abend10"};
+        QTest::newRow("ein Tag, ein Titel: nach Datei")
+            << QStringList{"y/abend@2027-03-07", "x/abend@2027-03-07", "abend@2027-03-01"}
+            << QStringList{"abend", "x/abend", "y/abend"};
+    }
+    void reihenfolge() {
+        QFETCH(QStringList, abende);
+        QFETCH(QStringList, erwartet);
+        QTemporaryDir ordner;
+        Fenster f;
+        for (const QString& abend : abende) {
+            const QString pfad =
+                schreibeAbend(ordner.path(), abend.section('@', 0, 0),
+                              QDate::fromString(abend.section('@', 1), Qt::ISODate));
+            QVERIFY(!pfad.isEmpty());
+            f.form.fuegeHinzu({pfad});
+        }
+        QVERIFY(f.dialoge.aufrufe.isEmpty());
+        const auto* turniere = f.element<QTableWidget>("gridTurniere");
+        QStringList gelistet, spalten;
+        for (int i = 0; i < turniere->rowCount(); ++i) {
+            const QString datei = QDir::fromNativeSeparators(turniere->item(i, 2)->text());
+            gelistet << QDir(ordner.path()).relativeFilePath(datei).chopped(4);
+            QCOMPARE(f.form.serie().events[i].datei, datei);
+            spalten << f.grid().model()->headerData(4 + i, Qt::Horizontal).toString();
+        }
+        QCOMPARE(gelistet, erwartet);
+        QStringList titel;
+        for (const QString& name : erwartet) titel << name.section('/', -1);
+        QCOMPARE(spalten, titel);
+    }
+
+    // A series kept in another order opens in the order of its dates, ranked as before, and
+    // that alone is no change to ask about.
+    void geoeffnetNachDatum() {
+        QTemporaryDir ordner;
+        Serie saison = schreibeSaison(ordner.path());
+        std::reverse(saison.events.begin(), saison.events.end());
+        const QString ksr = ordner.filePath(QStringLiteral("saison.ksr"));
+        FakeDialoge stumm;
+        QVERIFY(speichereSerie(saison, ksr, stumm));
+        Fenster f;
+        QVERIFY(f.form.oeffne(ksr));
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(f.form.serie().events[i].titel, QStringLiteral("Abend %1").arg(i + 1));
+        QCOMPARE(zeilen(f.grid()), kSaisonZeilen);
+        QVERIFY(f.form.close());
+        QVERIFY(fragen(f.dialoge).isEmpty());
+    }
+
+    // Every kind of edit is a change to ask about on closing; "Nein" returns to the series as
+    // opened and leaves its file as it was. An edit undone is none.
+    void aenderungFragt_data() {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("gefragt");
+        QTest::newRow("nichts") << "" << false;
+        QTest::newRow("Titel hin und zurück") << "Titel zurück" << false;
+        QTest::newRow("Platzpunkte anders getippt") << "Platzpunkte gleich" << false;
+        for (const char* art :
+             {"Titel", "Wertung", "Platzpunkte", "Beste aus", "Gewertet ab", "Schreibweisen",
+              "Turnier entfernt", "Turnier hinzugefügt", "Turnierdatum", "Turniertitel"})
+            QTest::newRow(art) << art << true;
+    }
+    void aenderungFragt() {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, gefragt);
+        QTemporaryDir ordner;
+        Fenster f;
+        const QString ksr = oeffneSaison(f, ordner.path());
+        QVERIFY(!ksr.isEmpty());
+        const QByteArray datei = dateiInhalt(ksr);
+        const QStringList geoeffnet = serienZeilen(f.form.serie(), ksr);
+        auto* turniere = f.element<QTableWidget>("gridTurniere");
+        if (aenderung == "Titel") {
+            f.element<QLineEdit>("txtTitel")->setText(QStringLiteral("Herbstliga"));
+        } else if (aenderung == "Titel zurück") {
+            f.element<QLineEdit>("txtTitel")->setText(QStringLiteral("Herbstliga"));
+            f.element<QLineEdit>("txtTitel")->setText(QStringLiteral("Frühjahrsliga"));
+        } else if (aenderung == "Wertung") {
+            f.element<QRadioButton>("optModuspunkte")->setChecked(true);
+        } else if (aenderung == "Platzpunkte") {
+            f.element<QLineEdit>("txtPlatzpunkte")->setText(QStringLiteral("12; 8"));
+        } else if (aenderung == "Platzpunkte gleich") {
+            f.element<QLineEdit>("txtPlatzpunkte")->setText(QStringLiteral("10;6;3;1;"));
+        } else if (aenderung == "Beste aus") {
+            f.element<QSpinBox>("spnBesteAus")->setValue(5);
+        } else if (aenderung == "Gewertet ab") {
+            f.element<QSpinBox>("spnMindestens")->setValue(2);
+        } else if (aenderung == "Schreibweisen") {
+            f.element<QPlainTextEdit>("txtAliase")->setPlainText(QStringLiteral("Eva = Eva_K"));
+        } else if (aenderung == "Turnier entfernt") {
+            turniere->setCurrentCell(3, 0);
+            f.element<QPushButton>("cbnEntfernen")->click();
+        } else if (aenderung == "Turnier hinzugefügt") {
+            f.dialoge.dateien.enqueue(
+                schreibeAbend(ordner.path(), QStringLiteral("nachtrag"), QDate(2027, 5, 1)));
+            f.element<QPushButton>("cbnTurniere")->click();
+        } else if (aenderung == "Turnierdatum") {
+            turniere->item(0, 0)->setText(QStringLiteral("06.01.2027"));
+        } else if (aenderung == "Turniertitel") {
+            turniere->item(0, 1)->setText(QStringLiteral("Auftakt"));
+        }
+        QVERIFY(f.dialoge.meldungen().isEmpty());
+
+        f.dialoge.dreiwegAntworten.enqueue(Antwort::Nein);
+        QVERIFY(f.form.close());
+        QVERIFY(!f.form.isVisible());
+        QCOMPARE(fragen(f.dialoge), gefragt ? QStringList{kFrage} : QStringList());
+        if (gefragt) QCOMPARE(f.dialoge.aufrufe.last().symbol, Symbol::Frage);
+        QCOMPARE(serienZeilen(f.form.serie(), ksr), geoeffnet);
+        QCOMPARE(zeilen(f.grid()), kSaisonZeilen);
+        QCOMPARE(f.element<QLineEdit>("txtTitel")->text(), QStringLiteral("Frühjahrsliga"));
+        QCOMPARE(f.element<QTableWidget>("gridTurniere")->rowCount(), 12);
+        QCOMPARE(dateiInhalt(ksr), datei);
+        // Discarded, the series is as saved: shown and closed again, nothing is asked.
+        f.form.zeige();
+        QVERIFY(f.form.close());
+        QCOMPARE(fragen(f.dialoge).size(), gefragt ? 1 : 0);
+    }
+
+    // The answers: "Ja" saves (into the series' file, or one asked for), "Abbrechen" and a save
+    // that does not happen keep the window open with the work in it.
+    void antworten_data() {
+        QTest::addColumn<bool>("mitDatei");
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<QString>("speichernAls");  // the save dialog's answer
+        QTest::addColumn<bool>("geschlossen");
+        QTest::newRow("Ja, in ihre Datei") << true << Antwort::Ja << "" << true;
+        QTest::newRow("Ja, neue Datei") << false << Antwort::Ja << "neu.ksr" << true;
+        QTest::newRow("Ja, Dateiwahl abgebrochen") << false << Antwort::Ja << "" << false;
+        QTest::newRow("Ja, nicht schreibbar") << false << Antwort::Ja << "fehlt/neu.ksr" << false;
+        QTest::newRow("Abbrechen") << true << Antwort::Abbrechen << "" << false;
+    }
+    void antworten() {
+        QFETCH(bool, mitDatei);
+        QFETCH(Antwort, antwort);
+        QFETCH(QString, speichernAls);
+        QFETCH(bool, geschlossen);
+        QTemporaryDir ordner;
+        Fenster f;
+        QString ksr;
+        if (mitDatei) {
+            ksr = oeffneSaison(f, ordner.path());
+        } else {
+            f.form.fuegeHinzu(
+                {schreibeAbend(ordner.path(), QStringLiteral("a"), QDate(2027, 1, 7))});
+            f.form.zeige();
+            if (!speichernAls.isEmpty()) ksr = ordner.filePath(speichernAls);
+        }
+        const QByteArray vorher = dateiInhalt(ksr);
+        f.element<QLineEdit>("txtTitel")->setText(QStringLiteral("Herbstliga"));
+        f.dialoge.dreiwegAntworten.enqueue(antwort);
+        if (!mitDatei) f.dialoge.dateien.enqueue(ksr);
+
+        QCOMPARE(f.form.close(), geschlossen);
+        QCOMPARE(f.form.isVisible(), !geschlossen);
+        QCOMPARE(fragen(f.dialoge), QStringList{kFrage});
+        const bool gespeichert = geschlossen;
+        Serie gelesen;
+        FakeDialoge stumm;
+        QCOMPARE(QFileInfo::exists(ksr) && ladeSerie(gelesen, ksr, stumm) &&
+                     gelesen.titel == QStringLiteral("Herbstliga"),
+                 gespeichert);
+        if (gespeichert) {
+            QCOMPARE(f.form.pfad(), ksr);
+        } else {
+            QCOMPARE(dateiInhalt(ksr), vorher);
+            QCOMPARE(f.form.serie().titel, QStringLiteral("Herbstliga"));
+        }
+    }
+
+    // "Neu" and "Öffnen…" ask before they leave a changed series.
+    void neuUndOeffnenFragen() {
+        QTemporaryDir ordner;
+        Fenster f;
+        QVERIFY(!oeffneSaison(f, ordner.path()).isEmpty());
+        f.element<QLineEdit>("txtTitel")->setText(QStringLiteral("Herbstliga"));
+        f.dialoge.dreiwegAntworten << Antwort::Abbrechen << Antwort::Abbrechen;
+        f.element<QPushButton>("cbnNeu")->click();
+        f.element<QPushButton>("cbnÖffnen")->click();
+        QCOMPARE(fragen(f.dialoge), (QStringList{kFrage, kFrage}));
+        QCOMPARE(f.dialoge.aufrufe.size(), 2);  // no file chooser after "Abbrechen"
+        QCOMPARE(f.form.serie().titel, QStringLiteral("Herbstliga"));
+        QCOMPARE(f.form.serie().events.size(), 12);
+
+        f.dialoge.dreiwegAntworten << Antwort::Nein;
+        f.element<QPushButton>("cbnNeu")->click();
+        QVERIFY(f.form.serie().events.isEmpty());
+        QVERIFY(f.form.pfad().isEmpty());
+        QVERIFY(f.form.close());
+        QCOMPARE(fragen(f.dialoge).size(), 3);
+    }
+
+    // The program's end asks too, before "Beenden?"; "Abbrechen" keeps the program open.
+    void programmende_data() {
+        QTest::addColumn<bool>("geaendert");
+        QTest::addColumn<bool>("laufend");
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<bool>("geschlossen");
+        QTest::addColumn<QStringList>("gefragt");
+        QTest::newRow("unverändert")
+            << false << true << Antwort::Abbrechen << true << QStringList{"Beenden?"};
+        QTest::newRow("Abbrechen")
+            << true << true << Antwort::Abbrechen << false << QStringList{kFrage};
+        QTest::newRow("Nein") << true << false << Antwort::Nein << true << QStringList{kFrage};
+        QTest::newRow("Ja, Turnier läuft")
+            << true << true << Antwort::Ja << true << QStringList{kFrage, "Beenden?"};
+    }
+    void programmende() {
+        QFETCH(bool, geaendert);
+        QFETCH(bool, laufend);
+        QFETCH(Antwort, antwort);
+        QFETCH(bool, geschlossen);
+        QFETCH(QStringList, gefragt);
+        Form1Testfenster t;
+        t.melde(8);
+        if (laufend) t.start()->click();
+        t.fenster->show();
+        t.menue("M_Serienwertung");
+        auto* serie = t.fenster->findChild<Form5*>();
+        QTemporaryDir ordner;
+        if (geaendert)
+            serie->fuegeHinzu(
+                {schreibeAbend(ordner.path(), QStringLiteral("a"), QDate(2027, 1, 7))});
+        const QString ksr = ordner.filePath(QStringLiteral("serie.ksr"));
+        t.dialoge.dreiwegAntworten.enqueue(antwort);
+        t.dialoge.dateien.enqueue(ksr);
+        t.dialoge.antworten.enqueue(true);  // "Beenden?"
+
+        QCOMPARE(t.fenster->close(), geschlossen);
+        QCOMPARE(fragen(t.dialoge), gefragt);
+        QCOMPARE(t.fenster->isVisible(), !geschlossen);
+        QCOMPARE(QFileInfo::exists(ksr), antwort == Antwort::Ja);
+        QCOMPARE(serie->serie().events.size(), antwort == Antwort::Nein ? 0 : int(geaendert));
+    }
+
+    // With Qt's own dialogs: each dialog of the window is its child, and the window is in front
+    // again when the dialog closes, although the system handed the front to the main window.
+    void vorneNachDialogen_data() {
+        QTest::addColumn<QString>("knopf");
+        for (const char* knopf :
+             {"cbnÖffnen", "cbnSpeichern", "cbnTurniere", "cbnOrdner", "cbnCsv", "cbnNeu"})
+            QTest::newRow(knopf) << QString::fromUtf8(knopf);
+    }
+    void vorneNachDialogen() {
+        QFETCH(QString, knopf);
+        QWidget haupt;
+        QtDialoge dialoge(&haupt);
+        Optionen optionen;
+        QTemporaryDir programm;
+        Form5 form(dialoge, optionen, Programmordner(programm.path()), &haupt);
+        haupt.show();
+        form.zeige();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // "Neu" asks only about a changed series.
+        form.findChild<QLineEdit*>(QStringLiteral("txtTitel"))->setText(QStringLiteral("x"));
+
+        QWidget* eltern = nullptr;
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) return;
+            takt.stop();
+            eltern = dialog->parentWidget();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            haupt.activateWindow();
+        });
+        takt.start(20);
+        form.findChild<QPushButton*>(knopf)->click();
+        QCOMPARE(eltern, &form);
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
     }
 };
 

@@ -39,6 +39,23 @@ QMessageBox::StandardButton zeige(QWidget* eltern, const QString& text, Symbol s
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// Brings the window back to the front when the dialog has closed: the system may hand the front
+// to another window of the program then (the one it sees as the dialog's owner).
+class NachDialogVorn {
+public:
+    explicit NachDialogVorn(QWidget* fenster) : fenster_(fenster) {}
+    ~NachDialogVorn() {
+        if (!fenster_) return;
+        fenster_->raise();
+        fenster_->activateWindow();
+    }
+    NachDialogVorn(const NachDialogVorn&) = delete;
+    NachDialogVorn& operator=(const NachDialogVorn&) = delete;
+
+private:
+    QWidget* fenster_;
+};
+
 }  // namespace
 
 QString qtFilter(const QString& filter) {
@@ -49,21 +66,38 @@ QString qtFilter(const QString& filter) {
 }
 
 void QtDialoge::meldung(const QString& text, Symbol symbol, const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     zeige(eltern_, text, symbol, titel, QMessageBox::Ok);
 }
 
 bool QtDialoge::frageJaNein(const QString& text, Symbol symbol, const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     return zeige(eltern_, text, symbol, titel, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 bool QtDialoge::frageOkAbbrechen(const QString& text, Symbol symbol, const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     return zeige(eltern_, text, symbol, titel, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
 
+Antwort QtDialoge::frageJaNeinAbbrechen(const QString& text, Symbol symbol, const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
+    switch (zeige(eltern_, text, symbol, titel,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            return Antwort::Ja;
+        case QMessageBox::No:
+            return Antwort::Nein;
+        default:
+            return Antwort::Abbrechen;
+    }
+}
+
 std::optional<QString> QtDialoge::eingabe(const QString& frage, const QString& titel,
                                           const QString& vorgabe) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     bool ok = false;
     const QString antwort =
         QInputDialog::getText(eltern_, titel.isEmpty() ? anwendungsTitel() : titel, frage,
@@ -73,6 +107,7 @@ std::optional<QString> QtDialoge::eingabe(const QString& frage, const QString& t
 }
 
 QString QtDialoge::dateiOeffnen(const QString& filter, const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     const QString pfad =
         QFileDialog::getOpenFileName(eltern_, titel, letzterOrdner(), qtFilter(filter));
     merkeOrdner(pfad);
@@ -83,6 +118,7 @@ QString QtDialoge::dateiOeffnen(const QString& filter, const QString& titel) {
 // would ask about the wrong name: the question comes here, for the name that is written.
 QString QtDialoge::dateiSpeichern(const QString& filter, const QString& titel,
                                   const QString& vorgabeName) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     QFileDialog dialog(eltern_, titel, startPfad(vorgabeName), qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -102,13 +138,25 @@ QString QtDialoge::dateiSpeichern(const QString& filter, const QString& titel,
 }
 
 QStringList QtDialoge::dateienOeffnen(const QString& filter, const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     return QFileDialog::getOpenFileNames(eltern_, titel, QString(), qtFilter(filter));
 }
 
 QString QtDialoge::ordnerWaehlen(const QString& titel) {
+    const NachDialogVorn vorn(nachDialogVorn_);
     return QFileDialog::getExistingDirectory(eltern_, titel);
 }
 
 void QtDialoge::druckvorschau(const Druckauftrag& auftrag) {
-    zeigeDruckvorschau(auftrag, *this, eltern_);
+    const NachDialogVorn vorn(nachDialogVorn_);
+    // The preview's own dialogs (saving as PDF) leave it in front.
+    QtDialoge inDerVorschau(eltern_);
+    zeigeDruckvorschau(auftrag, inDerVorschau, eltern_);
+}
+
+std::unique_ptr<Dialoge> QtDialoge::fuerFenster(QObject* fenster) {
+    auto* widget = qobject_cast<QWidget*>(fenster);
+    auto dialoge = std::make_unique<QtDialoge>(widget);
+    dialoge->nachDialogVorn_ = widget;
+    return dialoge;
 }

@@ -5,10 +5,12 @@
 #include "files/seriendatei.h"
 #include "files/serienevents.h"
 #include "files/serienregeltexte.h"
+#include "results/serienreihenfolge.h"
 #include "ui/gemeinsam/steuerelemente.h"
 #include "ui/modelle/serientabellenmodell.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -54,13 +56,16 @@ SerienEvent neuesEvent(const QString& datei) {
 
 Form5::Form5(Dialoge& dialoge, const Optionen& optionen, Programmordner ordner, QWidget* eltern)
     : QWidget(eltern, Qt::Window),
-      dialoge_(dialoge),
+      eigeneDialoge_(dialoge.fuerFenster(this)),
+      dialoge_(eigeneDialoge_ ? *eigeneDialoge_ : dialoge),
       optionen_(optionen),
       ordner_(std::move(ordner)) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Serienwertung"));
     erzeugeSteuerelemente();
     zeigeSerie();
+    // The program ends with its main window: the series is asked about first.
+    if (eltern) eltern->window()->installEventFilter(this);
 }
 
 void Form5::erzeugeSteuerelemente() {
@@ -212,15 +217,60 @@ void Form5::aendere(const std::function<void(Serie&)>& aenderung) {
     aktualisiere();
 }
 
+void Form5::closeEvent(QCloseEvent* ereignis) {
+    if (darfVerlassen())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+bool Form5::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Close && !darfVerlassen()) {
+        ereignis->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+bool Form5::geaendert() const {
+    return serienZeilen(serie_, pfad_) != serienZeilen(gesichert_, pfad_);
+}
+
+void Form5::merkeGesichert() {
+    gesichert_ = serie_;
+    gesicherteErgebnisse_ = ergebnisse_;
+}
+
+bool Form5::darfVerlassen() {
+    if (!geaendert()) return true;
+    zeige();
+    switch (dialoge_.frageJaNeinAbbrechen(
+        QStringLiteral("Änderungen an der Serienwertung speichern?"), Symbol::Frage)) {
+        case Antwort::Ja:
+            return speichere();
+        case Antwort::Nein:
+            serie_ = gesichert_;
+            ergebnisse_ = gesicherteErgebnisse_;
+            zeigeSerie();
+            return true;
+        case Antwort::Abbrechen:
+            break;
+    }
+    return false;
+}
+
 void Form5::cbnNeuClick() {
+    if (!darfVerlassen()) return;
     serie_ = Serie();
     pfad_.clear();
     ergebnisse_.clear();
+    merkeGesichert();
     zeigeMeldungen({});
     zeigeSerie();
 }
 
 void Form5::cbnOeffnenClick() {
+    if (!darfVerlassen()) return;
     const QString pfad =
         dialoge_.dateiOeffnen(kSeriendateiFilter, QStringLiteral("Serienwertung öffnen"));
     if (!pfad.isEmpty()) oeffne(pfad);
@@ -233,6 +283,10 @@ bool Form5::oeffne(const QString& pfad) {
     pfad_ = pfad;
     const GeleseneSerie events = leseSerienEvents(serie_);
     ergebnisse_ = events.ergebnisse;
+    // A series kept in another order (by file names, say) is listed as any other; that alone
+    // is no change to ask about.
+    ordneTurniere();
+    merkeGesichert();
     zeigeSerie();
     zeigeMeldungen(events.meldungen);
     if (!events.meldungen.isEmpty())
@@ -243,13 +297,23 @@ bool Form5::oeffne(const QString& pfad) {
 }
 
 void Form5::cbnSpeichernClick() {
+    speichere();
+}
+
+bool Form5::speichere() {
     QString pfad = pfad_;
     if (pfad.isEmpty())
         pfad =
             dialoge_.dateiSpeichern(kSeriendateiFilter, QStringLiteral("Serienwertung speichern"),
                                     QStringLiteral("Serie.ksr"));
-    if (pfad.isEmpty()) return;
-    if (speichereSerie(serie_, pfad, dialoge_)) pfad_ = pfad;
+    if (pfad.isEmpty() || !speichereSerie(serie_, pfad, dialoge_)) return false;
+    // Beside its new file the events are shown by their names.
+    if (pfad != pfad_) {
+        pfad_ = pfad;
+        zeigeTurniere();
+    }
+    merkeGesichert();
+    return true;
 }
 
 void Form5::cbnTurniereClick() {
@@ -285,6 +349,7 @@ void Form5::fuegeHinzu(const QStringList& dateien) {
         serie_.events << e;
         ergebnisse_ << ergebnis;
     }
+    ordneTurniere();
     zeigeTurniere();
     aktualisiere();
     if (!meldungen.isEmpty())
@@ -318,22 +383,42 @@ void Form5::zeigeSerie() {
     aktualisiere();
 }
 
+void Form5::ordneTurniere() {
+    QList<SerienEvent> events;
+    QList<std::optional<EventErgebnis>> ergebnisse;
+    for (const int i : eventReihenfolge(serie_.events)) {
+        events << serie_.events[i];
+        ergebnisse << ergebnisse_[i];
+    }
+    serie_.events = events;
+    ergebnisse_ = ergebnisse;
+}
+
 void Form5::zeigeTurniere() {
     const QSignalBlocker sperre(gridTurniere_);
     gridTurniere_->setRowCount(serie_.events.size());
+    // The cells are filled in place: this also runs while the list reports an edit of a cell.
+    const auto zelle = [this](int zeile, int spalte) {
+        QTableWidgetItem* z = gridTurniere_->item(zeile, spalte);
+        if (!z) {
+            z = new QTableWidgetItem;
+            gridTurniere_->setItem(zeile, spalte, z);
+        }
+        return z;
+    };
     for (int i = 0; i < serie_.events.size(); ++i) {
         const SerienEvent& e = serie_.events[i];
-        gridTurniere_->setItem(i, SpalteDatum,
-                               new QTableWidgetItem(e.datum.toString(kDatumFormat)));
-        gridTurniere_->setItem(i, SpalteTitel, new QTableWidgetItem(e.titel));
+        zelle(i, SpalteDatum)->setText(e.datum.toString(kDatumFormat));
+        zelle(i, SpalteTitel)->setText(e.titel);
         // Beside the series file, a file is shown by its name.
         const QString pfad =
             pfad_.isEmpty() ? e.datei : QFileInfo(pfad_).absoluteDir().relativeFilePath(e.datei);
-        auto* datei = new QTableWidgetItem(QDir::toNativeSeparators(pfad));
+        QTableWidgetItem* datei = zelle(i, SpalteDatei);
+        datei->setText(QDir::toNativeSeparators(pfad));
         datei->setFlags(datei->flags() & ~Qt::ItemIsEditable);
         // An event whose file could not be read stands out.
-        if (i < ergebnisse_.size() && !ergebnisse_[i]) datei->setForeground(QColor(0xA0, 0x30, 0));
-        gridTurniere_->setItem(i, SpalteDatei, datei);
+        const bool gelesen = i >= ergebnisse_.size() || ergebnisse_[i];
+        datei->setData(Qt::ForegroundRole, gelesen ? QVariant() : QColor(0xA0, 0x30, 0));
     }
     gridTurniere_->resizeColumnToContents(SpalteDatum);
 }
@@ -347,9 +432,13 @@ void Form5::turnierGeaendert(int zeile, int spalte) {
     } else if (spalte == SpalteDatum) {
         const QDate datum = QDate::fromString(text, kDatumFormat);
         if (datum.isValid() || text.isEmpty()) e.datum = datum;
-        const QSignalBlocker sperre(gridTurniere_);
-        gridTurniere_->item(zeile, spalte)->setText(e.datum.toString(kDatumFormat));
     }
+    // A new date or title may move the event; the cursor goes with it.
+    const QString datei = e.datei;
+    ordneTurniere();
+    zeigeTurniere();
+    for (int i = 0; i < serie_.events.size(); ++i)
+        if (serie_.events[i].datei == datei) gridTurniere_->setCurrentCell(i, spalte);
     aktualisiere();
 }
 
