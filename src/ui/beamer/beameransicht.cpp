@@ -291,11 +291,11 @@ void BeamerAnsicht::aktualisiere() {
     else
         zeigeTeil(teil_);
     sitzplanRunde_ = sitzplanRunde;
-    sekundenTakt();
+    zeigeOptionen();
+    zeigeUhr();
 }
 
 void BeamerAnsicht::sekundenTakt() {
-    zeigeOptionen();
     zeigeUhr();
 }
 
