@@ -404,6 +404,18 @@ private slots:
         QTest::newRow("letzter Stuhl entfernt")
             << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.entferneLetztenStuhl(2); })
             << schritt(QStringLiteral("Stuhl an T2 entfernt"), {}) << keine;
+        QTest::newRow("letzter Tisch entfernt")
+            << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.entferneLetztenTisch(); })
+            << schritt(QStringLiteral("Tisch entfernt"), {}) << keine;
+        QTest::newRow("kein Tisch mehr zu entfernen")
+            << Schritt([](Sitz& s) {
+                   gesetzt(s);
+                   s.sitzung.entferneLetztenTisch();
+                   s.sitzung.entferneLetztenTisch();
+               })
+            << Schritt([](Sitz& s) { s.sitzung.entferneLetztenTisch(); })
+            << ohneAenderung(QStringLiteral("Tisch entfernt"))
+            << QStringList{QStringLiteral("Alle Tische sind bereits entfernt worden")};
         QTest::newRow("Tisch hinzugefügt")
             << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.fuegeTischHinzu(); })
             << schritt(QStringLiteral("Tisch hinzugefügt"), {}) << keine;
