@@ -25,13 +25,13 @@ int main(int argc, char** argv) {
     BeamerTurnier b(3);
     BeamerAnsicht& ansicht = *b.ansicht;
     // The results page's address, so that its QR code shows in the corner.
-    Optionen werte = b.fenster->form2()->optionen();
+    Optionen werte = b.fenster->sitzung().einstellungen().optionen();
     werte.html.ergebnisAdresse = QStringLiteral("https://verein.example/turnier.html");
     if (bild == QLatin1String("titel"))
         werte.html.turniername = QStringLiteral(
             "Herbstturnier der Spielefreunde Musterstadt, offene Meisterschaft im "
             "Mehrpersonenspiel 2026, Tag 1/2");
-    b.fenster->form2()->setOptionen(werte);
+    b.fenster->sitzung().einstellungen().setzeOptionen(werte);
     ansicht
         .findChild<QAction*>(bild == QLatin1String("rangliste")
                                  ? QStringLiteral("M_BeamerNurRangliste")

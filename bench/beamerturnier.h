@@ -9,7 +9,6 @@
 #include "core/zufall.h"
 #include "ui/beamer/beameransicht.h"
 #include "ui/hauptfenster/form1.h"
-#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +32,10 @@ struct BeamerTurnier {
         fenster = std::make_unique<Form1>(Programmordner(ordner.path()), QStringLiteral("kabri"),
                                           &dialoge);
         fenster->show();
-        Optionen werte = fenster->form2()->optionen();
+        Optionen werte = fenster->sitzung().einstellungen().optionen();
         werte.turnier.rundenzahl = QString::number(MAX_RUNDEN);
         werte.html.turniername = QStringLiteral("Vereinsmeisterschaft 2027");
-        fenster->form2()->setOptionen(werte);
+        fenster->sitzung().einstellungen().setzeOptionen(werte);
         QStringList namen;
         for (int i = 1; i <= MAX_SPIELER; ++i) namen << QStringLiteral("Spieler%1").arg(i);
         auto* neueSpieler = element<QLineEdit>("txtAddSpieler");

@@ -14,7 +14,6 @@
 #include "files/wiederherstellungskopie.h"
 #include "publication/htmlseite.h"
 #include "ui/hauptfenster/form1.h"
-#include "ui/optionen/form2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,10 +101,10 @@ void spieleTurnier(Spielmodus modus) {
     fenster.show();
     QCoreApplication::processEvents();
 
-    Optionen werte = fenster.form2()->optionen();
+    Optionen werte = fenster.sitzung().einstellungen().optionen();
     werte.turnier.rundenzahl = QStringLiteral("15");
     werte.turnier.modus = kennzahl(modus);
-    fenster.form2()->setOptionen(werte);
+    fenster.sitzung().einstellungen().setzeOptionen(werte);
     QStringList namen;
     for (int i = 1; i <= MAX_SPIELER; ++i) namen << QStringLiteral("Spieler%1").arg(i);
     auto* neueSpieler = fenster.findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
@@ -169,7 +168,7 @@ void spieleTurnier(Spielmodus modus) {
                                "Wiederherstellungskopie: im Fenster %1 ms, geschrieben "
                                "%2 ms\n")
                                .arg(ms(median(imFenster)), ms(median(ganz)));
-    const HtmlOptionen html = fenster.form2()->optionen().html;
+    const HtmlOptionen html = fenster.sitzung().einstellungen().optionen().html;
     missDatei(QStringLiteral("Ergebnisseite"), waehleHtmlDatei(html, programm).pfad,
               [&] { generiereHTML(t, html, programm, dialoge); });
 }

@@ -7,7 +7,6 @@
 #include "bench/stilledialoge.h"
 #include "core/zufall.h"
 #include "ui/hauptfenster/form1.h"
-#include "ui/optionen/form2.h"
 #include "ui/spielplaneditor/editorgrid.h"
 #include "ui/spielplaneditor/form3.h"
 
@@ -48,10 +47,10 @@ int main(int argc, char** argv) {
     Form1 fenster(Programmordner(ordner.path()), QStringLiteral("kabri"), &dialoge);
     fenster.show();
 
-    Optionen werte = fenster.form2()->optionen();
+    Optionen werte = fenster.sitzung().einstellungen().optionen();
     werte.turnier.rundenzahl = QStringLiteral("15");
     werte.turnier.spielerProTisch = 2;
-    fenster.form2()->setOptionen(werte);
+    fenster.sitzung().einstellungen().setzeOptionen(werte);
     for (int i = 1; i <= MAX_SPIELER; ++i) fenster.addSpieler(QStringLiteral("Spieler%1").arg(i));
     fenster.findChild<QPushButton*>(QStringLiteral("cbnStart"))->click();
 

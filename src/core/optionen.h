@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The values of the options dialog as the logic needs them. The main window owns one record that
-// the dialog's pages write on every edit, so every use reads the values as they stand; the
-// settings file reads them into the controls and writes them back.
+// The values of the options dialog as the logic needs them. The session's settings
+// (sitzung/einstellungen.h) hold one record that the dialog's pages write on every edit, so every
+// use reads the values as they stand; the settings file reads them and writes them back.
 
 #include <QString>
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 
 // The option codes. Their numbers are the ones the save file and the settings file store and the
@@ -61,6 +62,18 @@ struct HtmlOptionen {
     QString ergebnisAdresse{};
 };
 
+// Equal when every field is (a new field belongs into the tie).
+inline bool operator==(const HtmlOptionen& a, const HtmlOptionen& b) {
+    const auto felder = [](const HtmlOptionen& h) {
+        return std::tie(h.tischnummeroffset, h.tischbez, h.turniername, h.homepageLink, h.dateiname,
+                        h.farbDefHTML, h.farbDefSpielplan, h.farbDefTabelle, h.ergebnisAdresse);
+    };
+    return felder(a) == felder(b);
+}
+inline bool operator!=(const HtmlOptionen& a, const HtmlOptionen& b) {
+    return !(a == b);
+}
+
 // Page "FTP".
 struct FtpOptionen {
     bool verwenden = false;
@@ -71,6 +84,17 @@ struct FtpOptionen {
     QString user;
     QString passwort;  // in the clear, only in memory
 };
+
+inline bool operator==(const FtpOptionen& a, const FtpOptionen& b) {
+    const auto felder = [](const FtpOptionen& f) {
+        return std::tie(f.verwenden, f.passwortSpeichern, f.server, f.verzeichnis, f.dateiname,
+                        f.user, f.passwort);
+    };
+    return felder(a) == felder(b);
+}
+inline bool operator!=(const FtpOptionen& a, const FtpOptionen& b) {
+    return !(a == b);
+}
 
 // Everything the settings file keeps; the defaults are those of a missing file.
 struct Optionen {

@@ -5,13 +5,96 @@
 #include "files/inidatei.h"
 #include "files/passwort.h"
 
+#include <optional>
+#include <variant>
+
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
-const QString kHtml = QStringLiteral("HTML");
-const QString kFtp = QStringLiteral("FTP");
-const QString kBegegnungen = QStringLiteral("BegegnungenVermeiden");
-const QString kErgebnisadresse = QStringLiteral("Ergebnisadresse");
+// When a key is written; reading takes every key alike.
+enum class Regel {
+    Immer,
+    // Only with schedule kind "Schweizer + Elimination"; otherwise the file keeps its value.
+    NurMitElimination,
+    // Only with scoring mode "Platz + Quotienten Bonus"; otherwise the file keeps its value.
+    NurImQuotientenModus,
+    // Only when the value differs from its default or the key is in the file already, so a file
+    // of a director who never used the option stays as it always was.
+    NurWennGesetzt,
+    // Scrambled with the built-in key; empty unless "Passwort speichern" is ticked.
+    Passwort,
+};
+
+// The field of the section's record that holds a key's value.
+using Feld =
+    std::variant<int TurnierOptionen::*, QString TurnierOptionen::*, bool TurnierOptionen::*,
+                 QString HtmlOptionen::*, bool FtpOptionen::*, QString FtpOptionen::*>;
+
+struct Bereich {
+    qint32 min;
+    qint32 max;
+};
+
+struct Schluessel {
+    const char* abschnitt;
+    const char* name;
+    Feld feld;
+    // A whole number in this range (a switch: 0..1), else the default; none for a text.
+    std::optional<Bereich> bereich;
+    Regel regel = Regel::Immer;
+};
+
+constexpr Bereich SCHALTER{0, 1};
+constexpr std::nullopt_t TEXT = std::nullopt;
+
+// Every key of "Kabri.ini" in the order of a new file. The default of a key is its field's value
+// in a default-made Optionen.
+const Schluessel SCHLUESSEL[] = {
+    {"Optionen", "Spielplan", &TurnierOptionen::spielplanArt,
+     Bereich{kennzahl(SpielplanArt::Schweizer), kennzahl(SpielplanArt::Zufall)}},
+    {"Optionen", "Modus", &TurnierOptionen::modus,
+     Bereich{kennzahl(Spielmodus::NurPunkte), kennzahl(Spielmodus::PlatzQuotientenBonus)}},
+    {"Optionen", "Spielerzahl", &TurnierOptionen::spielerProTisch, Bereich{2, 6}},
+    {"Optionen", "Unpassende_Spielerzahl", &TurnierOptionen::unpassendeSpielerzahl,
+     Bereich{kennzahl(UnpassendeSpielerzahl::Verbieten),
+             kennzahl(UnpassendeSpielerzahl::Automatisch)}},
+    {"Optionen", "Runden", &TurnierOptionen::rundenzahl, Bereich{1, 15}},
+    {"Optionen", "Eliminationsrunden", &TurnierOptionen::eliminationsrunden, TEXT,
+     Regel::NurMitElimination},
+    {"Optionen", "Quotientenbonus", &TurnierOptionen::quotientBonus, Bereich{0, 1000},
+     Regel::NurImQuotientenModus},
+    {"Optionen", "BegegnungenVermeiden", &TurnierOptionen::begegnungenVermeiden, SCHALTER,
+     Regel::NurWennGesetzt},
+    {"HTML", "Tischnr", &HtmlOptionen::tischnummeroffset, Bereich{1, 10000}},
+    {"HTML", "Tischbezeichnung", &HtmlOptionen::tischbez, TEXT},
+    {"HTML", "Turniername", &HtmlOptionen::turniername, TEXT},
+    {"HTML", "Homepagelink", &HtmlOptionen::homepageLink, TEXT},
+    {"HTML", "Dateiname", &HtmlOptionen::dateiname, TEXT},
+    {"HTML", "FarbDefHTML", &HtmlOptionen::farbDefHTML, TEXT},
+    {"HTML", "FarbDefSpielplan", &HtmlOptionen::farbDefSpielplan, TEXT},
+    {"HTML", "FarbDefTabelle", &HtmlOptionen::farbDefTabelle, TEXT},
+    {"HTML", "Ergebnisadresse", &HtmlOptionen::ergebnisAdresse, TEXT, Regel::NurWennGesetzt},
+    {"FTP", "FTPVerwenden", &FtpOptionen::verwenden, SCHALTER},
+    {"FTP", "PasswortSpeichern", &FtpOptionen::passwortSpeichern, SCHALTER},
+    {"FTP", "Server", &FtpOptionen::server, TEXT},
+    {"FTP", "Verzeichnis", &FtpOptionen::verzeichnis, TEXT},
+    {"FTP", "Dateiname", &FtpOptionen::dateiname, TEXT},
+    {"FTP", "User", &FtpOptionen::user, TEXT},
+    {"FTP", "Passwort", &FtpOptionen::passwort, TEXT, Regel::Passwort},
+};
+
+// The record of a field's section.
+template <typename T>
+TurnierOptionen& teil(Optionen& o, T TurnierOptionen::*) {
+    return o.turnier;
+}
+template <typename T>
+HtmlOptionen& teil(Optionen& o, T HtmlOptionen::*) {
+    return o.html;
+}
+template <typename T>
+FtpOptionen& teil(Optionen& o, T FtpOptionen::*) {
+    return o.ftp;
+}
 
 QString text(int zahl) {
     return QString::number(zahl);
@@ -21,54 +104,62 @@ QString gespeichertesPasswort(const QString& passwort) {
     return passwortFuerDatei(codierePasswort(passwort, passwortSchluessel()));
 }
 
+// Reading: the value of the key, or the default when it is missing or no number of its range.
+qint32 zahl(const IniInhalt& ini, const Schluessel& s, const QString& vorgabe) {
+    return ini.lesenZahl(s.bereich->min, s.bereich->max, s.abschnitt, s.name, vorgabe);
+}
+int gelesen(const IniInhalt& ini, const Schluessel& s, int vorgabe) {
+    return zahl(ini, s, text(vorgabe));
+}
+bool gelesen(const IniInhalt& ini, const Schluessel& s, bool vorgabe) {
+    return zahl(ini, s, text(vorgabe)) == 1;
+}
+// Whole numbers read into text fields come back as decimal text.
+QString gelesen(const IniInhalt& ini, const Schluessel& s, const QString& vorgabe) {
+    if (s.bereich) return text(zahl(ini, s, vorgabe));
+    const QString wert = ini.lesen(s.abschnitt, s.name, vorgabe);
+    return s.regel == Regel::Passwort
+               ? decodierePasswort(passwortAusDatei(wert), passwortSchluessel())
+               : wert;
+}
+
+// Writing: whole numbers and switches in plain decimal, texts as they are.
+QString alsText(const Schluessel&, const Optionen&, int wert) {
+    return text(wert);
+}
+QString alsText(const Schluessel&, const Optionen&, bool wert) {
+    return text(wert);
+}
+QString alsText(const Schluessel& s, const Optionen& o, const QString& wert) {
+    if (s.regel != Regel::Passwort) return wert;
+    return o.ftp.passwortSpeichern ? gespeichertesPasswort(wert) : QString();
+}
+
+bool wirdGeschrieben(const Schluessel& s, const Optionen& o, const IniInhalt& ini, bool gesetzt) {
+    switch (s.regel) {
+        case Regel::NurMitElimination:
+            return o.turnier.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination);
+        case Regel::NurImQuotientenModus:
+            return o.turnier.modus == kennzahl(Spielmodus::PlatzQuotientenBonus);
+        case Regel::NurWennGesetzt:
+            return gesetzt || ini.enthaelt(s.abschnitt, s.name);
+        case Regel::Immer:
+        case Regel::Passwort:
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 Optionen ladeEinstellungen(const QString& pfad) {
     const IniInhalt ini = ladeIni(pfad).value_or(IniInhalt());
-    const Optionen standard;
+    Optionen standard;
     Optionen o;
-
-    TurnierOptionen& t = o.turnier;
-    const TurnierOptionen& st = standard.turnier;
-    t.spielplanArt =
-        ini.lesenZahl(kennzahl(SpielplanArt::Schweizer), kennzahl(SpielplanArt::Zufall), kOptionen,
-                      "Spielplan", text(st.spielplanArt));
-    t.modus =
-        ini.lesenZahl(kennzahl(Spielmodus::NurPunkte), kennzahl(Spielmodus::PlatzQuotientenBonus),
-                      kOptionen, "Modus", text(st.modus));
-    t.spielerProTisch = ini.lesenZahl(2, 6, kOptionen, "Spielerzahl", text(st.spielerProTisch));
-    t.unpassendeSpielerzahl = ini.lesenZahl(
-        kennzahl(UnpassendeSpielerzahl::Verbieten), kennzahl(UnpassendeSpielerzahl::Automatisch),
-        kOptionen, "Unpassende_Spielerzahl", text(st.unpassendeSpielerzahl));
-    t.rundenzahl = text(ini.lesenZahl(1, 15, kOptionen, "Runden", st.rundenzahl));
-    t.eliminationsrunden = ini.lesen(kOptionen, "Eliminationsrunden", st.eliminationsrunden);
-    t.quotientBonus = text(ini.lesenZahl(0, 1000, kOptionen, "Quotientenbonus", st.quotientBonus));
-    t.begegnungenVermeiden =
-        ini.lesenZahl(0, 1, kOptionen, kBegegnungen, text(st.begegnungenVermeiden)) == 1;
-
-    HtmlOptionen& h = o.html;
-    const HtmlOptionen& sh = standard.html;
-    h.tischnummeroffset = text(ini.lesenZahl(1, 10000, kHtml, "Tischnr", sh.tischnummeroffset));
-    h.tischbez = ini.lesen(kHtml, "Tischbezeichnung", sh.tischbez);
-    h.turniername = ini.lesen(kHtml, "Turniername", sh.turniername);
-    h.homepageLink = ini.lesen(kHtml, "Homepagelink", sh.homepageLink);
-    h.dateiname = ini.lesen(kHtml, "Dateiname", sh.dateiname);
-    h.farbDefHTML = ini.lesen(kHtml, "FarbDefHTML", sh.farbDefHTML);
-    h.farbDefSpielplan = ini.lesen(kHtml, "FarbDefSpielplan", sh.farbDefSpielplan);
-    h.farbDefTabelle = ini.lesen(kHtml, "FarbDefTabelle", sh.farbDefTabelle);
-    h.ergebnisAdresse = ini.lesen(kHtml, kErgebnisadresse, sh.ergebnisAdresse);
-
-    FtpOptionen& f = o.ftp;
-    const FtpOptionen& sf = standard.ftp;
-    f.verwenden = ini.lesenZahl(0, 1, kFtp, "FTPVerwenden", text(sf.verwenden)) == 1;
-    f.passwortSpeichern =
-        ini.lesenZahl(0, 1, kFtp, "PasswortSpeichern", text(sf.passwortSpeichern)) == 1;
-    f.server = ini.lesen(kFtp, "Server", sf.server);
-    f.verzeichnis = ini.lesen(kFtp, "Verzeichnis", sf.verzeichnis);
-    f.dateiname = ini.lesen(kFtp, "Dateiname", sf.dateiname);
-    f.user = ini.lesen(kFtp, "User", sf.user);
-    f.passwort = decodierePasswort(passwortAusDatei(ini.lesen(kFtp, "Passwort", QString())),
-                                   passwortSchluessel());
+    for (const Schluessel& s : SCHLUESSEL)
+        std::visit(
+            [&](auto feld) { teil(o, feld).*feld = gelesen(ini, s, teil(standard, feld).*feld); },
+            s.feld);
     return o;
 }
 
@@ -100,42 +191,16 @@ TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen) 
 bool saveEinstellungen(const QString& pfad, const Optionen& optionen) {
     auto ini = ladeIni(pfad);
     if (!ini) return false;
-
-    const TurnierOptionen& t = optionen.turnier;
-    ini->schreiben(kOptionen, "Spielplan", text(t.spielplanArt));
-    ini->schreiben(kOptionen, "Modus", text(t.modus));
-    ini->schreiben(kOptionen, "Spielerzahl", text(t.spielerProTisch));
-    ini->schreiben(kOptionen, "Unpassende_Spielerzahl", text(t.unpassendeSpielerzahl));
-    ini->schreiben(kOptionen, "Runden", t.rundenzahl);
-    if (t.spielplanArt == kennzahl(SpielplanArt::SchweizerElimination))
-        ini->schreiben(kOptionen, "Eliminationsrunden", t.eliminationsrunden);
-    if (t.modus == kennzahl(Spielmodus::PlatzQuotientenBonus))
-        ini->schreiben(kOptionen, "Quotientenbonus", t.quotientBonus);
-    // A file of a director who never ticked the box stays as it always was.
-    if (t.begegnungenVermeiden || ini->enthaelt(kOptionen, kBegegnungen))
-        ini->schreiben(kOptionen, kBegegnungen, text(t.begegnungenVermeiden));
-
-    const HtmlOptionen& h = optionen.html;
-    ini->schreiben(kHtml, "Tischnr", h.tischnummeroffset);
-    ini->schreiben(kHtml, "Tischbezeichnung", h.tischbez);
-    ini->schreiben(kHtml, "Turniername", h.turniername);
-    ini->schreiben(kHtml, "Homepagelink", h.homepageLink);
-    ini->schreiben(kHtml, "Dateiname", h.dateiname);
-    ini->schreiben(kHtml, "FarbDefHTML", h.farbDefHTML);
-    ini->schreiben(kHtml, "FarbDefSpielplan", h.farbDefSpielplan);
-    ini->schreiben(kHtml, "FarbDefTabelle", h.farbDefTabelle);
-    // Like BegegnungenVermeiden: only in the files of directors who once gave an address.
-    if (!h.ergebnisAdresse.isEmpty() || ini->enthaelt(kHtml, kErgebnisadresse))
-        ini->schreiben(kHtml, kErgebnisadresse, h.ergebnisAdresse);
-
-    const FtpOptionen& f = optionen.ftp;
-    ini->schreiben(kFtp, "FTPVerwenden", text(f.verwenden));
-    ini->schreiben(kFtp, "PasswortSpeichern", text(f.passwortSpeichern));
-    ini->schreiben(kFtp, "Server", f.server);
-    ini->schreiben(kFtp, "Verzeichnis", f.verzeichnis);
-    ini->schreiben(kFtp, "Dateiname", f.dateiname);
-    ini->schreiben(kFtp, "User", f.user);
-    ini->schreiben(kFtp, "Passwort",
-                   f.passwortSpeichern ? gespeichertesPasswort(f.passwort) : QString());
+    // Copies, so that the fields are reached the same way as in reading.
+    Optionen o = optionen;
+    Optionen standard;
+    for (const Schluessel& s : SCHLUESSEL)
+        std::visit(
+            [&](auto feld) {
+                const auto& wert = teil(o, feld).*feld;
+                if (wirdGeschrieben(s, o, *ini, wert != teil(standard, feld).*feld))
+                    ini->schreiben(s.abschnitt, s.name, alsText(s, o, wert));
+            },
+            s.feld);
     return speichereIni(pfad, *ini);
 }

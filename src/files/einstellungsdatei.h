@@ -2,6 +2,8 @@
 #pragma once
 // The settings file "Kabri.ini" beside the executable: the options dialog's values between runs,
 // sections "Optionen", "HTML" and "FTP". The FTP password is stored scrambled, or not at all.
+// Reading and writing go through one table of the keys (section, key, range, field of Optionen,
+// when it is written); a new option is one row of it.
 
 #include "core/optionen.h"
 #include "core/turnier.h"

@@ -144,12 +144,9 @@ private:
                 "Ergebnis wird ignoriert, da falsche Spielerbesetzung festgestellt wurde"));
             return;
         }
-        QList<int> geaendert;
-        for (const Ergebniseintrag& e : gruppe_)
-            for (int id : updateSpielpunkte(t_, e.id, e.spielpunkte))
-                if (!geaendert.contains(id)) geaendert.append(id);
-        for (int id : geaendert) beobachter_.spielerZeileGeaendert(id);
-        beobachter_.tischErgebnisseGeaendert(gruppe_.first().tischNr, t_.angezeigteRunde);
+        QList<SpielerPunkte> punkte;
+        for (const Ergebniseintrag& e : gruppe_) punkte.append({e.id, e.spielpunkte});
+        beobachter_.speichereTisch(t_, gruppe_.first().tischNr, punkte);
     }
 
     Turnier& t_;
@@ -159,6 +156,12 @@ private:
 };
 
 }  // namespace
+
+void ErgebnisBeobachter::speichereTisch(Turnier& t, int tisch, const QList<SpielerPunkte>& punkte) {
+    const int runde = t.angezeigteRunde;
+    for (int id : speichereSpielpunkte(t, runde, punkte)) spielerZeileGeaendert(id);
+    tischErgebnisseGeaendert(tisch, runde);
+}
 
 EnterTaste verarbeiteErgebnisString(Turnier& t, const QString& text, Dialoge& dialoge,
                                     ErgebnisBeobachter& beobachter) {

@@ -5,6 +5,7 @@
 
 #include "core/dialoge.h"
 #include "core/turnier.h"
+#include "results/spielpunkte.h"
 
 #include <QString>
 
@@ -15,10 +16,14 @@ public:
     // The text still left in the result box after a step: a view into the processed text, valid
     // until verarbeiteErgebnisString returns.
     virtual void restTextGeaendert(QStringView rest) = 0;
+    // A table's result has been read and its seating checked: its game points are to be stored
+    // for the round shown. This stores them and reports through the two functions below; a
+    // caller that makes each table a step of its own stores them itself.
+    virtual void speichereTisch(Turnier& t, int tisch, const QList<SpielerPunkte>& punkte);
     // The result cells of this table in the round grid must be rewritten.
-    virtual void tischErgebnisseGeaendert(int tisch, int runde) = 0;
+    virtual void tischErgebnisseGeaendert(int /*tisch*/, int /*runde*/) {}
     // This player's row in the player grid must be refreshed.
-    virtual void spielerZeileGeaendert(int id) = 0;
+    virtual void spielerZeileGeaendert(int /*id*/) {}
     // Called before each step so that pending window events can run.
     virtual void ereignisseAbarbeiten() = 0;
     // A message box about the current step comes next; the rest as of the last step should show.

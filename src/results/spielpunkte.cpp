@@ -6,7 +6,10 @@
 #include <limits>
 
 QList<int> updateSpielpunkte(Turnier& t, int id, std::int32_t punkte) {
-    const int runde = t.angezeigteRunde;
+    return updateSpielpunkte(t, id, punkte, t.angezeigteRunde);
+}
+
+QList<int> updateSpielpunkte(Turnier& t, int id, std::int32_t punkte, int runde) {
     const int pos = getSpielerPos(t, id);
     if (runde < 1 || runde > MAX_RUNDEN || pos < 0) return {};
 
@@ -23,5 +26,13 @@ QList<int> updateSpielpunkte(Turnier& t, int id, std::int32_t punkte) {
     QList<int> geaendert{id};
     for (int andere : berechneModusPunkte(t, id, runde))
         if (andere != id) geaendert.append(andere);
+    return geaendert;
+}
+
+QList<int> speichereSpielpunkte(Turnier& t, int runde, const QList<SpielerPunkte>& punkte) {
+    QList<int> geaendert;
+    for (const SpielerPunkte& p : punkte)
+        for (int id : updateSpielpunkte(t, p.id, p.punkte, runde))
+            if (!geaendert.contains(id)) geaendert.append(id);
     return geaendert;
 }

@@ -54,6 +54,7 @@ public:
 
     Turnier& turnier() { return fenster->turnier(); }
     Form2& optionen() { return *fenster->form2(); }
+    Einstellungen& einstellungen() { return fenster->sitzung().einstellungen(); }
     SpielplanGrid& rundenGrid() { return *fenster->gridSpielplan(); }
 
     template <typename T>
@@ -79,9 +80,9 @@ public:
     }
     // Changes values of the options dialog as the director would.
     void stelleEin(const std::function<void(Optionen&)>& aendern) {
-        Optionen werte = optionen().optionen();
+        Optionen werte = einstellungen().optionen();
         aendern(werte);
-        optionen().setOptionen(werte);
+        einstellungen().setzeOptionen(werte);
     }
     bool einstellungenFrei() const { return element<QGroupBox>("frmRundenzahl")->isEnabled(); }
 

@@ -331,12 +331,12 @@ private slots:
                      qPrintable(zeile.join(QLatin1Char('|'))));
     }
 
-    // The options dialog's edits tell nobody: the name follows with the next second.
+    // Every edit of the options is announced: the name follows once the event loop runs, without
+    // waiting for the clock's second.
     void nameFolgtDenOptionen() {
         QVERIFY(oeffne());
         QCOMPARE(text("lblBeamerTitel"), QStringLiteral("Kabri"));
         w_->stelleEin([](Optionen& o) { o.html.turniername = QStringLiteral("Herbstpokal"); });
-        vergehen(1);
         QCOMPARE(text("lblBeamerTitel"), QStringLiteral("Herbstpokal"));
     }
 

@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(w.einstellungenFrei(), zurueckgesetzt);
         QCOMPARE(int(w.turnier().einstellungen.rundenzahl), zurueckgesetzt ? 0 : 7);
         // The options dialog keeps its values either way.
-        QCOMPARE(w.optionen().optionen().turnier.rundenzahl, QStringLiteral("7"));
+        QCOMPARE(w.einstellungen().optionen().turnier.rundenzahl, QStringLiteral("7"));
     }
 
     void schliessen_data() {

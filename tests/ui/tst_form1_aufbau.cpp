@@ -142,7 +142,7 @@ private slots:
         start->setProperty("tag", QStringLiteral("2"));
         start->setEnabled(false);
 
-        f->resetTurnier();
+        f->sitzung().leere();
         QCOMPARE(t.spielerAnzahl, 0);
         QCOMPARE(t.angezeigteRunde, 0);
         QCOMPARE(t.gespielteRunden, 0);

@@ -75,9 +75,11 @@ private slots:
         QVERIFY(!begegnungenVermeiden(w.optionen())->isEnabled());
 
         Turnier anderes;
-        Optionen andereOptionen;
-        Form2 naechsterLauf(anderes, andereOptionen, Programmordner(w.ordner.path()), w.dialoge);
-        QVERIFY(begegnungenVermeiden(naechsterLauf)->isChecked());
+        Einstellungen naechsterLauf(anderes.einstellungen.punkteTabelle,
+                                    Programmordner(w.ordner.path()), w.dialoge);
+        Form2 dialog(naechsterLauf, w.dialoge);
+        naechsterLauf.loadEinstellungen();
+        QVERIFY(begegnungenVermeiden(dialog)->isChecked());
 
         const QString pfad = w.datei(QStringLiteral("turnier.sav"));
         w.dialoge.dateien.enqueue(pfad);

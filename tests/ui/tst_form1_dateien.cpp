@@ -117,7 +117,7 @@ private slots:
         QVERIFY(w.rundeOk()->isEnabled());
         QVERIFY(!w.rundeOk()->isChecked());
         QVERIFY(w.einstellungenFrei());
-        QCOMPARE(w.optionen().optionen().turnier.rundenzahl, QStringLiteral("9"));
+        QCOMPARE(w.einstellungen().optionen().turnier.rundenzahl, QStringLiteral("9"));
         const Turnier& t = w.turnier();
         QCOMPARE(w.rundenGrid().zeilen(), t.tischeProRunde[1] + 1);
         const int id = t.sitzplan[1][2][1];
@@ -258,7 +258,7 @@ private slots:
             [&w](Optionen& o) { o.html.dateiname = w.datei(QStringLiteral("fehlt/seite.html")); });
         w.menue("M_HTMLNeuErstellen");
         QVERIFY(QFile::exists(w.seite()));
-        QCOMPARE(w.optionen().optionen().html.dateiname, QString());
+        QCOMPARE(w.einstellungen().optionen().html.dateiname, QString());
         QVERIFY(w.dialoge.aufrufe.isEmpty());
     }
 };

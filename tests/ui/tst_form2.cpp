@@ -2,7 +2,6 @@
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "ui/optionen/form2.h"
-#include "ui/optionen/punkteschluesselgrid.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,7 +21,7 @@ class TestForm2 : public QObject {
     std::unique_ptr<QTemporaryDir> ordner;
     std::unique_ptr<Turnier> turnier;
     std::unique_ptr<FakeDialoge> dialoge;
-    Optionen optionen;
+    std::unique_ptr<Einstellungen> einstellungen;
     std::unique_ptr<Form2> form;
 
     template <class T = QWidget>
@@ -40,12 +39,14 @@ private slots:
         ordner = std::make_unique<QTemporaryDir>();
         turnier = std::make_unique<Turnier>();
         dialoge = std::make_unique<FakeDialoge>();
-        optionen = Optionen();
-        form =
-            std::make_unique<Form2>(*turnier, optionen, Programmordner(ordner->path()), *dialoge);
+        einstellungen = std::make_unique<Einstellungen>(turnier->einstellungen.punkteTabelle,
+                                                        Programmordner(ordner->path()), *dialoge);
+        form = std::make_unique<Form2>(*einstellungen, *dialoge);
+        einstellungen->loadEinstellungen();
     }
     void cleanup() {
         form.reset();
+        einstellungen.reset();
         dialoge.reset();
         turnier.reset();
         ordner.reset();
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(finde<QLabel>(QStringLiteral("lblEliminationsrunden"))->isEnabled(),
                  eliminationFrei);
         QCOMPARE(feld("txtEliminationsrunden")->text(), QStringLiteral("3;1"));
-        QCOMPARE(form->optionen().turnier.spielplanArt, index);
+        QCOMPARE(einstellungen->optionen().turnier.spielplanArt, index);
     }
 
     void modusKlick_data() {
@@ -168,9 +169,8 @@ private slots:
         if (rahmen) QTEST(punkteRahmen()->title(), "titel");
         QCOMPARE(finde(QStringLiteral("txtQuotientBonus"))->isVisibleTo(form.get()), quotient);
         QCOMPARE(finde(QStringLiteral("lblQuotientenBonus"))->isVisibleTo(form.get()), quotient);
-        QCOMPARE(finde<PunkteSchluesselGrid>(QStringLiteral("gridPunkteschlüssel"))
-                     ->punkteSchlüsselModus(),
-                 QString::number(index));
+        QCOMPARE(einstellungen->punkteSchlüsselModus(),
+                 std::optional(static_cast<Spielmodus>(index)));
         if (index == 1) QCOMPARE(turnier->einstellungen.punkteTabelle[3][1], 42.0);
     }
 
@@ -222,7 +222,7 @@ private slots:
     void sperreUndFreigabe() {
         option("optModus(2)")->click();
         dialoge->aufrufe.clear();  // no point-key file in the folder
-        form->sperreEinstellungen(false);
+        einstellungen->sperreEinstellungen(false);
 
         option("optModus(3)")->click();
         option("optSpielplan(3)")->click();
@@ -230,7 +230,7 @@ private slots:
         option("optUnpassendeSpielerzahl(1)")->click();
         finde<QPushButton>(QStringLiteral("cbnEliminationsinfo"))->click();
         finde<QPushButton>(QStringLiteral("cbnDefault"))->click();
-        const TurnierOptionen t = form->optionen().turnier;
+        const TurnierOptionen t = einstellungen->optionen().turnier;
         QCOMPARE(t.modus, 2);
         QCOMPARE(t.spielplanArt, 1);
         QCOMPARE(t.spielerProTisch, 4);
@@ -245,9 +245,9 @@ private slots:
         QVERIFY(finde(QStringLiteral("chkFTP"))->isEnabled());
         QVERIFY(finde(QStringLiteral("cbnDateiAuswählen"))->isEnabled());
 
-        form->initOptionen();
+        einstellungen->initOptionen(turnier->einstellungen);
         option("optModus(3)")->click();
-        QCOMPARE(form->optionen().turnier.modus, 3);
+        QCOMPARE(einstellungen->optionen().turnier.modus, 3);
     }
 
     void begegnungenVermeidenWirdUebernommenUndGesperrt() {
@@ -257,32 +257,32 @@ private slots:
         QVERIFY(!box->isChecked());
 
         box->click();
-        form->OptionenÜbernehmen();
+        einstellungen->OptionenÜbernehmen(turnier->einstellungen);
         QVERIFY(turnier->einstellungen.begegnungenVermeiden);
 
-        form->sperreEinstellungen(false);
+        einstellungen->sperreEinstellungen(false);
         box->click();
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
 
-        form->initOptionen();
+        einstellungen->initOptionen(turnier->einstellungen);
         QVERIFY(!turnier->einstellungen.begegnungenVermeiden);
         QVERIFY(box->isEnabled() && box->isChecked());
         box->click();
-        form->OptionenÜbernehmen();
+        einstellungen->OptionenÜbernehmen(turnier->einstellungen);
         QVERIFY(!turnier->einstellungen.begegnungenVermeiden);
     }
 
     void initOptionenLeertNurDenDatensatz() {
-        form->OptionenÜbernehmen();
+        einstellungen->OptionenÜbernehmen(turnier->einstellungen);
         QCOMPARE(turnier->einstellungen.rundenzahl, 5);
 
-        form->initOptionen();
+        einstellungen->initOptionen(turnier->einstellungen);
 
         QCOMPARE(turnier->einstellungen.rundenzahl, 0);
         QCOMPARE(turnier->einstellungen.spielerProTisch, 0);
         QCOMPARE(feld("txtRundenzahl")->text(), QStringLiteral("5"));
-        QCOMPARE(form->optionen().turnier.spielerProTisch, 4);
+        QCOMPARE(einstellungen->optionen().turnier.spielerProTisch, 4);
     }
 
     // The check and the take-over read the controls as they stand.
@@ -295,14 +295,14 @@ private slots:
         feld("txtEliminationsrunden")->setText(QStringLiteral("1;1"));
         feld("txtQuotientBonus")->setText(QStringLiteral("0,5"));
         feld("txtTischnummeroffset")->setText(QStringLiteral("0"));
-        QVERIFY(!form->prüfeEinstellungen());
+        QVERIFY(!einstellungen->prüfeEinstellungen());
         feld("txtTischnummeroffset")->setText(QStringLiteral("10000"));
-        QVERIFY(form->prüfeEinstellungen());
+        QVERIFY(einstellungen->prüfeEinstellungen());
         feld("txtQuotientBonus")->setText(QStringLiteral("0.5"));
-        QVERIFY(!form->prüfeEinstellungen());
+        QVERIFY(!einstellungen->prüfeEinstellungen());
         feld("txtQuotientBonus")->setText(QStringLiteral("0,5"));
 
-        form->OptionenÜbernehmen();
+        einstellungen->OptionenÜbernehmen(turnier->einstellungen);
 
         const TurnierEinstellungen& e = turnier->einstellungen;
         QCOMPARE(e.spielplanArt, 2);
@@ -323,8 +323,8 @@ private slots:
         w.ftp = {true, true, "ftp.x.de", "/web", "t.html", "nutzer", "geheim"};
         finde<QTabWidget>(QStringLiteral("tabOptionen"))->setCurrentIndex(2);
 
-        form->setOptionen(w);
-        const Optionen o = form->optionen();
+        einstellungen->setzeOptionen(w);
+        const Optionen o = einstellungen->optionen();
 
         QCOMPARE(finde<QTabWidget>(QStringLiteral("tabOptionen"))->currentIndex(), 0);
         QCOMPARE(o.turnier.spielplanArt, 3);
@@ -391,7 +391,7 @@ private slots:
 
         adresse->setFocus();
         QTest::keyClicks(adresse, eingabe);
-        QCOMPARE(form->optionen().html.ergebnisAdresse, eingabe);
+        QCOMPARE(einstellungen->optionen().html.ergebnisAdresse, eingabe);
         QVERIFY(dialoge->aufrufe.isEmpty());
         feld("txtTurniername")->setFocus();  // the director leaves the field
         QTRY_VERIFY(!adresse->hasFocus());
@@ -411,7 +411,7 @@ private slots:
 
     void leereHtmlDateiname() {
         feld("txtDateiname")->setText(QStringLiteral("/weg/seite.html"));
-        form->leereHtmlDateiname();
+        einstellungen->leereHtmlDateiname();
         QVERIFY(feld("txtDateiname")->text().isEmpty());
     }
 

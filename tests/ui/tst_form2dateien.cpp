@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <list>
 #include <memory>
 
 namespace {
@@ -43,31 +42,43 @@ double erwarteterWert(double basis, int s, int p) {
 
 }  // namespace
 
+// The settings of a program run with their dialog, made as at start-up: the dialog first, then
+// the settings file read.
+struct Optionsdialog {
+    Optionsdialog(Turnier& t, const QString& ordner, Dialoge& dialoge)
+        : einstellungen(t.einstellungen.punkteTabelle, Programmordner(ordner), dialoge),
+          form(einstellungen, dialoge) {
+        einstellungen.loadEinstellungen();
+    }
+    const Optionen& optionen() const { return einstellungen.optionen(); }
+
+    Einstellungen einstellungen;
+    Form2 form;
+};
+
 class TestForm2Dateien : public QObject {
     Q_OBJECT
     DeutschesGebietsschema deutsch;
     std::unique_ptr<QTemporaryDir> ordner;
     Turnier turnier;
     FakeDialoge dialoge;
-    std::list<Optionen> optionen;  // one record per dialog
 
-    std::unique_ptr<Form2> neuesForm2(Turnier& t) {
-        return std::make_unique<Form2>(t, optionen.emplace_back(), Programmordner(ordner->path()),
-                                       dialoge);
+    std::unique_ptr<Optionsdialog> neuesForm2(Turnier& t) {
+        return std::make_unique<Optionsdialog>(t, ordner->path(), dialoge);
     }
     QString datei(const QString& name) const { return QDir(ordner->path()).filePath(name); }
 
     template <class T>
-    static T* finde(Form2& form, const QString& name) {
-        T* w = form.findChild<T*>(name);
+    static T* finde(Optionsdialog& dialog, const QString& name) {
+        T* w = dialog.form.findChild<T*>(name);
         if (!w) qFatal("control %s missing", qPrintable(name));
         return w;
     }
-    static void klicke(Form2& form, const QString& name) {
-        finde<QAbstractButton>(form, name)->click();
+    static void klicke(Optionsdialog& dialog, const QString& name) {
+        finde<QAbstractButton>(dialog, name)->click();
     }
-    static PunkteSchluesselGrid* grid(Form2& form) {
-        return finde<PunkteSchluesselGrid>(form, QStringLiteral("gridPunkteschlüssel"));
+    static PunkteSchluesselGrid* grid(Optionsdialog& dialog) {
+        return finde<PunkteSchluesselGrid>(dialog, QStringLiteral("gridPunkteschlüssel"));
     }
 
 private slots:
@@ -100,7 +111,7 @@ private slots:
         QVERIFY(o.ftp.user.isEmpty() && o.ftp.passwort.isEmpty());
         QVERIFY(finde<QGroupBox>(*form, QStringLiteral("frmPunkteschlüssel"))->isHidden());
         QVERIFY(!finde<QLineEdit>(*form, QStringLiteral("txtEliminationsrunden"))->isEnabled());
-        QCOMPARE(grid(*form)->punkteSchlüsselModus(), QStringLiteral("1"));
+        QCOMPARE(form->einstellungen.punkteSchlüsselModus(), std::optional(Spielmodus::NurPunkte));
         QVERIFY(dialoge.aufrufe.isEmpty());
     }
 
@@ -114,11 +125,11 @@ private slots:
         w.html = {"11",     "OLYMPIA", "Pokal", "http://x.de", datei("s.html"),
                   "111111", "222222",  "333333"};
         w.ftp = {true, true, "ftp.x.de", "/web", "t.html", "nutzer", "ge heim"};
-        erstes->setOptionen(w);
-        QVERIFY(erstes->prüfeEinstellungen());
-        erstes->OptionenÜbernehmen();
+        erstes->einstellungen.setzeOptionen(w);
+        QVERIFY(erstes->einstellungen.prüfeEinstellungen());
+        erstes->einstellungen.OptionenÜbernehmen(turnier.einstellungen);
 
-        QVERIFY(erstes->saveEinstellungen());
+        QVERIFY(erstes->einstellungen.saveEinstellungen(turnier.einstellungen));
 
         Turnier zweitesTurnier;
         auto zweites = neuesForm2(zweitesTurnier);
@@ -145,8 +156,8 @@ private slots:
     void begegnungenVermeidenUeberKabriIni() {
         auto erstes = neuesForm2(turnier);
         finde<QCheckBox>(*erstes, QStringLiteral("chkBegegnungenVermeiden"))->click();
-        erstes->OptionenÜbernehmen();
-        QVERIFY(erstes->saveEinstellungen());
+        erstes->einstellungen.OptionenÜbernehmen(turnier.einstellungen);
+        QVERIFY(erstes->einstellungen.saveEinstellungen(turnier.einstellungen));
         QVERIFY(dateiInhalt(datei(QStringLiteral("Kabri.ini")))
                     .contains("\r\nBegegnungenVermeiden=1\r\n[HTML]\r\n"));
 
@@ -159,9 +170,9 @@ private slots:
     void einstellungsdateiNichtSchreibbar() {
         QVERIFY(QDir(ordner->path()).mkdir(QStringLiteral("Kabri.ini")));  // a folder in its way
         auto form = neuesForm2(turnier);
-        form->OptionenÜbernehmen();
+        form->einstellungen.OptionenÜbernehmen(turnier.einstellungen);
 
-        QVERIFY(!form->saveEinstellungen());
+        QVERIFY(!form->einstellungen.saveEinstellungen(turnier.einstellungen));
 
         QCOMPARE(dialoge.meldungen().size(), 1);
         QVERIFY(dialoge.meldungen().first().contains(QStringLiteral("Kabri.ini")));

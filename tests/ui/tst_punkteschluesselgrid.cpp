@@ -37,7 +37,6 @@ private slots:
         QCOMPARE(grid.horizontalHeaderItem(5)->text(), QStringLiteral("7 Spieler"));
         QCOMPARE(grid.verticalHeaderItem(0)->text(), QStringLiteral("1. Platz"));
         QCOMPARE(grid.verticalHeaderItem(6)->text(), QStringLiteral("7. Platz"));
-        QCOMPARE(grid.punkteSchlüsselModus(), QStringLiteral("-1"));
         int grau = 0;
         for (int groesse = 2; groesse <= 7; ++groesse) {
             for (int platz = 1; platz <= 7; ++platz) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page "Turniermodus" on its own: it gives back the record it was filled with, and filling it
-// has the effect of clicking each option.
+// The page "Turniermodus" on its own over the settings: filling the settings gives back the record
+// it was filled with, and the page shows the effect of clicking each option.
 
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
@@ -59,13 +59,15 @@ private slots:
         QTemporaryDir ordner;
         PunkteTabelle tabelle{};
         FakeDialoge dialoge;
-        TurnierOptionen gelesen;
-        TurniermodusSeite seite(gelesen, tabelle,
-                                Programmordner(ordner.path(), QStringLiteral(KABRI_DATA)), dialoge);
+        Einstellungen einstellungen(
+            tabelle, Programmordner(ordner.path(), QStringLiteral(KABRI_DATA)), dialoge);
+        TurniermodusSeite seite(einstellungen, dialoge);
 
-        seite.setWerte(werte);
+        Optionen optionen = einstellungen.optionen();
+        optionen.turnier = werte;
+        einstellungen.setzeOptionen(optionen);
 
-        QCOMPARE(felder(seite.werte()), felder(erwartet));
+        QCOMPARE(felder(einstellungen.optionen().turnier), felder(erwartet));
         QTEST(seite.findChild<QLineEdit*>(QStringLiteral("txtEliminationsrunden"))->isEnabled(),
               "eliminationFrei");
         auto* rahmen = seite.findChild<QGroupBox*>(QStringLiteral("frmPunkteschlüssel"));

@@ -99,9 +99,9 @@ int kind(const QString& ordner, int k, unsigned saat) {
     auto* feld = f.findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
     feld->setText(namen.join(QLatin1Char(' ')));
     QTest::keyClick(feld, Qt::Key_Return);
-    Optionen werte = f.form2()->optionen();
+    Optionen werte = f.sitzung().einstellungen().optionen();
     werte.turnier.rundenzahl = QStringLiteral("3");
-    f.form2()->setOptionen(werte);
+    f.sitzung().einstellungen().setzeOptionen(werte);
     auto* start = f.findChild<QPushButton*>(QStringLiteral("cbnStart"));
     start->click();
     for (int tisch = 1; tisch <= f.turnier().tischeProRunde[1]; ++tisch) gibErgebnisEin(f, tisch);

@@ -305,11 +305,11 @@ void BeamerAnsicht::aktualisiere() {
     else
         zeigeTeil(teil_);
     sitzplanRunde_ = sitzplanRunde;
-    sekundenTakt();
+    zeigeOptionen();
+    zeigeUhr();
 }
 
 void BeamerAnsicht::sekundenTakt() {
-    zeigeOptionen();
     zeigeUhr();
 }
 

@@ -43,15 +43,14 @@ public:
     // Shown full screen, on a screen other than `hauptschirm` (the main window's) when there is
     // one.
     void zeige(QScreen* hauptschirm);
-    // Reads the records again (nothing while hidden).
+    // Reads the records again, the options included (nothing while hidden).
     void aktualisiere();
     // The same once the event loop runs: the changes of one action (a result line changes
     // every player of its table, one after the other) become one update.
     void aktualisiereBald();
     // Draws the round clock as it stands now.
     void zeigeUhr();
-    // Every second while shown: the clock, and the tournament's name and the results address as
-    // the options dialog has them now (its edits tell nobody).
+    // Every second while shown: the clock.
     void sekundenTakt();
     // The next page of the part shown, or after its last page the other part (when they take
     // turns and the part has stayed long enough) or its first page; every SEITE_SEKUNDEN.

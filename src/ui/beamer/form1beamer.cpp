@@ -16,15 +16,19 @@ QAction* eintrag(QMenu* menue, const char* name, const QString& text) {
 
 }  // namespace
 
-Form1Beamer::Form1Beamer(const Turnier& turnier, const Optionen& optionen,
-                         const SpielerTabellenModell& spielerModell, Dialoge& dialoge,
+Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, const SpielerTabellenModell& spielerModell,
                          QMenu* funktion, QWidget* fenster)
     : QObject(fenster),
-      turnier_(turnier),
-      optionen_(optionen),
+      turnier_(sitzung.turnier()),
+      optionen_(sitzung.optionen()),
       spielerModell_(spielerModell),
-      dialoge_(dialoge),
+      dialoge_(sitzung.dialoge()),
       fenster_(fenster) {
+    for (auto signal :
+         {&Turniersitzung::geaendert, &Turniersitzung::geleert, &Turniersitzung::optionenGeaendert})
+        connect(&sitzung, signal, this, &Form1Beamer::turnierGeaendert);
+    connect(&sitzung, &Turniersitzung::rundeAusgelost, this, &Form1Beamer::neueRunde);
+
     funktion->addSeparator();
     QAction* ansicht = eintrag(funktion, "M_BeamerAnsicht", QStringLiteral("Beamer-Ansicht…"));
     ansicht->setShortcut(QKeySequence(Qt::Key_F11));

@@ -2,13 +2,14 @@
 #pragma once
 // The main window's part of the projector view and the round clock, under "Funktion":
 // "Beamer-Ansicht…" (F11) opens the view, made at its first opening; "Rundenzeit" sets the
-// clock's duration, starts, pauses and resets it. The window tells it of every change of the
-// tournament or of the round shown, and of every newly drawn round, which resets the clock.
+// clock's duration, starts, pauses and resets it. An open view follows every change of the
+// session and of the options; a newly drawn round resets the clock.
 
 #include "core/dialoge.h"
 #include "core/optionen.h"
 #include "core/rundenuhr.h"
 #include "core/turnier.h"
+#include "sitzung/turniersitzung.h"
 
 #include <QObject>
 #include <memory>
@@ -22,20 +23,18 @@ class SpielerTabellenModell;
 class Form1Beamer : public QObject {
     Q_OBJECT
 public:
-    // Adds the entries to the end of `funktion`; the view shows `turnier`, the options as they
-    // stand and the rows of `spielerModell`, on a screen other than `fenster`'s when there is
-    // one.
-    Form1Beamer(const Turnier& turnier, const Optionen& optionen,
-                const SpielerTabellenModell& spielerModell, Dialoge& dialoge, QMenu* funktion,
-                QWidget* fenster);
+    // Adds the entries to the end of `funktion`; the view shows the session's tournament, the
+    // options as they stand and the rows of `spielerModell`, on a screen other than `fenster`'s
+    // when there is one.
+    Form1Beamer(const Turniersitzung& sitzung, const SpielerTabellenModell& spielerModell,
+                QMenu* funktion, QWidget* fenster);
     ~Form1Beamer() override;
 
-    // The tournament or the round shown has changed: an open view follows.
+private:
+    // The tournament, the round shown or the options have changed: an open view follows.
     void turnierGeaendert();
     // A round has been drawn: the clock stands at its full duration again.
     void neueRunde();
-
-private:
     void oeffneAnsicht();
     // "Dauer festlegen…": asks for the minutes; refuses anything but a whole number in range.
     void legeDauerFest();

@@ -27,9 +27,11 @@ QString mitRunde(const char* dokument, int runde) {
 
 }  // namespace
 
-Form1Druck::Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen& optionen,
-                       QMenuBar* menueleiste, QObject* eltern)
-    : QObject(eltern), turnier_(turnier), dialoge_(dialoge), optionen_(optionen) {
+Form1Druck::Form1Druck(const Turniersitzung& sitzung, QMenuBar* menueleiste, QObject* eltern)
+    : QObject(eltern),
+      turnier_(sitzung.turnier()),
+      dialoge_(sitzung.dialoge()),
+      optionen_(sitzung.optionen()) {
     menue_ = menueleiste->addMenu(QStringLiteral("Drucken"));
     menue_->setObjectName(QStringLiteral("M_Drucken"));
     tischliste_ = eintrag(menue_, "M_DruckTischliste", QString());
@@ -41,6 +43,9 @@ Form1Druck::Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen&
     connect(sitzplan_, &QAction::triggered, this, &Form1Druck::sitzplanNachNamenDrucken);
     connect(rangliste_, &QAction::triggered, this, &Form1Druck::ranglisteDrucken);
 
+    connect(&sitzung, &Turniersitzung::rundeAusgelost, this, &Form1Druck::aktualisiereTexte);
+    connect(&sitzung, &Turniersitzung::rundeGezeigt, this, &Form1Druck::aktualisiereTexte);
+    connect(&sitzung, &Turniersitzung::geleert, this, &Form1Druck::aktualisiereTexte);
     // The menu checks once more when it opens.
     connect(menue_, &QMenu::aboutToShow, this, &Form1Druck::aktualisiereTexte);
     aktualisiereTexte();

@@ -7,6 +7,7 @@
 #include "core/dialoge.h"
 #include "core/optionen.h"
 #include "core/turnier.h"
+#include "sitzung/turniersitzung.h"
 #include "ui/druck/druckdokumente.h"
 
 #include <QObject>
@@ -18,13 +19,12 @@ class QMenuBar;
 class Form1Druck : public QObject {
     Q_OBJECT
 public:
-    // Adds the menu to the end of `menueleiste`. The documents show `turnier`, their header the
-    // options as they stand; the previews open through `dialoge`.
-    Form1Druck(const Turnier& turnier, Dialoge& dialoge, const Optionen& optionen,
-               QMenuBar* menueleiste, QObject* eltern);
+    // Adds the menu to the end of `menueleiste`. The documents show the session's tournament,
+    // their header the options as they stand; the previews open through its dialogs.
+    Form1Druck(const Turniersitzung& sitzung, QMenuBar* menueleiste, QObject* eltern);
 
     // "Tischliste Runde n…", "Ergebniszettel Runde n…" and "Sitzplan nach Namen Runde n…" for
-    // the shown round n; the window calls it whenever it shows another round.
+    // the shown round n; it follows every round the session shows.
     void aktualisiereTexte();
     // The menu entries; each does nothing while no round is shown. The standings are ranked
     // afresh for the document (aktuellerStand), the player grid stays as it is.

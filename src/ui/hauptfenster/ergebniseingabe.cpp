@@ -3,7 +3,6 @@
 
 #include "results/ergebniszellen.h"
 #include "ui/gemeinsam/tasten.h"
-#include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
 
 #include <QCoreApplication>
@@ -20,15 +19,12 @@ bool istErgebnisTaste(int taste) {
 
 }  // namespace
 
-ErgebnisEingabe::ErgebnisEingabe(Turnier& turnier, Dialoge& dialoge,
-                                 QPlainTextEdit* txtResultString, SpielplanGrid* gridSpielplan,
-                                 SpielerGrid* gridSpieler, QObject* eltern)
+ErgebnisEingabe::ErgebnisEingabe(Turniersitzung& sitzung, QPlainTextEdit* txtResultString,
+                                 SpielplanGrid* gridSpielplan, QObject* eltern)
     : QObject(eltern),
-      turnier_(turnier),
-      dialoge_(dialoge),
+      sitzung_(sitzung),
       txtResultString_(txtResultString),
-      gridSpielplan_(gridSpielplan),
-      gridSpieler_(gridSpieler) {
+      gridSpielplan_(gridSpielplan) {
     txtResultString_->installEventFilter(this);
     gridSpielplan_->installEventFilter(this);
 }
@@ -42,13 +38,13 @@ bool ErgebnisEingabe::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool ErgebnisEingabe::enterImErgebnisfeld() {
-    if (laeuft_ || turnier_.angezeigteRunde < 1) return true;
+    if (laeuft_ || sitzung_.turnier().angezeigteRunde < 1) return true;
     laeuft_ = true;
     const QString text = txtResultString_->toPlainText();
     rest_ = text;
     restGezeigt_ = true;
     seitEreignissen_.start();
-    const EnterTaste folge = verarbeiteErgebnisString(turnier_, text, dialoge_, *this);
+    const EnterTaste folge = sitzung_.trageErgebnisseEin(text, *this);
     zeigeRest();
     rest_ = {};
     laeuft_ = false;
@@ -63,12 +59,10 @@ bool ErgebnisEingabe::tasteImGrid(const QKeyEvent& taste) {
     const GridZelle zelle{gridSpielplan_->aktuelleZeile(), gridSpielplan_->aktuelleSpalte()};
     QTableWidgetItem* item = gridSpielplan_->zelle(zelle.zeile, zelle.spalte);
     const GridTastenFolge folge =
-        tasteImSpielplan(turnier_, zelle, item ? item->text() : QString(), taste.key());
+        sitzung_.tippeErgebnis(zelle, item ? item->text() : QString(), taste.key());
     if (folge.neuerText && item) item->setText(*folge.neuerText);
     if (folge.neueZelle)
         gridSpielplan_->setzeAktuelleZelle(folge.neueZelle->zeile, folge.neueZelle->spalte);
-    for (int id : folge.geaenderteSpieler) gridSpieler_->updateGridSpieler(id);
-    if (!folge.geaenderteSpieler.isEmpty()) emit ergebnisseGeaendert();
     return true;
 }
 
@@ -85,15 +79,6 @@ void ErgebnisEingabe::zeigeRest() {
 
 void ErgebnisEingabe::meldungFolgt() {
     zeigeRest();
-}
-
-void ErgebnisEingabe::tischErgebnisseGeaendert(int tisch, int /*runde: always the one shown*/) {
-    gridSpielplan_->zeigeTischErgebnisse(turnier_, tisch);
-}
-
-void ErgebnisEingabe::spielerZeileGeaendert(int id) {
-    gridSpieler_->updateGridSpieler(id);
-    emit ergebnisseGeaendert();
 }
 
 void ErgebnisEingabe::ereignisseAbarbeiten() {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Result entry in the main window: Enter in the result box runs the result strings, key presses
-// in the round grid edit its result cells. Both always apply to the round shown; the stored
-// values, tables and player rows are redrawn as they change.
+// in the round grid edit its result cells, both as steps of the session. Both always apply to the
+// round shown; the grids follow the session as the stored values change.
 
-#include "core/dialoge.h"
-#include "core/turnier.h"
 #include "results/ergebnisstring.h"
+#include "sitzung/turniersitzung.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,19 +13,14 @@
 
 class QKeyEvent;
 class QPlainTextEdit;
-class SpielerGrid;
 class SpielplanGrid;
 
 class ErgebnisEingabe : public QObject, private ErgebnisBeobachter {
     Q_OBJECT
 public:
     // Watches the keys of the result box and the round grid; a child of `eltern`.
-    ErgebnisEingabe(Turnier& turnier, Dialoge& dialoge, QPlainTextEdit* txtResultString,
-                    SpielplanGrid* gridSpielplan, SpielerGrid* gridSpieler, QObject* eltern);
-
-signals:
-    // Stored game points changed (a result line taken, a typed cell).
-    void ergebnisseGeaendert();
+    ErgebnisEingabe(Turniersitzung& sitzung, QPlainTextEdit* txtResultString,
+                    SpielplanGrid* gridSpielplan, QObject* eltern);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -38,18 +32,14 @@ private:
     bool tasteImGrid(const QKeyEvent& taste);
 
     void restTextGeaendert(QStringView rest) override;
-    void tischErgebnisseGeaendert(int tisch, int runde) override;
-    void spielerZeileGeaendert(int id) override;
     void ereignisseAbarbeiten() override;
     void meldungFolgt() override;
     // Puts the rest into the box once, when it differs from what the box shows.
     void zeigeRest();
 
-    Turnier& turnier_;
-    Dialoge& dialoge_;
+    Turniersitzung& sitzung_;
     QPlainTextEdit* txtResultString_;
     SpielplanGrid* gridSpielplan_;
-    SpielerGrid* gridSpieler_;
     // A run lets pending events through; an Enter among them must not start a second run.
     bool laeuft_ = false;
     // During a run: the text still left (a view into the processed text) and the clock that

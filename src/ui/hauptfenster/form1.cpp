@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hauptfenster/form1.h"
 
-#include "core/dateien.h"
 #include "core/turnierablauf.h"
-#include "results/rangliste.h"
 #include "ui/beamer/form1beamer.h"
 #include "ui/druck/form1druck.h"
 #include "ui/gemeinsam/qtdialoge.h"
@@ -50,27 +48,38 @@ Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWid
         eigeneDialoge_ = std::make_unique<QtDialoge>(this);
         dialoge_ = eigeneDialoge_.get();
     }
+    sitzung_ = std::make_unique<Turniersitzung>(ordner_, *dialoge_);
     erzeugeSteuerelemente();
     erzeugeMenues();
+    erzeugeFenster();
     verbindeAblauf();
     verbindeDateimenues();
+    folgeSitzung();
     startUp();
     new Fensterlage(*this, ordner_.datei(QStringLiteral("Kabri.ini")));
 }
 
 Form1::~Form1() = default;
 
-// Start-up steps in their order (the random source is seeded in main.cpp).
+// Start-up steps in their order (the random source is seeded in main.cpp; the session makes the
+// folder "Data" and reads the settings).
 void Form1::startUp() {
     setWindowTitle(QStringLiteral("Kabri V") + QLatin1String(KABRI_VERSION) +
                    QString::fromUtf8(CREDIT_ZEILE));
     barTrennlinie_->setValue(barTrennlinie_->maximum());
     QDir::setCurrent(ordner_.ordner());
-    if (!ordnerExistiert(ordner_.dataOrdner())) QDir().mkpath(ordner_.dataOrdner());
     if (programmName_ == QLatin1String("KABRI"))
         txtAddSpieler_->setText(QString::fromUtf8(DEMO_NAMEN));
-    resetTurnier();
-    wiederherstellung_->frageBeimStart();
+    sitzung_->starteProgramm();
+}
+
+// The windows beside the main window, hidden until they are asked for; they keep their contents
+// for the whole run.
+void Form1::erzeugeFenster() {
+    form2_ = new Form2(sitzung_->einstellungen(), *dialoge_, this);
+    form3_ = new Form3(*sitzung_, this);
+    form4_ = new Form4(sitzung_->turnier(), ordner_, *dialoge_, this);
+    connect(sitzung_.get(), &Turniersitzung::geleert, form4_, &QWidget::hide);
 }
 
 void Form1::erzeugeMenues() {
@@ -91,8 +100,7 @@ void Form1::erzeugeMenues() {
     mSpeichern_ = eintrag(datei, "M_Speichern", "Speichern");
     mOeffnen_ = eintrag(datei, "M_Öffnen", "Öffnen");
     wiederherstellung_ = std::make_unique<Wiederherstellung>(
-        turnier_, *dialoge_, ordner_, [this](const QString& pfad) { ladeTurnier(pfad); },
-        [this](const QString& text) { setStatusbarText(text, 1, true); }, datei);
+        *sitzung_, [this](const QString& text) { setStatusbarText(text, 1, true); }, datei);
 
     QMenu* exportMenue = menue("M_Export", "Export");
     mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");
@@ -102,8 +110,7 @@ void Form1::erzeugeMenues() {
     mLetzteRundeNeu_ = eintrag(funktion, "M_LetzteRundeNeu", "Letzte Spielrunde neu erstelllen");
     mTabelleNeuBerechnen_ = eintrag(funktion, "M_TabelleNeuBerechnen", "Tabelle neu berechnen");
     connect(mTabelleNeuBerechnen_, &QAction::triggered, this, &Form1::tabelleNeuBerechnen);
-    beamer_ =
-        new Form1Beamer(turnier_, optionen_, gridSpieler_->modell(), *dialoge_, funktion, this);
+    new Form1Beamer(*sitzung_, gridSpieler_->modell(), funktion, this);
 
     // The usual desktop keys trigger the entries themselves, so they pass the same guards.
     mNeu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -118,17 +125,15 @@ void Form1::erzeugeMenues() {
     connect(mPreisgeld_, &QAction::triggered, this, &Form1::M_PreisgeldClick);
     // After the entries above: the series window, made at its first opening.
     connect(eintrag(tools, "M_Serienwertung", "Serienwertung…"), &QAction::triggered, this, [this] {
-        if (!form5_) form5_ = new Form5(*dialoge_, optionen_, ordner_, this);
+        if (!form5_) form5_ = new Form5(*dialoge_, sitzung_->optionen(), ordner_, this);
         form5_->zeige();
     });
 
     // Lists in and out, and the menu "Drucken" after the menus above.
     new Form1Austausch(
-        turnier_, *dialoge_, [this](const QString& name) { return addSpieler(name); }, datei,
-        exportMenue, this);
-    auto* druck = new Form1Druck(turnier_, *dialoge_, optionen_, menuBar(), this);
-    // The round box shows every change of the shown round.
-    connect(txtRunde_, &QLineEdit::textChanged, druck, &Form1Druck::aktualisiereTexte);
+        sitzung_->turnier(), *dialoge_, [this](const QString& name) { return addSpieler(name); },
+        datei, exportMenue, this);
+    new Form1Druck(*sitzung_, menuBar(), this);
     new Form1Hilfe(*dialoge_, menuBar(), this);  // last in the menu bar
 
     // The pop-up menu of the player grid; never shown in the menu bar.
@@ -140,18 +145,11 @@ void Form1::erzeugeMenues() {
 
 // Always available; re-ranks with the stored totals and recomputes no points.
 void Form1::tabelleNeuBerechnen() {
-    setSortValue(turnier_, SortArt::Tabelle);
-    gridSpieler_->redrawGridSpieler();
-    turnierGeaendert();
-}
-
-void Form1::turnierGeaendert() {
-    wiederherstellung_->turnierGeaendert();
-    beamer_->turnierGeaendert();
+    sitzung_->berechneTabelleNeu();
 }
 
 void Form1::M_PreisgeldClick() {
-    if (!turnierLaeuft(turnier_)) return;
+    if (!turnierLaeuft(sitzung_->turnier())) return;
     form4_->show();
     form4_->init();
     form4_->activateWindow();

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: player registry, player grid, round grid, layout with the draggable divider,
-// menu bar, start-up and the tournament's course from Start to the final standings.
+// menu bar, start-up and the tournament's course from Start to the final standings. The
+// tournament and its steps are the session's (sitzung/turniersitzung.h): the window builds its
+// controls, forwards each click to one step and draws what the session announces; every other
+// view connects itself to the session when it is made.
 //
-// form1.cpp: construction, start-up, menus; form1_register.cpp: the registry handlers;
-// form1_layout.cpp: the controls, their geometry, resize and divider; form1_ablauf.cpp: start,
-// rounds, final standings, navigation, the full reset, new tournament and closing;
-// form1_dateien.cpp: saving, opening, the placement export and rewriting the page;
-// form1_spielplaneditor.cpp: the schedule editor's window. The recovery copies are
-// Wiederherstellung's (wiederherstellung.h).
+// form1.cpp: construction, start-up, menus and the windows beside it; form1_register.cpp: the
+// registry handlers; form1_layout.cpp: the controls, their geometry, resize and divider;
+// form1_ablauf.cpp: start, rounds, navigation, new tournament, closing and what the window draws
+// of the session; form1_dateien.cpp: saving, opening, the placement export and rewriting the
+// page. The recovery copies are Wiederherstellung's (wiederherstellung.h).
 
 #include "core/dialoge.h"
-#include "core/optionen.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
+#include "sitzung/turniersitzung.h"
 #include "ui/hauptfenster/form1_geometrie.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <memory>
 
-class Form1Beamer;
 class Form2;
 class Form3;
 class Form4;
@@ -38,7 +39,7 @@ class SpielerGrid;
 class SpielplanGrid;
 class Wiederherstellung;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private EintragsFortschritt {
     Q_OBJECT
 public:
     // programmName: the executable's file name without extension. Without dialoge the window
@@ -47,23 +48,20 @@ public:
           QWidget* eltern = nullptr);
     ~Form1() override;
 
-    Turnier& turnier() { return turnier_; }
+    Turniersitzung& sitzung() { return *sitzung_; }
+    Turnier& turnier() { return sitzung_->turnier(); }
     Dialoge& dialoge() { return *dialoge_; }
     const Programmordner& programmordner() const { return ordner_; }
     SpielerGrid* gridSpieler() const { return gridSpieler_; }
     SpielplanGrid* gridSpielplan() const { return gridSpielplan_; }
-    // The options dialog, created hidden by the first reset.
+    // The options dialog, the prize-money window and the schedule editor, made hidden at
+    // start-up.
     Form2* form2() const { return form2_; }
-    // The prize-money window, created hidden by the first reset.
     Form4* form4() const { return form4_; }
-    // The schedule editor, created hidden by the first reset.
     Form3* form3() const { return form3_; }
 
-    // The full reset: players, settings record and point keys, counters, start button, both grids.
-    void resetTurnier();
-
     // Player registry.
-    // Registers one player and appends its grid row; false (status-bar message) when full.
+    // Registers one player; false (status-bar message) when full.
     bool addSpieler(const QString& name);
     // Prepares M_ToggleAktiv for the player row under a point of gridSpieler's viewport (caption,
     // slot number as the action's data); false, and nothing changes, when no player row is
@@ -74,15 +72,6 @@ public:
     void setStatusbarText(const QString& text, int panel, bool mitZeit);
     // The text of a status-bar panel ("" for a panel that does not exist).
     QString statusbarPanelText(int panel) const;
-
-    // The tournament's course (form1_ablauf.cpp).
-    // Rebuilds the round grid for `angezeigteRunde` with names and stored points, and txtRunde.
-    void zeigeRunde();
-    // Writes the results page with the options dialog's current page values.
-    void generiereHTML();
-    // "Öffnen" after the chooser: the tournament in memory is kept as the last state, the window
-    // is reset, the file read and, when it is good, shown.
-    void ladeTurnier(const QString& pfad);
 
     // Layout.
     // The right-hand elements' geometry in twips, as last computed.
@@ -141,41 +130,34 @@ private:
 
     void erzeugeSteuerelemente();
     void erzeugeMenues();
-    void erzeugeSpielplaneditor();
-    // An edited seating was applied: the round grid and the page show it.
-    void zeigeUebernommenenSpielplan();
+    void erzeugeFenster();
     void startUp();
     void wendeRechteSpalteAn();
-    void zeigeSpielerAnzahl();
     void verbindeAblauf();
     void verbindeDateimenues();
-    void starteTurnier();
-    void naechsteRunde();
-    void zeigeEndstand();
-    void zeigeNeueRunde();
-    void sichereRunde();
-    void zeigeGeladenesTurnier();
-    // The tournament runs: cbnStart "Nächste Runde", chkRundeOk enabled and unticked.
-    void setzeLaufendenZustand();
+    // What the window draws of the session (form1_ablauf.cpp).
+    void folgeSitzung();
+    void zeigeSpielerAnzahl();
+    void zeigeRundennummer();
     // Shows the phase of the record on the start button and "Runde Ok?".
     void zeigePhase();
-    // The tournament in memory has changed: its recovery copy follows.
-    void turnierGeaendert();
+    // The FTP upload of a written page, when it is switched on.
+    void ladeSeiteHoch();
+    // A long registration (form1_register.cpp): the box shows the names not taken yet.
+    void zeigeRest(const QString& rest) override;
+    QString ereignisseAbarbeiten() override;
 
     Programmordner ordner_;
     QString programmName_;
-    Turnier turnier_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
-    // Written by the options dialog's pages on every edit.
-    Optionen optionen_;
+    // Made before every control, which follow it.
+    std::unique_ptr<Turniersitzung> sitzung_;
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     // The series window, made at its first opening.
     Form5* form5_ = nullptr;
-    // The projector view and the round clock.
-    Form1Beamer* beamer_ = nullptr;
     RechteSpalte rechteSpalte_;
     bool erstmalsGezeigt_ = false;
 
@@ -214,6 +196,6 @@ private:
     QMenu* mGridMenue_ = nullptr;
     QAction* mToggleAktiv_ = nullptr;
 
-    // Declared after turnier_, so it writes its last copy before the record goes.
+    // Declared after sitzung_, so it writes its last copy before the record goes.
     std::unique_ptr<Wiederherstellung> wiederherstellung_;
 };

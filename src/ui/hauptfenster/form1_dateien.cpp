@@ -6,12 +6,8 @@
 #include "files/platzierungen.h"
 #include "files/speicherdatei.h"
 #include "ui/hauptfenster/form1.h"
-#include "ui/hauptfenster/spielergrid.h"
-#include "ui/hauptfenster/wiederherstellung.h"
-#include "ui/optionen/form2.h"
 
 #include <QAction>
-#include <QLineEdit>
 
 void Form1::verbindeDateimenues() {
     connect(mSpeichern_, &QAction::triggered, this, &Form1::M_SpeichernClick);
@@ -21,51 +17,21 @@ void Form1::verbindeDateimenues() {
 }
 
 void Form1::M_SpeichernClick() {
-    if (!rundenGespielt(turnier_)) return;
+    if (!rundenGespielt(sitzung_->turnier())) return;
     const QString pfad = dialoge_->dateiSpeichern(kSpeicherdateiFilter);
     if (pfad.isEmpty()) return;
-    DatenSpeichern(turnier_, pfad, *dialoge_);
+    DatenSpeichern(sitzung_->turnier(), pfad, *dialoge_);
 }
 
 void Form1::M_ÖffnenClick() {
     const QString pfad = dialoge_->dateiOeffnen(kSpeicherdateiFilter);
-    if (pfad.isEmpty()) return;
-    ladeTurnier(pfad);
-}
-
-void Form1::ladeTurnier(const QString& pfad) {
-    wiederherstellung_->sichereVerworfenes();
-    resetTurnier();
-    // The copy is taken once the event has been answered: the loaded tournament, or the empty
-    // one a failed read leaves.
-    turnierGeaendert();
-    // A file that fails to load clears the settings record; the point keys the reset loaded
-    // stay, so a tournament started next scores as after "Neu".
-    const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;
-    if (!DatenLaden(turnier_, pfad, *dialoge_)) {
-        turnier_.einstellungen.punkteTabelle = punkteSchluessel;
-        return;
-    }
-    // The save file has no place for this option; the loaded tournament goes on as the options
-    // say now.
-    turnier_.einstellungen.begegnungenVermeiden = optionen_.turnier.begegnungenVermeiden;
-    zeigeGeladenesTurnier();
-}
-
-// The loaded tournament goes on where it stood; the settings stay unlocked and the options
-// dialog keeps its values.
-void Form1::zeigeGeladenesTurnier() {
-    txtSpieleranzahl_->setText(QString::number(turnier_.spielerAnzahl));
-    setzeLaufendenZustand();
-    zeigeRunde();
-    gridSpieler_->redrawGridSpieler();
+    if (!pfad.isEmpty()) sitzung_->oeffne(pfad);
 }
 
 void Form1::M_ExportPlatzierungenClick() {
-    PlatzierungenExportieren(turnier_, ordner_, *dialoge_);
+    PlatzierungenExportieren(sitzung_->turnier(), ordner_, *dialoge_);
 }
 
 void Form1::M_HTMLNeuErstellenClick() {
-    if (!turnierLaeuft(turnier_)) return;
-    generiereHTML();
+    sitzung_->erstelleSeiteNeu();
 }

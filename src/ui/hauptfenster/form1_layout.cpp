@@ -108,7 +108,7 @@ void Form1::erzeugeSteuerelemente() {
     txtSpieleranzahl_ = erzeuge<QLineEdit>(flaeche, "txtSpieleranzahl", {1080, 3960, 375, 285});
     txtSpieleranzahl_->setReadOnly(true);
 
-    gridSpieler_ = new SpielerGrid(turnier_, flaeche);
+    gridSpieler_ = new SpielerGrid(*sitzung_, flaeche);
     connect(gridSpieler_, &SpielerGrid::rechteMaustaste, this,
             [this](const QPoint& imViewport, const QPoint& global) {
                 if (bereiteGridMenueVor(imViewport)) mGridMenue_->exec(global);
@@ -121,13 +121,11 @@ void Form1::erzeugeSteuerelemente() {
     barTrennlinie_->setCursor(Qt::SizeVerCursor);
     barTrennlinie_->installEventFilter(this);
 
-    gridSpielplan_ = new SpielplanGrid(flaeche);
+    gridSpielplan_ = new SpielplanGrid(*sitzung_, flaeche);
 
     txtResultString_ = new QPlainTextEdit(flaeche);
     txtResultString_->setObjectName(QStringLiteral("txtResultString"));
-    auto* eingabe = new ErgebnisEingabe(turnier_, *dialoge_, txtResultString_, gridSpielplan_,
-                                        gridSpieler_, this);
-    connect(eingabe, &ErgebnisEingabe::ergebnisseGeaendert, this, &Form1::turnierGeaendert);
+    new ErgebnisEingabe(*sitzung_, txtResultString_, gridSpielplan_, this);
 
     wendeRechteSpalteAn();
 
@@ -196,7 +194,7 @@ void Form1::showEvent(QShowEvent* ereignis) {
 bool Form1::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == txtAddSpieler_ && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (istEnter(taste) && turnier_.angezeigteRunde == 0) {
+        if (istEnter(taste) && sitzung_->turnier().angezeigteRunde == 0) {
             addSpielerAusFeld();
             return true;
         }

@@ -2,6 +2,7 @@
 #include "ui/hauptfenster/spielergrid.h"
 
 #include "core/turnierablauf.h"
+#include "sitzung/turniersitzung.h"
 #include "ui/gemeinsam/kopfschrift.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/zeichenpause.h"
@@ -57,6 +58,22 @@ SpielerGrid::SpielerGrid(Turnier& turnier, QWidget* eltern)
         anzeigeSortieren();
     });
     initGridSpieler();
+}
+
+SpielerGrid::SpielerGrid(Turniersitzung& sitzung, QWidget* eltern)
+    : SpielerGrid(sitzung.turnier(), eltern) {
+    using S = Turniersitzung;
+    connect(&sitzung, &S::geleert, this, &SpielerGrid::initGridSpieler);
+    connect(&sitzung, &S::spielerEingetragen, this, &SpielerGrid::neueSpielerZeilen);
+    connect(&sitzung, &S::spielerGeloescht, this,
+            [this](int id) { entferneZeile(getSpielerGridpos(id)); });
+    connect(&sitzung, &S::spielerGeaendert, this, [this](int id) {
+        setzeName(getSpielerGridpos(id), getSpielername(turnier_, id));
+        zeigeAktiv(getSpielerPos(turnier_, id));
+    });
+    connect(&sitzung, &S::punkteGeaendert, this, &SpielerGrid::updateGridSpieler);
+    connect(&sitzung, &S::gestartet, this, &SpielerGrid::initGridSpielerRunden);
+    connect(&sitzung, &S::rangfolgeGeaendert, this, &SpielerGrid::redrawGridSpieler);
 }
 
 void SpielerGrid::setCurrentCell(int qtZeile, int spalte) {

@@ -15,10 +15,15 @@
 
 #include <QTableView>
 
+class Turniersitzung;
+
 class SpielerGrid : public QTableView {
     Q_OBJECT
 public:
     explicit SpielerGrid(Turnier& turnier, QWidget* eltern = nullptr);
+    // Follows the session: the registry's rows, the points of a player, the round columns at the
+    // start, the rebuild of a new order, the empty grid of a new tournament.
+    explicit SpielerGrid(Turniersitzung& sitzung, QWidget* eltern = nullptr);
 
     // Row numbers of the rules <-> Qt's rows.
     static int zuQtZeile(int zeile) { return zeile - 1; }

@@ -5,6 +5,7 @@
 #include "core/zahlen.h"
 #include "planning/tischnummer.h"
 #include "results/ergebniszellen.h"
+#include "sitzung/turniersitzung.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/zeichenpause.h"
 
@@ -35,6 +36,28 @@ int sitzeAn(const Turnier& t, int runde, int tisch) {
 SpielplanGrid::SpielplanGrid(QWidget* eltern) : NummeriertesGrid(Zeilenbeschriftung::Mit, eltern) {
     setObjectName(QStringLiteral("gridSpielplan"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+SpielplanGrid::SpielplanGrid(const Turniersitzung& sitzung, QWidget* eltern)
+    : SpielplanGrid(eltern) {
+    const Turnier& t = sitzung.turnier();
+    const HtmlOptionen& html = sitzung.optionen().html;
+    const auto zeigeRunde = [this, &t, &html](bool mitPunkten) {
+        generiereSpielplanGrid(t, html.tischnummeroffset);
+        SpielplanAnzeigen(t);
+        if (mitPunkten) drawPoints(t);
+    };
+    // A new round has no results yet, so its result cells stay empty.
+    connect(&sitzung, &Turniersitzung::rundeAusgelost, this, [zeigeRunde] { zeigeRunde(false); });
+    connect(&sitzung, &Turniersitzung::rundeGezeigt, this, [zeigeRunde] { zeigeRunde(true); });
+    connect(&sitzung, &Turniersitzung::ergebnisGeaendert, this, [this, &t](int runde, int tisch) {
+        if (runde == t.angezeigteRunde) zeigeTischErgebnisse(t, tisch);
+    });
+    // Without a round the grid keeps only its header row.
+    connect(&sitzung, &Turniersitzung::geleert, this, [this, &t] {
+        generiereSpielplanGrid(t, QString());
+        setRowCount(0);
+    });
 }
 
 void SpielplanGrid::schreibe(int zeile, int spalte, const QString& text) {

@@ -9,11 +9,15 @@
 #include "ui/gemeinsam/nummeriertesgrid.h"
 
 struct GridZellText;
+class Turniersitzung;
 
 class SpielplanGrid : public NummeriertesGrid {
     Q_OBJECT
 public:
     explicit SpielplanGrid(QWidget* eltern = nullptr);
+    // Follows the session: a drawn round with its result columns empty, another round shown with
+    // its points, a table's stored result, the empty grid of a new tournament.
+    explicit SpielplanGrid(const Turniersitzung& sitzung, QWidget* eltern = nullptr);
 
     // Clears the grid and builds the frame of round `angezeigteRunde`: sizes, table labels,
     // headers, widths and shading. The labels count from the offset text, 0 when it is not a

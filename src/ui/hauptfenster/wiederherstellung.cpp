@@ -10,15 +10,13 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
-Wiederherstellung::Wiederherstellung(const Turnier& turnier, Dialoge& dialoge,
-                                     const Programmordner& ordner, Laden laden, Hinweis hinweis,
-                                     QMenu* datei)
-    : turnier_(turnier),
-      dialoge_(dialoge),
-      laden_(std::move(laden)),
+Wiederherstellung::Wiederherstellung(Turniersitzung& sitzung, Hinweis hinweis, QMenu* datei)
+    : sitzung_(sitzung),
+      turnier_(sitzung.turnier()),
+      dialoge_(sitzung.dialoge()),
       hinweis_(std::move(hinweis)),
-      kopiePfad_(wiederherstellungsPfad(ordner)),
-      vorherPfad_(vorherPfad(ordner)),
+      kopiePfad_(wiederherstellungsPfad(sitzung.programmordner())),
+      vorherPfad_(vorherPfad(sitzung.programmordner())),
       // Told on the worker; the window hears of it once its event loop runs (never after this
       // object has gone).
       schreiber_([this] {
@@ -33,6 +31,10 @@ Wiederherstellung::Wiederherstellung(const Turnier& turnier, Dialoge& dialoge,
     wiederholen_.setSingleShot(true);
     wiederholen_.setInterval(WIEDERHOLEN_MS);
     connect(&wiederholen_, &QTimer::timeout, this, &Wiederherstellung::turnierGeaendert);
+    connect(&sitzung, &Turniersitzung::geaendert, this, &Wiederherstellung::turnierGeaendert);
+    connect(&sitzung, &Turniersitzung::wirdVerworfen, this, &Wiederherstellung::sichereVerworfenes);
+    connect(&sitzung, &Turniersitzung::beendet, this, &Wiederherstellung::nichtMehrNoetig);
+    connect(&sitzung, &Turniersitzung::bereit, this, &Wiederherstellung::frageBeimStart);
 }
 
 Wiederherstellung::~Wiederherstellung() {
@@ -96,7 +98,7 @@ void Wiederherstellung::frageBeimStart() {
     const auto kopie = offeneKopie(kopiePfad_);
     if (!kopie) return;
     if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie)))
-        laden_(kopiePfad_);
+        sitzung_.oeffne(kopiePfad_);
     else
         abgelehnt_ = true;
 }
@@ -118,5 +120,5 @@ void Wiederherstellung::letztenStandWiederherstellen() {
         return;
     }
     kopie.close();  // the file stays until `kopie` goes
-    laden_(kopie.fileName());
+    sitzung_.oeffne(kopie.fileName());
 }

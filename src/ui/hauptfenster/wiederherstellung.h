@@ -6,9 +6,9 @@
 // "Datei" → "Letzten Stand wiederherstellen" loads the tournament last discarded.
 
 #include "core/dialoge.h"
-#include "core/programmordner.h"
 #include "core/turnier.h"
 #include "files/wiederherstellungskopie.h"
+#include "sitzung/turniersitzung.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -25,18 +25,19 @@ public:
     // A copy that failed is tried again after this time, changed or not.
     static constexpr int WIEDERHOLEN_MS = 1000;
 
-    // Opens a save file as "Öffnen" does.
-    using Laden = std::function<void(const QString& pfad)>;
     // Shows a failed copy without stopping the director.
     using Hinweis = std::function<void(const QString& text)>;
 
-    // Copies `turnier` into the program folder's "Data"; adds "Letzten Stand wiederherstellen" at
-    // the end of the menu "Datei".
-    Wiederherstellung(const Turnier& turnier, Dialoge& dialoge, const Programmordner& ordner,
-                      Laden laden, Hinweis hinweis, QMenu* datei);
+    // Copies the session's tournament into the program folder's "Data" and follows the session
+    // from then on; adds "Letzten Stand wiederherstellen" at the end of the menu "Datei".
+    Wiederherstellung(Turniersitzung& sitzung, Hinweis hinweis, QMenu* datei);
     // Writes a change still waiting for its copy, and waits for the worker.
     ~Wiederherstellung() override;
 
+    // Where the start moved an unusable copy; "" when it moved none.
+    const QString& beiseiteGelegteKopie() const { return beiseiteGelegt_; }
+
+private:
     // The tournament in memory has changed.
     void turnierGeaendert();
     // "Öffnen", "Neu" or the menu entry are about to discard the tournament in memory: with
@@ -44,16 +45,12 @@ public:
     void sichereVerworfenes();
     // A clean end, or "Neu": the copy of the tournament in memory is not needed any more.
     void nichtMehrNoetig();
-    // At start: a copy of an unclean end holding a tournament is offered; "Ja" opens it as
-    // "Öffnen" does, "Nein" leaves it until the next change. A copy that is no whole save file is
-    // moved aside first (legeUnbrauchbareKopieBeiseite).
+    // Once the program has started: a copy of an unclean end holding a tournament is offered;
+    // "Ja" opens it as "Öffnen" does, "Nein" leaves it until the next change. A copy that is no
+    // whole save file is moved aside first (legeUnbrauchbareKopieBeiseite).
     void frageBeimStart();
-    // Where the start moved an unusable copy; "" when it moved none.
-    const QString& beiseiteGelegteKopie() const { return beiseiteGelegt_; }
     // Writes the copy of the tournament in memory now, when a change waits for it.
     void schreibeAusstehende();
-
-private:
     void schreibeKopie();
     // A job of the worker failed: the status bar says so, and the copy is tried again shortly.
     void kopieFehlgeschlagen();
@@ -61,9 +58,9 @@ private:
     // The copy refused at start becomes the last state before anything replaces it.
     void legeAbgelehnteBeiseite();
 
+    Turniersitzung& sitzung_;
     const Turnier& turnier_;
     Dialoge& dialoge_;
-    Laden laden_;
     Hinweis hinweis_;
     QString kopiePfad_;
     QString vorherPfad_;

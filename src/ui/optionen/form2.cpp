@@ -1,101 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/form2.h"
 
-#include "core/optionenpruefung.h"
-#include "files/einstellungsdatei.h"
 #include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/optionen/ftpseite.h"
 #include "ui/optionen/htmldateiseite.h"
 #include "ui/optionen/turniermodusseite.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString EINSTELLUNGSDATEI = QStringLiteral("Kabri.ini");
-
-}  // namespace
-
-Form2::Form2(Turnier& turnier, Optionen& optionen, Programmordner ordner, Dialoge& dialoge,
-             QWidget* eltern)
-    : QWidget(eltern, Qt::Window),
-      turnier_(turnier),
-      optionen_(optionen),
-      ordner_(std::move(ordner)),
-      dialoge_(dialoge) {
+Form2::Form2(Einstellungen& einstellungen, Dialoge& dialoge, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), einstellungen_(einstellungen), dialoge_(dialoge) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Optionen"));
 
     tabOptionen_ = new QTabWidget(this);
     tabOptionen_->setObjectName(QStringLiteral("tabOptionen"));
-    turniermodus_ = new TurniermodusSeite(optionen_.turnier, turnier_.einstellungen.punkteTabelle,
-                                          ordner_, dialoge_);
+    turniermodus_ = new TurniermodusSeite(einstellungen_, dialoge_);
     tabOptionen_->addTab(turniermodus_, QStringLiteral("Turniermodus"));
-    htmlDatei_ = new HtmlDateiSeite(optionen_.html, dialoge_);
+    htmlDatei_ = new HtmlDateiSeite(einstellungen_, dialoge_);
     tabOptionen_->addTab(htmlDatei_, QStringLiteral("HTML Datei"));
-    ftp_ = new FtpSeite(optionen_.ftp);
+    ftp_ = new FtpSeite(einstellungen_);
     tabOptionen_->addTab(ftp_, QStringLiteral("FTP"));
     connect(ftp_, &FtpSeite::verbindungPruefenGeklickt, this, &Form2::cbnFTPVerbindungPrüfenClick);
+    connect(&einstellungen_, &Einstellungen::eingelesen, tabOptionen_,
+            [this] { tabOptionen_->setCurrentIndex(0); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabOptionen_);
     // Esc closes the window as its close button does.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
-
-    setOptionen(ladeEinstellungen(ordner_.datei(EINSTELLUNGSDATEI)));
-}
-
-bool Form2::prüfeEinstellungen() const {
-    return ::prüfeEinstellungen(optionen_.turnier, optionen_.html.tischnummeroffset);
-}
-
-void Form2::OptionenÜbernehmen() {
-    ::OptionenÜbernehmen(turnier_.einstellungen, optionen_.turnier);
-}
-
-void Form2::sperreEinstellungen(bool freigeben) {
-    turniermodus_->sperreEinstellungen(freigeben);
-}
-
-void Form2::initOptionen() {
-    sperreEinstellungen(true);
-    ::initOptionen(turnier_.einstellungen);
-}
-
-void Form2::loadPunkteSchlüssel(bool useDefault) {
-    turniermodus_->loadPunkteSchlüssel(useDefault);
-}
-
-bool Form2::saveEinstellungen() {
-    const QString pfad = ordner_.datei(EINSTELLUNGSDATEI);
-    Optionen werte = optionen_;
-    werte.turnier = uebernommeneOptionen(turnier_.einstellungen);
-    if (::saveEinstellungen(pfad, werte)) return true;
-    dialoge_.meldung(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden, "
-                                    "die Datei \"%1\" lässt sich nicht schreiben.")
-                         .arg(QDir::toNativeSeparators(pfad)));
-    return false;
-}
-
-void Form2::setOptionen(const Optionen& werte) {
-    turniermodus_->setWerte(werte.turnier);
-    htmlDatei_->setWerte(werte.html);
-    ftp_->setWerte(werte.ftp);
-    tabOptionen_->setCurrentIndex(0);
-}
-
-void Form2::leereHtmlDateiname() {
-    htmlDatei_->leereDateiname();
 }
 
 void Form2::cbnFTPVerbindungPrüfenClick() {
     dialoge_.meldung(
         QStringLiteral("Verbindung wird nach Bestätigung geprüft, dies kann einige Zeit dauern!"));
-    ftpUploadImHintergrund(false, optionen_, ordner_, dialoge_,
-                           isVisible() ? this : parentWidget());
+    ftpUploadImHintergrund(false, einstellungen_.optionen(), einstellungen_.programmordner(),
+                           dialoge_, isVisible() ? this : parentWidget());
 }
 
 void Form2::closeEvent(QCloseEvent* ereignis) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 QGroupBox* optionsRahmen(const QString& rahmenName, const QString& titel, const QString& name,
                          QButtonGroup*& gruppe, std::initializer_list<OptionsKnopf> knoepfe,
@@ -35,6 +36,12 @@ QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern
     feld->setObjectName(name);
     feld->setToolTip(tooltip);
     return feld;
+}
+
+void zeigeText(QLineEdit* feld, const QString& text) {
+    if (feld->text() == text) return;
+    const QSignalBlocker still(feld);
+    feld->setText(text);
 }
 
 void zeile(QGridLayout* layout, const QString& beschriftung, QWidget* feld, QWidget* daneben) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The building blocks the pages of the options dialog share: frames of option buttons, text
-// fields and labelled rows (buttons: `knopf` of ui/gemeinsam/steuerelemente.h).
+// fields, showing a value in one, and labelled rows (buttons: `knopf` of
+// ui/gemeinsam/steuerelemente.h).
 
 #include <qnamespace.h>
 #include <QString>
@@ -26,6 +27,9 @@ QGroupBox* optionsRahmen(const QString& rahmenName, const QString& titel, const 
                          Qt::Orientation richtung, QWidget* eltern);
 
 QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern);
+// Shows a value of the settings in a field without reporting it back as an edit; a field that
+// shows it already keeps its cursor and its undo.
+void zeigeText(QLineEdit* feld, const QString& text);
 
 // Appends a row to a page of text fields below each other: the label, the field and what stands
 // beside it.

@@ -8,8 +8,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
-FtpSeite::FtpSeite(FtpOptionen& werte) : werte_(werte) {
+FtpSeite::FtpSeite(Einstellungen& einstellungen) : einstellungen_(einstellungen) {
     auto* layout = new QGridLayout(this);
     chkFTP_ = new QCheckBox(QStringLiteral("FTP verwenden"), this);
     chkFTP_->setObjectName(QStringLiteral("chkFTP"));
@@ -40,11 +41,12 @@ FtpSeite::FtpSeite(FtpOptionen& werte) : werte_(werte) {
     for (QLineEdit* feld :
          {txtFTPServer_, txtFTPVerzeichnis_, txtFTPDateiname_, txtFTPUser_, txtFTPPasswort_})
         connect(feld, &QLineEdit::textChanged, this, &FtpSeite::schreibeWerte);
-    schreibeWerte();
+    connect(&einstellungen_, &Einstellungen::geaendert, this, &FtpSeite::zeigeWerte);
+    zeigeWerte();
 }
 
 void FtpSeite::schreibeWerte() {
-    FtpOptionen& f = werte_;
+    FtpOptionen f;
     f.verwenden = chkFTP_->isChecked();
     f.passwortSpeichern = chkFTPPasswortSpeichern_->isChecked();
     f.server = txtFTPServer_->text();
@@ -52,18 +54,19 @@ void FtpSeite::schreibeWerte() {
     f.dateiname = txtFTPDateiname_->text();
     f.user = txtFTPUser_->text();
     f.passwort = txtFTPPasswort_->text();
+    einstellungen_.setzeFtp(f);
 }
 
-void FtpSeite::setWerte(const FtpOptionen& neu) {
-    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
-    // that record.
-    const FtpOptionen werte = neu;
-    chkFTP_->setChecked(werte.verwenden);
-    chkFTPPasswortSpeichern_->setChecked(werte.passwortSpeichern);
-    txtFTPServer_->setText(werte.server);
-    txtFTPVerzeichnis_->setText(werte.verzeichnis);
-    txtFTPDateiname_->setText(werte.dateiname);
-    txtFTPUser_->setText(werte.user);
-    txtFTPPasswort_->setText(werte.passwort);
-    schreibeWerte();
+void FtpSeite::zeigeWerte() {
+    const FtpOptionen& f = einstellungen_.optionen().ftp;
+    for (auto [box, wert] : {std::pair{chkFTP_, f.verwenden},
+                             std::pair{chkFTPPasswortSpeichern_, f.passwortSpeichern}}) {
+        const QSignalBlocker still(box);
+        box->setChecked(wert);
+    }
+    zeigeText(txtFTPServer_, f.server);
+    zeigeText(txtFTPVerzeichnis_, f.verzeichnis);
+    zeigeText(txtFTPDateiname_, f.dateiname);
+    zeigeText(txtFTPUser_, f.user);
+    zeigeText(txtFTPPasswort_, f.passwort);
 }

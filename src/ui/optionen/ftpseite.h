@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "FTP" of the options dialog: whether and where the results page is uploaded. Never locked;
-// every edit goes into its part of the options record at once, which every upload reads. The
-// connection test itself belongs to the dialog.
+// an editor of the settings: every edit goes to them at once, which every upload reads, and the
+// fields show what they hold. The connection test itself belongs to the dialog.
 
-#include "core/optionen.h"
+#include "sitzung/einstellungen.h"
 
 #include <QWidget>
 
@@ -14,11 +14,7 @@ class QLineEdit;
 class FtpSeite : public QWidget {
     Q_OBJECT
 public:
-    // The controls write into `werte` on every edit.
-    explicit FtpSeite(FtpOptionen& werte);
-
-    const FtpOptionen& werte() const { return werte_; }
-    void setWerte(const FtpOptionen& werte);
+    explicit FtpSeite(Einstellungen& einstellungen);
 
 signals:
     // The button "Verbindung prüfen" was clicked.
@@ -26,8 +22,9 @@ signals:
 
 private:
     void schreibeWerte();
+    void zeigeWerte();
 
-    FtpOptionen& werte_;
+    Einstellungen& einstellungen_;
     QCheckBox* chkFTP_ = nullptr;
     QCheckBox* chkFTPPasswortSpeichern_ = nullptr;
     QLineEdit* txtFTPServer_ = nullptr;

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
-    : werte_(werte), dialoge_(dialoge) {
+HtmlDateiSeite::HtmlDateiSeite(Einstellungen& einstellungen, Dialoge& dialoge)
+    : einstellungen_(einstellungen), dialoge_(dialoge) {
     auto* layout = new QGridLayout(this);
     txtTischnummeroffset_ = textfeld(QStringLiteral("txtTischnummeroffset"),
                                      QStringLiteral("Erste zu verwendende Tischnummer"), this);
@@ -71,11 +71,12 @@ HtmlDateiSeite::HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge)
         connect(feld, &QLineEdit::textChanged, this, &HtmlDateiSeite::schreibeWerte);
     connect(txtErgebnisAdresse_, &QLineEdit::editingFinished, this,
             &HtmlDateiSeite::pruefeErgebnisAdresse);
-    schreibeWerte();
+    connect(&einstellungen_, &Einstellungen::geaendert, this, &HtmlDateiSeite::zeigeWerte);
+    zeigeWerte();
 }
 
 void HtmlDateiSeite::schreibeWerte() {
-    HtmlOptionen& h = werte_;
+    HtmlOptionen h;
     h.tischnummeroffset = txtTischnummeroffset_->text();
     h.tischbez = txtTischbez_->text();
     h.turniername = txtTurniername_->text();
@@ -85,26 +86,20 @@ void HtmlDateiSeite::schreibeWerte() {
     h.farbDefSpielplan = txtFarbDefSpielplan_->text();
     h.farbDefTabelle = txtFarbDefTabelle_->text();
     h.ergebnisAdresse = txtErgebnisAdresse_->text();
+    einstellungen_.setzeHtml(h);
 }
 
-void HtmlDateiSeite::setWerte(const HtmlOptionen& neu) {
-    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
-    // that record.
-    const HtmlOptionen werte = neu;
-    txtTischnummeroffset_->setText(werte.tischnummeroffset);
-    txtTischbez_->setText(werte.tischbez);
-    txtTurniername_->setText(werte.turniername);
-    txtHomepageLink_->setText(werte.homepageLink);
-    txtDateiname_->setText(werte.dateiname);
-    txtFarbDefHTML_->setText(werte.farbDefHTML);
-    txtFarbDefSpielplan_->setText(werte.farbDefSpielplan);
-    txtFarbDefTabelle_->setText(werte.farbDefTabelle);
-    txtErgebnisAdresse_->setText(werte.ergebnisAdresse);
-    schreibeWerte();
-}
-
-void HtmlDateiSeite::leereDateiname() {
-    txtDateiname_->clear();
+void HtmlDateiSeite::zeigeWerte() {
+    const HtmlOptionen& h = einstellungen_.optionen().html;
+    zeigeText(txtTischnummeroffset_, h.tischnummeroffset);
+    zeigeText(txtTischbez_, h.tischbez);
+    zeigeText(txtTurniername_, h.turniername);
+    zeigeText(txtHomepageLink_, h.homepageLink);
+    zeigeText(txtDateiname_, h.dateiname);
+    zeigeText(txtFarbDefHTML_, h.farbDefHTML);
+    zeigeText(txtFarbDefSpielplan_, h.farbDefSpielplan);
+    zeigeText(txtFarbDefTabelle_, h.farbDefTabelle);
+    zeigeText(txtErgebnisAdresse_, h.ergebnisAdresse);
 }
 
 void HtmlDateiSeite::cbnDateiAuswählenClick() {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "HTML Datei" of the options dialog: the results page's file, table names, title, link,
-// colours and the page's address on the internet (for the QR codes). Never locked; every edit goes
-// into its part of the options record at once, which the page writer, the round grid, the schedule
-// editor and the printed documents read at every use.
+// colours and the page's address on the internet (for the QR codes). Never locked; an editor of
+// the settings: every edit goes to them at once (the page writer, the round grid, the schedule
+// editor and the printed documents read them at every use), and the fields show what they hold.
 
 #include "core/dialoge.h"
-#include "core/optionen.h"
+#include "sitzung/einstellungen.h"
 
 #include <QWidget>
 
@@ -15,22 +15,18 @@ class QLineEdit;
 class HtmlDateiSeite : public QWidget {
     Q_OBJECT
 public:
-    // The controls write into `werte` on every edit; the button "wählen" asks for the page file
-    // through `dialoge`.
-    HtmlDateiSeite(HtmlOptionen& werte, Dialoge& dialoge);
-
-    const HtmlOptionen& werte() const { return werte_; }
-    void setWerte(const HtmlOptionen& werte);
-    void leereDateiname();
+    // The button "wählen" asks for the page file through `dialoge`.
+    HtmlDateiSeite(Einstellungen& einstellungen, Dialoge& dialoge);
 
 private:
     void cbnDateiAuswählenClick();
     void schreibeWerte();
+    void zeigeWerte();
     // Warns when the director leaves the address field with a text that is no http or https
     // address; the text stays, and no QR code is made of it.
     void pruefeErgebnisAdresse();
 
-    HtmlOptionen& werte_;
+    Einstellungen& einstellungen_;
     Dialoge& dialoge_;
 
     QLineEdit* txtTischnummeroffset_ = nullptr;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The point-key grid of the options dialog: one column per table size 2..7, one row per place
-// 1..7. Cells are typed key by key; every stored text goes straight into the point-key table.
+// 1..7. Cells are typed key by key; every stored text goes straight into the point-key table. The
+// mode whose table it shows is the settings' (Einstellungen::punkteSchlüsselModus).
 // The header row is row 0 and the place labels are column 0 (`NummeriertesGrid`), so place p of
 // table size s is the cell in row p, column s - 1.
 
@@ -20,10 +21,6 @@ public:
     // Stores a text into the current cell and its value into the table.
     void setPunkteSchlüsselWert(const QString& text);
 
-    // The mode whose table is shown, as text; "-1" before the first mode is chosen.
-    const QString& punkteSchlüsselModus() const { return punkteSchluesselModus_; }
-    void setPunkteSchlüsselModus(const QString& modus) { punkteSchluesselModus_ = modus; }
-
     // The cell of a table size and place.
     QTableWidgetItem* zelle(int groesse, int platz) const;
     static bool istGesperrt(const QTableWidgetItem* zelle);
@@ -35,5 +32,4 @@ private:
     void tippe(const QString& zeichen);
 
     PunkteTabelle& tabelle_;
-    QString punkteSchluesselModus_ = QStringLiteral("-1");
 };

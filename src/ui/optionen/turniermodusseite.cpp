@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/turniermodusseite.h"
 
-#include "files/punkteschluessel.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/steuerelemente.h"
 #include "ui/optionen/form2bausteine.h"
@@ -20,17 +19,21 @@
 
 namespace {
 
-int auswahl(const QButtonGroup* gruppe) {
-    return qMax(gruppe->checkedId(), 0);
-}
-
-// Selects the button of an index without the group's own reaction; false when there is none.
-bool waehle(QButtonGroup* gruppe, int index) {
+// Selects the button of an index without the group's own reaction; none for an index without one.
+void waehle(QButtonGroup* gruppe, int index) {
     QAbstractButton* knopf = gruppe->button(index);
-    if (!knopf) return false;
+    if (!knopf) return;
     const QSignalBlocker still(gruppe);
     knopf->setChecked(true);
-    return true;
+}
+
+// A click on an option of the group goes to the settings.
+void meldeWahl(QButtonGroup* gruppe, Einstellungen& einstellungen,
+               void (Einstellungen::*waehle)(int)) {
+    QObject::connect(gruppe, &QButtonGroup::idToggled, &einstellungen,
+                     [&einstellungen, waehle](int index, bool gewaehlt) {
+                         if (gewaehlt) (einstellungen.*waehle)(index);
+                     });
 }
 
 QString rahmenTitel(int modus) {
@@ -50,9 +53,8 @@ const char* const ZUERST_PLATZ =
 
 }  // namespace
 
-TurniermodusSeite::TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punkteTabelle,
-                                     Programmordner ordner, Dialoge& dialoge)
-    : werte_(werte), punkteTabelle_(punkteTabelle), ordner_(std::move(ordner)), dialoge_(dialoge) {
+TurniermodusSeite::TurniermodusSeite(Einstellungen& einstellungen, Dialoge& dialoge)
+    : einstellungen_(einstellungen), dialoge_(dialoge) {
     auto* frmSpielplan = optionsRahmen(
         QStringLiteral("frmSpielplan"), QStringLiteral("Spielplan"), QStringLiteral("optSpielplan"),
         optSpielplan_,
@@ -149,21 +151,29 @@ TurniermodusSeite::TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punk
     layout->addLayout(mitte);
     layout->addLayout(rechts);
 
-    connect(optSpielplan_, &QButtonGroup::idToggled, this, [this](int index, bool gewaehlt) {
-        if (gewaehlt) optSpielplanClick(index);
+    Einstellungen* e = &einstellungen_;
+    meldeWahl(optSpielplan_, einstellungen_, &Einstellungen::waehleSpielplanArt);
+    meldeWahl(optModus_, einstellungen_, &Einstellungen::waehleModus);
+    meldeWahl(optSpielerzahl_, einstellungen_, &Einstellungen::waehleSpielerProTisch);
+    meldeWahl(optUnpassendeSpielerzahl_, einstellungen_,
+              &Einstellungen::waehleUnpassendeSpielerzahl);
+    connect(txtRundenzahl_, &QLineEdit::textChanged, e, &Einstellungen::setzeRundenzahl);
+    connect(txtEliminationsrunden_, &QLineEdit::textChanged, e,
+            &Einstellungen::setzeEliminationsrunden);
+    connect(txtQuotientBonus_, &QLineEdit::textChanged, e, &Einstellungen::setzeQuotientBonus);
+    connect(chkBegegnungenVermeiden_, &QCheckBox::toggled, e,
+            &Einstellungen::setzeBegegnungenVermeiden);
+
+    connect(e, &Einstellungen::geaendert, this, &TurniermodusSeite::zeigeWerte);
+    connect(e, &Einstellungen::gesperrtGeaendert, this, [this](bool gesperrt) {
+        for (QGroupBox* r : rahmen_) r->setEnabled(!gesperrt);
     });
-    connect(optModus_, &QButtonGroup::idToggled, this, [this](int index, bool gewaehlt) {
-        if (gewaehlt) optModusClick(index);
-    });
-    for (QButtonGroup* gruppe :
-         {optSpielplan_, optModus_, optSpielerzahl_, optUnpassendeSpielerzahl_})
-        connect(gruppe, &QButtonGroup::idToggled, this, &TurniermodusSeite::schreibeWerte);
-    for (QLineEdit* feld : {txtRundenzahl_, txtEliminationsrunden_, txtQuotientBonus_})
-        connect(feld, &QLineEdit::textChanged, this, &TurniermodusSeite::schreibeWerte);
-    connect(chkBegegnungenVermeiden_, &QCheckBox::toggled, this, &TurniermodusSeite::schreibeWerte);
+    connect(e, &Einstellungen::punkteSchluesselGeladen, gridPunkteschluessel_,
+            &PunkteSchluesselGrid::zeigeTabelle);
 
     gridPunkteschluessel_->initGridPunkteschlüssel();
-    schreibeWerte();
+    for (QGroupBox* r : rahmen_) r->setEnabled(!einstellungen_.gesperrt());
+    zeigeWerte();
 }
 
 QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
@@ -175,17 +185,18 @@ QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
     politik.setRetainSizeWhenHidden(true);
     rahmen->setSizePolicy(politik);
 
-    gridPunkteschluessel_ = new PunkteSchluesselGrid(punkteTabelle_, rahmen);
+    gridPunkteschluessel_ = new PunkteSchluesselGrid(einstellungen_.punkteTabelle(), rahmen);
     setzeGeometrieTwips(gridPunkteschluessel_, 120, 240, 5655, 2295);
 
     auto* speichern = knopf(rahmen, "cbnPunkteSchlüsselSpeichern", "Speichern");
     setzeGeometrieTwips(speichern, 240, 2640, 1455, 375);
-    connect(speichern, &QPushButton::clicked, this,
-            &TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick);
+    connect(speichern, &QPushButton::clicked, &einstellungen_,
+            &Einstellungen::speicherePunkteSchluessel);
 
     auto* standard = knopf(rahmen, "cbnDefault", "Default");
     setzeGeometrieTwips(standard, 1920, 2640, 1455, 375);
-    connect(standard, &QPushButton::clicked, this, [this] { loadPunkteSchlüssel(true); });
+    connect(standard, &QPushButton::clicked, this,
+            [this] { einstellungen_.loadPunkteSchlüssel(true); });
 
     // The label takes the width its text needs, the field the rest of the row.
     auto* quotient = new QWidget(rahmen);
@@ -200,63 +211,40 @@ QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
     return rahmen;
 }
 
-void TurniermodusSeite::schreibeWerte() {
-    TurnierOptionen& t = werte_;
-    t.spielplanArt = auswahl(optSpielplan_);
-    t.modus = auswahl(optModus_);
-    t.spielerProTisch = auswahl(optSpielerzahl_);
-    t.unpassendeSpielerzahl = auswahl(optUnpassendeSpielerzahl_);
-    t.rundenzahl = txtRundenzahl_->text();
-    t.eliminationsrunden = txtEliminationsrunden_->text();
-    t.quotientBonus = txtQuotientBonus_->text();
-    t.begegnungenVermeiden = chkBegegnungenVermeiden_->isChecked();
-}
-
-void TurniermodusSeite::setWerte(const TurnierOptionen& neu) {
-    // Each control writes the whole record back as it is set: a copy keeps `neu` whole when it is
-    // that record.
-    const TurnierOptionen werte = neu;
-    if (waehle(optSpielplan_, werte.spielplanArt)) optSpielplanClick(werte.spielplanArt);
-    if (waehle(optModus_, werte.modus)) optModusClick(werte.modus);
-    waehle(optSpielerzahl_, werte.spielerProTisch);
-    waehle(optUnpassendeSpielerzahl_, werte.unpassendeSpielerzahl);
-    txtRundenzahl_->setText(werte.rundenzahl);
-    txtEliminationsrunden_->setText(werte.eliminationsrunden);
-    txtQuotientBonus_->setText(werte.quotientBonus);
-    chkBegegnungenVermeiden_->setChecked(werte.begegnungenVermeiden);
-    schreibeWerte();
-}
-
-void TurniermodusSeite::sperreEinstellungen(bool freigeben) {
-    for (QGroupBox* r : rahmen_) r->setEnabled(freigeben);
-}
-
-void TurniermodusSeite::loadPunkteSchlüssel(bool useDefault) {
-    const int modus = gridPunkteschluessel_->punkteSchlüsselModus().toInt();
-    const auto tabelle = ::loadPunkteSchlüssel(ordner_, modus, useDefault, dialoge_);
-    if (!tabelle) return;
-    punkteTabelle_ = *tabelle;
-    gridPunkteschluessel_->zeigeTabelle();
-}
-
-void TurniermodusSeite::optSpielplanClick(int index) {
-    const bool elimination = index == kennzahl(SpielplanArt::SchweizerElimination);
+void TurniermodusSeite::zeigeWerte() {
+    const TurnierOptionen& t = einstellungen_.optionen().turnier;
+    waehle(optSpielplan_, t.spielplanArt);
+    waehle(optModus_, t.modus);
+    waehle(optSpielerzahl_, t.spielerProTisch);
+    waehle(optUnpassendeSpielerzahl_, t.unpassendeSpielerzahl);
+    zeigeText(txtRundenzahl_, t.rundenzahl);
+    zeigeText(txtEliminationsrunden_, t.eliminationsrunden);
+    zeigeText(txtQuotientBonus_, t.quotientBonus);
+    {
+        const QSignalBlocker still(chkBegegnungenVermeiden_);
+        chkBegegnungenVermeiden_->setChecked(t.begegnungenVermeiden);
+    }
+    // Open with "Schweizer + Elimination", and before any schedule kind was chosen.
+    const bool elimination = t.spielplanArt != kennzahl(SpielplanArt::Schweizer) &&
+                             t.spielplanArt != kennzahl(SpielplanArt::Zufall);
     lblEliminationsrunden_->setEnabled(elimination);
     txtEliminationsrunden_->setEnabled(elimination);
+    zeigePunkteschluesselRahmen();
 }
 
-void TurniermodusSeite::optModusClick(int index) {
-    gridPunkteschluessel_->setPunkteSchlüsselModus(QString::number(index));
-    if (index == kennzahl(Spielmodus::NurPunkte)) {
+// Before any mode was chosen the frame stays as built; "Nur Punkte" hides it and leaves the rest.
+void TurniermodusSeite::zeigePunkteschluesselRahmen() {
+    const std::optional<Spielmodus> modus = einstellungen_.punkteSchlüsselModus();
+    if (!modus) return;
+    if (*modus == Spielmodus::NurPunkte) {
         frmPunkteschluessel_->hide();
         return;
     }
-    frmPunkteschluessel_->setTitle(rahmenTitel(index));
+    frmPunkteschluessel_->setTitle(rahmenTitel(kennzahl(*modus)));
     frmPunkteschluessel_->show();
-    const bool quotient = index == kennzahl(Spielmodus::PlatzQuotientenBonus);
+    const bool quotient = *modus == Spielmodus::PlatzQuotientenBonus;
     lblQuotientenBonus_->setVisible(quotient);
     txtQuotientBonus_->setVisible(quotient);
-    loadPunkteSchlüssel(false);
 }
 
 void TurniermodusSeite::cbnEliminationsinfoClick() {
@@ -274,9 +262,4 @@ void TurniermodusSeite::cbnEliminationsinfoClick() {
     };
     dialoge_.meldung(zeilen.join(QStringLiteral("\r\n")), Symbol::Information,
                      QStringLiteral("Kabri - Information zu den Eliminationsrunden"));
-}
-
-void TurniermodusSeite::cbnPunkteSchlüsselSpeichernClick() {
-    speicherePunkteSchluessel(ordner_, gridPunkteschluessel_->punkteSchlüsselModus().toInt(),
-                              punkteTabelle_, dialoge_);
 }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page "Turniermodus" of the options dialog: the tournament options with their six frames, which
-// a running tournament locks, and the point-key table of the chosen scoring mode. Every edit goes
-// into its part of the options record at once; a start takes the tournament options over from it.
+// a running tournament locks, and the point-key table of the chosen scoring mode. An editor of
+// the settings: every edit goes to them at once, and the controls show what they hold whenever
+// they change (the elimination field and the point-key frame follow the last choice).
 
 #include "core/dialoge.h"
-#include "core/optionen.h"
-#include "core/programmordner.h"
-#include "core/turnier.h"
+#include "sitzung/einstellungen.h"
 
 #include <QList>
 #include <QWidget>
@@ -22,34 +21,17 @@ class PunkteSchluesselGrid;
 class TurniermodusSeite : public QWidget {
     Q_OBJECT
 public:
-    // The controls write into `werte` on every edit; the point-key grid shows and edits
-    // `punkteTabelle`; its files lie in `ordner`.
-    TurniermodusSeite(TurnierOptionen& werte, PunkteTabelle& punkteTabelle, Programmordner ordner,
-                      Dialoge& dialoge);
-
-    // The selected option of each group (0 for a group without a selection) and the typed texts.
-    const TurnierOptionen& werte() const { return werte_; }
-    // Each option selection has the effect of a click on it before the next value is set; a code
-    // without a button leaves its group as it is.
-    void setWerte(const TurnierOptionen& werte);
-
-    // Enables (true) or locks (false) the six frames.
-    void sperreEinstellungen(bool freigeben);
-    // Fills the point-key table and grid from the current mode's file (or its default file).
-    void loadPunkteSchlüssel(bool useDefault);
+    // The "Info" box opens through `dialoge`.
+    TurniermodusSeite(Einstellungen& einstellungen, Dialoge& dialoge);
 
 private:
     QGroupBox* bauePunkteschluesselRahmen();
-
-    void optSpielplanClick(int index);
-    void optModusClick(int index);
+    // The controls as the settings stand.
+    void zeigeWerte();
+    void zeigePunkteschluesselRahmen();
     void cbnEliminationsinfoClick();
-    void cbnPunkteSchlüsselSpeichernClick();
-    void schreibeWerte();
 
-    TurnierOptionen& werte_;
-    PunkteTabelle& punkteTabelle_;
-    Programmordner ordner_;
+    Einstellungen& einstellungen_;
     Dialoge& dialoge_;
 
     QButtonGroup* optSpielplan_ = nullptr;

@@ -2,7 +2,6 @@
 #include "ui/spielplaneditor/form3.h"
 
 #include "planning/spielplaneditor.h"
-#include "planning/spielplanpruefung.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/steuerelemente.h"
 #include "ui/gemeinsam/tasten.h"
@@ -24,16 +23,18 @@ constexpr int FENSTER_HOEHE = 5445;
 
 }  // namespace
 
-Form3::Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidget* eltern)
+Form3::Form3(Turniersitzung& sitzung, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      turnier_(turnier),
-      dialoge_(dialoge),
-      html_(html) {
+      sitzung_(sitzung),
+      turnier_(sitzung.turnier()),
+      html_(sitzung.optionen().html) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Spielplaneditor"));
     erzeugeSteuerelemente();
     erzeugeMenue();
+    connect(&sitzung, &Turniersitzung::rundeAusgelost, this, &Form3::init);
+    connect(&sitzung, &Turniersitzung::geleert, this, &QWidget::hide);
 }
 
 void Form3::erzeugeSteuerelemente() {
@@ -101,6 +102,13 @@ void Form3::init() {
     }
 }
 
+void Form3::oeffne() {
+    show();
+    init();
+    raise();
+    activateWindow();
+}
+
 void Form3::closeEvent(QCloseEvent* ereignis) {
     ereignis->ignore();
     hide();
@@ -114,8 +122,7 @@ void Form3::cbnSpielplanÜbernehmenClick() {
             stuehle << gridID_->text(tisch, stuhl);
         zellen << stuehle;
     }
-    if (!SpielplanÜbernehmen(turnier_, zellen, dialoge_)) return;
-    emit spielplanUebernommen();
+    if (!sitzung_.uebernimmSitzplan(zellen)) return;
     hide();
     if (parentWidget()) parentWidget()->activateWindow();
 }
@@ -132,24 +139,24 @@ void Form3::oeffneMenue(const QPoint& global) {
 }
 
 void Form3::M_AddChairClick() {
-    if (stuhlAnhaengen(turnier_, gridID_->befehlsZeile(), dialoge_)) updateEditorGrids();
+    if (sitzung_.haengeStuhlAn(gridID_->befehlsZeile())) updateEditorGrids();
 }
 
 void Form3::M_DelChairClick() {
     const int tisch = gridID_->befehlsZeile();
     const int letzter = editorStuehle(turnier_, tisch);
-    if (!letztenStuhlEntfernen(turnier_, tisch, dialoge_)) return;
+    if (!sitzung_.entferneLetztenStuhl(tisch)) return;
     gridID_->setzeText(tisch, letzter, QString());
     gridName_->setzeText(tisch, letzter, QString());
     updateEditorGrids();
 }
 
 void Form3::M_DelTableClick() {
-    if (letztenTischEntfernen(turnier_, dialoge_)) updateEditorGrids();
+    if (sitzung_.entferneLetztenTisch()) updateEditorGrids();
 }
 
 void Form3::M_addTableClick() {
-    if (tischHinzufuegen(turnier_)) updateEditorGrids();
+    if (sitzung_.fuegeTischHinzu()) updateEditorGrids();
 }
 
 bool Form3::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -3,11 +3,13 @@
 // The schedule editor: the seating of the newest drawn round as player IDs (upper grid, typed
 // into) and names (lower grid, following the upper one). The chair and table commands of the
 // ID grid's context menu change the round at once; typed IDs reach the round only through
-// "Übernehmen", which checks them first. Modeless; closing it only hides it.
+// "Übernehmen", which checks them first; both are steps of the session. Every newly drawn round
+// is read in, shown or not; a new tournament hides the window. Modeless; closing it only hides
+// it.
 
-#include "core/dialoge.h"
 #include "core/optionen.h"
 #include "core/turnier.h"
+#include "sitzung/turniersitzung.h"
 
 #include <QWidget>
 
@@ -21,19 +23,17 @@ class QPushButton;
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    // html: the options of page "HTML Datei" as they stand, read for "TischNr.:" at each use.
-    Form3(Turnier& turnier, Dialoge& dialoge, const HtmlOptionen& html, QWidget* eltern = nullptr);
+    // The table labels follow "TischNr.:" of the options as it reads at each use.
+    explicit Form3(Turniersitzung& sitzung, QWidget* eltern = nullptr);
 
     // Reads the newest round into both grids; typed IDs that were not applied are dropped.
     void init();
+    // "Spielplaneditor": shown with the newest round, in front.
+    void oeffne();
 
     EditorGrid* gridID() const { return gridID_; }
     EditorGrid* gridName() const { return gridName_; }
     QMenu* menueGrid() const { return menueGrid_; }
-
-signals:
-    // An edited seating has been checked and written into the round.
-    void spielplanUebernommen();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -53,8 +53,8 @@ private:
     bool tasteImIdGrid(const QKeyEvent& taste);
     void zifferGetippt(QChar ziffer);
 
-    Turnier& turnier_;
-    Dialoge& dialoge_;
+    Turniersitzung& sitzung_;
+    const Turnier& turnier_;
     const HtmlOptionen& html_;
 
     QLabel* label1_ = nullptr;

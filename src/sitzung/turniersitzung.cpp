@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sitzung/turniersitzung.h"
+
+#include "core/dateien.h"
+#include "files/einstellungsdatei.h"
+#include "files/speicherdatei.h"
+#include "planning/spielplan.h"
+#include "planning/spielplaneditor.h"
+#include "planning/tischplan.h"
+#include "publication/htmlseite.h"
+#include "results/rangliste.h"
+#include "sitzung/turniersitzung_schritt.h"
+
+#include <QDir>
+
+namespace {
+
+QString rundenName(const char* was, int runde) {
+    return QStringLiteral("Runde %1 ").arg(runde) + QString::fromUtf8(was);
+}
+
+}  // namespace
+
+Turniersitzung::Turniersitzung(Programmordner ordner, Dialoge& dialoge, QObject* eltern)
+    : QObject(eltern),
+      ordner_(std::move(ordner)),
+      dialoge_(dialoge),
+      einstellungen_(turnier_.einstellungen.punkteTabelle, ordner_, dialoge) {
+    connect(&einstellungen_, &Einstellungen::geaendert, this, &Turniersitzung::optionenGeaendert);
+}
+
+void Turniersitzung::setzeRundeOk(bool ok) {
+    if (rundeOk_ == ok) return;
+    rundeOk_ = ok;
+    emit rundeOkGeaendert(ok);
+}
+
+void Turniersitzung::starteProgramm() {
+    // Autosaves and prize-money profiles go there.
+    if (!ordnerExistiert(ordner_.dataOrdner())) QDir().mkpath(ordner_.dataOrdner());
+    einstellungen_.loadEinstellungen();
+    leere();
+    emit bereit();
+}
+
+void Turniersitzung::leere() {
+    leereTurnier(turnier_);
+    einstellungen_.initOptionen(turnier_.einstellungen);
+    einstellungen_.loadPunkteSchlüssel(false);
+    setzeRundeOk(false);
+    emit phaseGeaendert(turnier_.phase);
+    emit geleert();
+}
+
+// The tournament's course.
+
+Startschritt Turniersitzung::drueckeStart() {
+    const Startschritt schritt = startSchritt(turnier_, rundeOk_);
+    switch (schritt) {
+        case Startschritt::TurnierStarten:
+            starteTurnier();
+            break;
+        case Startschritt::NaechsteRunde:
+            loseNaechsteRundeAus();
+            break;
+        case Startschritt::Endstand:
+            zeigeEndstand();
+            break;
+        case Startschritt::Keiner:
+            break;
+    }
+    return schritt;
+}
+
+bool Turniersitzung::starteTurnier() {
+    if (!einstellungen_.prüfeEinstellungen()) {
+        dialoge_.meldung(QStringLiteral("Fehlerhafte Einstellungen"));
+        return false;
+    }
+    // The settings file is written next; a password it would cut is refused before anything
+    // changes.
+    if (!ftpPasswortPasst(optionen().ftp)) {
+        dialoge_.meldung(passwortZuLangMeldung(), Symbol::Warnung);
+        return false;
+    }
+    Schritt schritt(*this, rundenName("ausgelost", 1));
+    einstellungen_.OptionenÜbernehmen(turnier_.einstellungen);
+    // A failure has been shown; the tournament starts all the same.
+    einstellungen_.saveEinstellungen(turnier_.einstellungen);
+    resetSpielplan(turnier_);
+    // A refused plan leaves the settings unlocked, so Start can be pressed again after a fix.
+    if (!TischplanErstellen(turnier_, dialoge_)) {
+        schritt.ohneAenderung();
+        return false;
+    }
+    einstellungen_.sperreEinstellungen(false);
+    emit gestartet();
+    SpielplanErstellen(turnier_, kennzahl(SortArt::Zufall), dialoge_);
+    emit rundeAusgelost(turnier_.angezeigteRunde);
+    sichereRunde();
+    setzeLaufend(turnier_);
+    emit phaseGeaendert(turnier_.phase);
+    setzeRundeOk(false);
+    return true;
+}
+
+void Turniersitzung::loseNaechsteRundeAus() {
+    Schritt schritt(*this, rundenName("ausgelost", turnier_.gespielteRunden + 1));
+    SpielplanErstellen(turnier_, kennzahl(auslosungsModus(turnier_)), dialoge_);
+    emit rundeAusgelost(turnier_.angezeigteRunde);
+    emit rangfolgeGeaendert();
+    sichereRunde();
+    setzeRundeOk(false);
+}
+
+// "Runde Ok?" stays ticked, so every further press repeats the final standings.
+void Turniersitzung::zeigeEndstand() {
+    Schritt schritt(*this, QStringLiteral("Endstand"));
+    setzeEndstand(turnier_);
+    emit phaseGeaendert(turnier_.phase);
+    setSortValue(turnier_, SortArt::Tabelle);
+    emit rangfolgeGeaendert();
+    sichereRunde();
+}
+
+bool Turniersitzung::loseLetzteRundeNeuAus() {
+    if (!turnierLaeuft(turnier_)) return false;
+    Schritt schritt(*this, rundenName("neu ausgelost", turnier_.gespielteRunden));
+    nimmLetzteRundeZurueck(turnier_);
+    setzeRundeOk(true);
+    drueckeStart();
+    return true;
+}
+
+bool Turniersitzung::zeigeVorherigeRunde() {
+    if (!rundeZurueckMoeglich(turnier_)) return false;
+    Schritt schritt(*this, rundenName("angezeigt", turnier_.angezeigteRunde - 1));
+    ::zeigeVorherigeRunde(turnier_);
+    emit rundeGezeigt(turnier_.angezeigteRunde);
+    return true;
+}
+
+bool Turniersitzung::zeigeNaechsteRunde() {
+    if (!rundeVorMoeglich(turnier_)) return false;
+    Schritt schritt(*this, rundenName("angezeigt", turnier_.angezeigteRunde + 1));
+    ::zeigeNaechsteRunde(turnier_);
+    emit rundeGezeigt(turnier_.angezeigteRunde);
+    return true;
+}
+
+void Turniersitzung::sichereRunde() {
+    // The autosave's flush to disk runs while the page is written.
+    AutoSaveImHintergrund autoSave(turnier_, ordner_);
+    schreibeSeite();
+    autoSave.abschliessen(dialoge_);
+}
+
+void Turniersitzung::schreibeSeite() {
+    const HtmlErgebnis ergebnis = generiereHTML(turnier_, optionen().html, ordner_, dialoge_);
+    if (ergebnis.ziel.dateinameLeeren) einstellungen_.leereHtmlDateiname();
+    // A page that could not be written is not sent: the server keeps the last good one.
+    if (ergebnis.geschrieben) emit seiteGeschrieben();
+}
+
+bool Turniersitzung::erstelleSeiteNeu() {
+    if (!turnierLaeuft(turnier_)) return false;
+    schreibeSeite();
+    return true;
+}
+
+bool Turniersitzung::uebernimmSitzplan(const EditorZellen& zellen) {
+    Schritt schritt(*this, QStringLiteral("Sitzplan übernommen"));
+    if (!SpielplanÜbernehmen(turnier_, zellen, dialoge_)) {
+        schritt.ohneAenderung();
+        return false;
+    }
+    emit rundeGezeigt(turnier_.angezeigteRunde);
+    schreibeSeite();
+    return true;
+}
+
+bool Turniersitzung::haengeStuhlAn(int tisch) {
+    return fuehreAus(QStringLiteral("Stuhl an %1 angehängt").arg(tischName(tisch)),
+                     [this, tisch] { return stuhlAnhaengen(turnier_, tisch, dialoge_); });
+}
+
+bool Turniersitzung::entferneLetztenStuhl(int tisch) {
+    return fuehreAus(QStringLiteral("Stuhl an %1 entfernt").arg(tischName(tisch)),
+                     [this, tisch] { return letztenStuhlEntfernen(turnier_, tisch, dialoge_); });
+}
+
+bool Turniersitzung::entferneLetztenTisch() {
+    return fuehreAus(QStringLiteral("Tisch entfernt"),
+                     [this] { return letztenTischEntfernen(turnier_, dialoge_); });
+}
+
+bool Turniersitzung::fuegeTischHinzu() {
+    return fuehreAus(QStringLiteral("Tisch hinzugefügt"),
+                     [this] { return tischHinzufuegen(turnier_); });
+}
+
+bool Turniersitzung::neu() {
+    if (turnierLaeuft(turnier_) &&
+        !dialoge_.frageJaNein(QStringLiteral("Neues Turnier starten und alte Daten verwerfen?")))
+        return false;
+    emit wirdVerworfen();
+    emit beendet();
+    leere();
+    return true;
+}
+
+bool Turniersitzung::oeffne(const QString& pfad) {
+    emit wirdVerworfen();
+    leere();
+    // A file that fails to load clears the settings record; the point keys the reset loaded
+    // stay, so a tournament started next scores as after "Neu".
+    const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;
+    const bool gelesen = DatenLaden(turnier_, pfad, dialoge_);
+    if (gelesen) {
+        // The save file has no place for this option; the tournament goes on as the options
+        // say now.
+        turnier_.einstellungen.begegnungenVermeiden = optionen().turnier.begegnungenVermeiden;
+        setzeLaufend(turnier_);
+        emit phaseGeaendert(turnier_.phase);
+        emit rundeGezeigt(turnier_.angezeigteRunde);
+        emit rangfolgeGeaendert();
+        emit geladen();
+    } else {
+        turnier_.einstellungen.punkteTabelle = punkteSchluessel;
+    }
+    // The copy follows the loaded tournament, or the empty one a failed read leaves.
+    emit geaendert();
+    return gelesen;
+}
+
+bool Turniersitzung::beende() {
+    if (turnierLaeuft(turnier_) && !dialoge_.frageJaNein(QStringLiteral("Beenden?"))) return false;
+    emit beendet();
+    return true;
+}

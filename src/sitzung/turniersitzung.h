@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tournament being run: the record, its options and every step of the director that changes
+// them, each announcing what it changed. The windows forward a click to one step and draw what the
+// signals tell; every view (the grids, the projector view, the print menu, the schedule editor,
+// the recovery copy, the page upload) connects itself. QtCore only, so the steps run without a
+// window (tests, a report that arrives over the network).
+//
+// turniersitzung.cpp: start-up, reset, the course, the page, the seating, the files;
+// turniersitzung_register.cpp: the player registry; turniersitzung_ergebnisse.cpp: the results.
+//
+// A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
+// within a step belong to it. A step that changed the tournament ends with geaendert(), which
+// the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
+// geleert() instead.
+
+#include "core/dialoge.h"
+#include "core/programmordner.h"
+#include "core/turnier.h"
+#include "core/turnierablauf.h"
+#include "planning/spielplanpruefung.h"
+#include "results/ergebnisstring.h"
+#include "results/ergebniszellen.h"
+#include "results/spielpunkte.h"
+#include "sitzung/einstellungen.h"
+
+#include <QObject>
+
+// What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
+class EintragsFortschritt {
+public:
+    virtual ~EintragsFortschritt() = default;
+    // The names not registered yet; empty at the end.
+    virtual void zeigeRest(const QString& rest) = 0;
+    // Once a frame has passed: pending window events run. Returns the names to go on with, as
+    // the director may have changed them meanwhile.
+    virtual QString ereignisseAbarbeiten() = 0;
+};
+
+class Turniersitzung : public QObject {
+    Q_OBJECT
+public:
+    Turniersitzung(Programmordner ordner, Dialoge& dialoge, QObject* eltern = nullptr);
+
+    // The record as it stands. It changes through the steps below; tests and tools that set a
+    // record up by hand write it directly.
+    const Turnier& turnier() const { return turnier_; }
+    Turnier& turnier() { return turnier_; }
+    Einstellungen& einstellungen() { return einstellungen_; }
+    const Optionen& optionen() const { return einstellungen_.optionen(); }
+    const Programmordner& programmordner() const { return ordner_; }
+    Dialoge& dialoge() const { return dialoge_; }
+
+    // "Runde Ok?": the director has confirmed the round shown. Every draw takes it back.
+    bool rundeOk() const { return rundeOk_; }
+    void setzeRundeOk(bool ok);
+
+    // The program's start: makes the folder "Data" when it is missing, reads the settings file
+    // (the only time), empties the tournament (geleert) and ends with bereit().
+    void starteProgramm();
+    // The full reset: players, settings record, round plan and counters empty, the settings
+    // unlocked, the point keys of the mode loaded anew, "Runde Ok?" off. Announces geleert().
+    void leere();
+
+    // The player registry; adding and deleting only while no round exists (the caller checks
+    // for the single player of an import).
+    // One player in the first free slot; false, with hinweis(), when all slots are taken.
+    bool trageSpielerEin(const QString& name);
+    // Every blank-separated name of `text` as one step "Spieler eingetragen". Names the files
+    // cannot hold are listed in one message at the end; names beyond the last slot give hinweis().
+    void trageNamenEin(const QString& text, EintragsFortschritt& fortschritt);
+    bool loescheSpieler(int id);
+    // Asks for the new name; a name the files cannot hold is refused with a message.
+    bool benenneSpielerUm(int id);
+    bool schalteAktivUm(int slot);
+    // "Tabelle neu berechnen": ranks by the stored totals, recomputes no points.
+    void berechneTabelleNeu();
+
+    // Results, always for the round shown unless a round is given.
+    // Enter in the result box: the result lines of `text`, each table a step of its own
+    // (speichereTischergebnis); `beobachter` shows the rest of the text and lets events run.
+    EnterTaste trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter);
+    // One table's game points of a round, stored as a result line stores them: one step
+    // ("Ergebnis T7").
+    void speichereTischergebnis(int runde, int tisch, const QList<SpielerPunkte>& punkte);
+    // A key in the round grid's cell; a stored value is one step. The cell shows the typed text,
+    // so only the players' points are announced.
+    GridTastenFolge tippeErgebnis(GridZelle zelle, const QString& zellText, int taste);
+
+    // The tournament's course.
+    // The start button: starts, draws the next round or shows the final standings; with a round
+    // not confirmed by "Runde Ok?" nothing (Keiner).
+    Startschritt drueckeStart();
+    bool starteTurnier();
+    void loseNaechsteRundeAus();
+    void zeigeEndstand();
+    // "Letzte Spielrunde neu erstelllen": the newest round drawn anew over its old seating.
+    bool loseLetzteRundeNeuAus();
+    // "-" and "+".
+    bool zeigeVorherigeRunde();
+    bool zeigeNaechsteRunde();
+    // "HTML neu erstellen": while a round is shown.
+    bool erstelleSeiteNeu();
+    // The schedule editor: its checked seating into the newest round, and its chair and table
+    // commands, which change that round at once.
+    bool uebernimmSitzplan(const EditorZellen& zellen);
+    bool haengeStuhlAn(int tisch);
+    bool entferneLetztenStuhl(int tisch);
+    bool entferneLetztenTisch();
+    bool fuegeTischHinzu();
+
+    // "Neu": asks while a tournament runs; false when the director keeps it.
+    bool neu();
+    // "Öffnen": the tournament in memory goes, the file's takes its place; false when the file
+    // cannot be read (an empty tournament is left).
+    bool oeffne(const QString& pfad);
+    // Leaving the program: asks while a tournament runs; false when the director stays.
+    bool beende();
+
+signals:
+    // Players: new rows (their slots, in order), a deleted one, a changed name or active flag, and
+    // changed points.
+    void spielerEingetragen(const QList<int>& plaetze);
+    void spielerGeloescht(int id);
+    void spielerGeaendert(int id);
+    void punkteGeaendert(int id);
+    // A short note for the status bar.
+    void hinweis(const QString& text);
+    // A table's game points of a round were stored as a whole (result line, report).
+    void ergebnisGeaendert(int runde, int tisch);
+    // The tournament has begun: the player grid gets its round columns.
+    void gestartet();
+    // A round has been drawn and is shown, its result columns still empty.
+    void rundeAusgelost(int runde);
+    // Another drawn round is shown (after "-", "+", a new seating or "Öffnen"), with its points.
+    void rundeGezeigt(int runde);
+    // The players are in a new order with new places.
+    void rangfolgeGeaendert();
+    void phaseGeaendert(Turnierphase phase);
+    void rundeOkGeaendert(bool ok);
+    // The results page has been written (the upload follows it).
+    void seiteGeschrieben();
+    // "Neu" or "Öffnen" is about to discard the tournament in memory.
+    void wirdVerworfen();
+    // The tournament in memory ends cleanly ("Neu", leaving the program).
+    void beendet();
+    void geleert();
+    // A tournament was read from a file and goes on where it stood (after its phase, round shown
+    // and order were announced).
+    void geladen();
+    // The program's start is done.
+    void bereit();
+    void optionenGeaendert();
+    void schrittBeginnt(const QString& name);
+    void schrittBeendet(const QString& name, bool geaendert);
+    void geaendert();
+
+private:
+    // turniersitzung_schritt.h
+    class Schritt;
+    template <typename Aenderung>
+    bool fuehreAus(const QString& name, Aenderung aendern);
+
+    // The page and the autosave after a round step.
+    void sichereRunde();
+    void schreibeSeite();
+    QString tischName(int tisch) const;
+
+    Programmordner ordner_;
+    Dialoge& dialoge_;
+    Turnier turnier_;
+    Einstellungen einstellungen_;
+    bool rundeOk_ = false;
+    // The step running now: how deep, its name and whether it changed the tournament.
+    int schrittTiefe_ = 0;
+    QString schrittName_;
+    bool schrittAendert_ = false;
+};

@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's steps without a window: for each step, in the situations that matter, every
+// signal it emits in order, as a view or the recovery copy would hear them.
+
+#include "core/zufall.h"
+#include "files/speicherdatei.h"
+#include "sitzung/turniersitzung.h"
+#include "support/dateihilfen.h"
+#include "support/deutsch.h"
+#include "support/fakedialoge.h"
+#include "support/signalmitschrift.h"
+#include "support/turnierbau.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+class OhneFenster : public EintragsFortschritt {
+public:
+    void zeigeRest(const QString& rest) override { rest_ = rest; }
+    QString ereignisseAbarbeiten() override { return rest_; }
+
+private:
+    QString rest_;
+};
+
+class OhneFensterErgebnis : public ErgebnisBeobachter {
+public:
+    void restTextGeaendert(QStringView) override {}
+    void ereignisseAbarbeiten() override {}
+};
+
+// A session over a program folder with the shipped point keys, started as the program starts.
+struct Sitz {
+    Sitz() {
+        zufallSaeen(20240611);
+        for (const char* name :
+             {"bonus_default.pks", "platz_default.pks", "quotienten_default.pks"})
+            QFile::copy(QDir(QStringLiteral(KABRI_DATA)).filePath(QString::fromLatin1(name)),
+                        ordner.filePath(QString::fromLatin1(name)));
+        sitzung.starteProgramm();
+    }
+    ~Sitz() { QDir::setCurrent(QDir::tempPath()); }
+
+    QTemporaryDir ordner;
+    FakeDialoge dialoge;
+    Turniersitzung sitzung{Programmordner(ordner.path()), dialoge};
+    OhneFenster fortschritt;
+};
+
+using Schritt = std::function<void(Sitz&)>;
+
+// The situations before a step.
+void leer(Sitz&) {}
+// Anna .. Hugo with the IDs 1..8, three rounds planned, tables of four.
+void angemeldet(Sitz& s) {
+    s.sitzung.trageNamenEin(QStringLiteral("Anna Bob Carl Dora Emil Fritz Greta Hugo"),
+                            s.fortschritt);
+    s.sitzung.einstellungen().setzeRundenzahl(QStringLiteral("3"));
+}
+void runde1(Sitz& s) {
+    angemeldet(s);
+    s.sitzung.drueckeStart();
+}
+void runde2(Sitz& s) {
+    runde1(s);
+    s.sitzung.setzeRundeOk(true);
+    s.sitzung.drueckeStart();
+}
+// The last planned round is drawn and confirmed.
+void letzteRundeBestaetigt(Sitz& s) {
+    runde2(s);
+    s.sitzung.setzeRundeOk(true);
+    s.sitzung.drueckeStart();
+    s.sitzung.setzeRundeOk(true);
+}
+// Round 1 seated by hand: Anna, Bob, Carl, Dora at T1, the others at T2.
+void gesetzt(Sitz& s) {
+    runde1(s);
+    setzeRunde(s.sitzung.turnier(), 1, {{1, 2, 3, 4}, {5, 6, 7, 8}});
+}
+
+QStringList schritt(const QString& name, const QStringList& signale, bool geaendert = true) {
+    QStringList liste{QStringLiteral("schrittBeginnt(%1)").arg(name)};
+    liste << signale
+          << QStringLiteral("schrittBeendet(%1,%2)")
+                 .arg(name, geaendert ? QStringLiteral("true") : QStringLiteral("false"));
+    if (geaendert) liste << QStringLiteral("geaendert()");
+    return liste;
+}
+
+QStringList ohneAenderung(const QString& name) {
+    return schritt(name, {}, false);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Schritt)
+
+class TestTurniersitzung : public QObject {
+    Q_OBJECT
+    DeutschesGebietsschema deutsch;
+
+    // The columns of every table: the situation, the step, what it emits and the messages.
+    static void spalten() {
+        QTest::addColumn<Schritt>("vorher");
+        QTest::addColumn<Schritt>("aktion");
+        QTest::addColumn<QStringList>("signale");
+        QTest::addColumn<QStringList>("meldungen");
+    }
+
+    static void pruefe() {
+        QFETCH(Schritt, vorher);
+        QFETCH(Schritt, aktion);
+        Sitz s;
+        vorher(s);
+        s.dialoge.aufrufe.clear();
+        SignalMitschrift mitschrift(&s.sitzung);
+
+        aktion(s);
+
+        QTEST(mitschrift.abholen(), "signale");
+        QTEST(s.dialoge.meldungen(), "meldungen");
+    }
+
+private slots:
+    void anmeldung_data() {
+        spalten();
+        const QStringList keine;
+        const QString eingetragen = QStringLiteral("Spieler eingetragen");
+        QTest::newRow("ein Spieler")
+            << Schritt(leer)
+            << Schritt([](Sitz& s) { s.sitzung.trageSpielerEin(QStringLiteral("Anna")); })
+            << schritt(eingetragen, {"spielerEingetragen([1])"}) << keine;
+        QTest::newRow("Namen aus dem Feld") << Schritt(leer) << Schritt([](Sitz& s) {
+            s.sitzung.trageNamenEin(QStringLiteral(" Anna  Bob"), s.fortschritt);
+        }) << schritt(eingetragen, {"spielerEingetragen([1,2])"})
+                                            << keine;
+        QTest::newRow("nur ein Name, den die Dateien nicht halten")
+            << Schritt(leer) << Schritt([](Sitz& s) {
+                   s.sitzung.trageNamenEin(QStringLiteral("Ωmega"), s.fortschritt);
+               })
+            << ohneAenderung(eingetragen)
+            << QStringList{QStringLiteral("Nicht übernommen:\n„Ωmega“ enthält das Zeichen „Ω“ "
+                                          "(U+03A9), das die Dateien des Programms "
+                                          "(Windows-1252) nicht speichern können")};
+        QTest::newRow("alle Plätze belegt")
+            << Schritt([](Sitz& s) {
+                   for (int i = 1; i <= MAX_SPIELER; ++i)
+                       s.sitzung.trageSpielerEin(QStringLiteral("S%1").arg(i));
+               })
+            << Schritt([](Sitz& s) { s.sitzung.trageSpielerEin(QStringLiteral("Zora")); })
+            << schritt(eingetragen, {"hinweis(Maximale Spielerzahl erreicht)"}, false) << keine;
+        QTest::newRow("löschen") << Schritt(angemeldet) << Schritt([](Sitz& s) {
+            s.sitzung.loescheSpieler(2);
+        }) << schritt(QStringLiteral("Spieler Bob gelöscht"), {"spielerGeloescht(2)"})
+                                 << keine;
+        QTest::newRow("löschen während einer Runde")
+            << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.loescheSpieler(2); })
+            << ohneAenderung(QStringLiteral("Spieler Bob gelöscht")) << keine;
+        QTest::newRow("umbenennen") << Schritt(runde1) << Schritt([](Sitz& s) {
+            s.dialoge.eingaben.enqueue(QStringLiteral("Zora"));
+            s.sitzung.benenneSpielerUm(2);
+        }) << schritt(QStringLiteral("Spieler Bob umbenannt"), {"spielerGeaendert(2)"})
+                                    << keine;
+        QTest::newRow("umbenennen abgebrochen")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.benenneSpielerUm(2); })
+            << keine << keine;
+        QTest::newRow("Aktiv-Status")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.schalteAktivUm(3); })
+            << schritt(QStringLiteral("Aktiv-Status Carl"), {"spielerGeaendert(3)"}) << keine;
+        QTest::newRow("Tabelle neu berechnen")
+            << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.berechneTabelleNeu(); })
+            << schritt(QStringLiteral("Tabelle neu berechnet"), {"rangfolgeGeaendert()"}) << keine;
+    }
+    void anmeldung() { pruefe(); }
+
+    void ablauf_data() {
+        spalten();
+        const QStringList keine;
+        const Schritt start([](Sitz& s) { s.sitzung.drueckeStart(); });
+        const QStringList runde1Gezogen = {"gestartet()", "rundeAusgelost(1)", "seiteGeschrieben()",
+                                           "phaseGeaendert(1)"};
+        QTest::newRow("Start") << Schritt(angemeldet) << start
+                               << schritt(QStringLiteral("Runde 1 ausgelost"), runde1Gezogen)
+                               << keine;
+        QTest::newRow("Start mit fehlerhaften Einstellungen")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) {
+                   s.sitzung.einstellungen().setzeRundenzahl(QStringLiteral("16"));
+                   s.sitzung.drueckeStart();
+               })
+            << QStringList{"optionenGeaendert()"} << QStringList{"Fehlerhafte Einstellungen"};
+        QTest::newRow("Start, vom Tischplan abgelehnt")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) {
+                   s.sitzung.einstellungen().waehleSpielerProTisch(3);
+                   s.sitzung.einstellungen().waehleUnpassendeSpielerzahl(1);
+                   s.sitzung.drueckeStart();
+               })
+            << QStringList{"optionenGeaendert()", "optionenGeaendert()"} +
+                   ohneAenderung(QStringLiteral("Runde 1 ausgelost"))
+            << QStringList{QStringLiteral(
+                   "Unpassende Spieleranzahl kann nicht verarbeitet werden.\r\nSpieleranzahl "
+                   "anpassen oder Option \"Unpassende Spieleranzahlverbieten\" deaktivieren")};
+        QTest::newRow("Runde Ok") << Schritt(runde1) << Schritt([](Sitz& s) {
+            s.sitzung.setzeRundeOk(true);
+            s.sitzung.setzeRundeOk(true);
+        }) << QStringList{"rundeOkGeaendert(true)"}
+                                  << keine;
+        QTest::newRow("Nächste Runde ohne Runde Ok") << Schritt(runde1) << start << keine << keine;
+        QTest::newRow("Nächste Runde")
+            << Schritt(runde1) << Schritt([](Sitz& s) {
+                   s.sitzung.setzeRundeOk(true);
+                   s.sitzung.drueckeStart();
+               })
+            << QStringList{"rundeOkGeaendert(true)"} +
+                   schritt(QStringLiteral("Runde 2 ausgelost"),
+                           {"rundeAusgelost(2)", "rangfolgeGeaendert()", "seiteGeschrieben()",
+                            "rundeOkGeaendert(false)"})
+            << keine;
+        QTest::newRow("Endstand") << Schritt(letzteRundeBestaetigt) << start
+                                  << schritt(QStringLiteral("Endstand"),
+                                             {"phaseGeaendert(2)", "rangfolgeGeaendert()",
+                                              "seiteGeschrieben()"})
+                                  << keine;
+        QTest::newRow("Letzte Runde neu auslosen")
+            << Schritt(runde2) << Schritt([](Sitz& s) { s.sitzung.loseLetzteRundeNeuAus(); })
+            << schritt(QStringLiteral("Runde 2 neu ausgelost"),
+                       {"rundeOkGeaendert(true)", "rundeAusgelost(2)", "rangfolgeGeaendert()",
+                        "seiteGeschrieben()", "rundeOkGeaendert(false)"})
+            << keine;
+        QTest::newRow("neu auslosen vor dem Start")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.loseLetzteRundeNeuAus(); })
+            << keine << keine;
+        QTest::newRow("Runde zurück")
+            << Schritt(runde2) << Schritt([](Sitz& s) { s.sitzung.zeigeVorherigeRunde(); })
+            << schritt(QStringLiteral("Runde 1 angezeigt"), {"rundeGezeigt(1)"}) << keine;
+        QTest::newRow("Runde vor")
+            << Schritt([](Sitz& s) {
+                   runde2(s);
+                   s.sitzung.zeigeVorherigeRunde();
+               })
+            << Schritt([](Sitz& s) { s.sitzung.zeigeNaechsteRunde(); })
+            << schritt(QStringLiteral("Runde 2 angezeigt"), {"rundeGezeigt(2)"}) << keine;
+        QTest::newRow("Runde zurück in Runde 1")
+            << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.zeigeVorherigeRunde(); }) << keine
+            << keine;
+        QTest::newRow("Runde vor in der neuesten Runde")
+            << Schritt(runde2) << Schritt([](Sitz& s) { s.sitzung.zeigeNaechsteRunde(); }) << keine
+            << keine;
+        QTest::newRow("HTML neu erstellen")
+            << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.erstelleSeiteNeu(); })
+            << QStringList{"seiteGeschrieben()"} << keine;
+        QTest::newRow("HTML neu erstellen vor dem Start")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.erstelleSeiteNeu(); })
+            << keine << keine;
+        const QStringList verworfen = {"wirdVerworfen()", "beendet()", "phaseGeaendert(0)",
+                                       "geleert()"};
+        QTest::newRow("Neu, Ja") << Schritt(runde1) << Schritt([](Sitz& s) {
+            s.dialoge.antworten.enqueue(true);
+            s.sitzung.neu();
+        }) << verworfen << keine;
+        QTest::newRow("Neu, Nein")
+            << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.neu(); }) << keine << keine;
+        QTest::newRow("Neu vor dem Start")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.neu(); }) << verworfen
+            << keine;
+        QTest::newRow("Beenden, Ja") << Schritt(runde1) << Schritt([](Sitz& s) {
+            s.dialoge.antworten.enqueue(true);
+            s.sitzung.beende();
+        }) << QStringList{"beendet()"}
+                                     << keine;
+        QTest::newRow("Beenden, Nein")
+            << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.beende(); }) << keine << keine;
+    }
+    void ablauf() { pruefe(); }
+
+    void ergebnisse_data() {
+        spalten();
+        const QStringList keine;
+        const auto zeile = [](const QString& text) {
+            return Schritt([text](Sitz& s) {
+                OhneFensterErgebnis beobachter;
+                s.sitzung.trageErgebnisseEin(text, beobachter);
+            });
+        };
+        QTest::newRow("Ergebniszeile eines Tisches")
+            << Schritt(gesetzt) << zeile(QStringLiteral("T1]: 1.,Anna,30; 2.,Bob,20; 3.,Carl,10"))
+            << schritt(QStringLiteral("Ergebnis T1"),
+                       {"punkteGeaendert(1)", "punkteGeaendert(2)", "punkteGeaendert(3)",
+                        "punkteGeaendert(4)", "ergebnisGeaendert(1,1)"})
+            << keine;
+        QTest::newRow("zwei Tische, jeder ein Schritt")
+            << Schritt(gesetzt)
+            << zeile(QStringLiteral("a]: 1.,Emil,9; 2.,Fritz,8\nb]: 1.,Anna,30; 2.,Bob,20"))
+            << schritt(QStringLiteral("Ergebnis T2"),
+                       {"punkteGeaendert(5)", "punkteGeaendert(6)", "punkteGeaendert(7)",
+                        "punkteGeaendert(8)", "ergebnisGeaendert(1,2)"}) +
+                   schritt(QStringLiteral("Ergebnis T1"),
+                           {"punkteGeaendert(1)", "punkteGeaendert(2)", "punkteGeaendert(3)",
+                            "punkteGeaendert(4)", "ergebnisGeaendert(1,1)"})
+            << keine;
+        QTest::newRow("falsche Besetzung")
+            << Schritt(gesetzt) << zeile(QStringLiteral("T1]: 1.,Anna,30; 2.,Emil,20")) << keine
+            << QStringList{QStringLiteral(
+                   "Ergebnis wird ignoriert, da falsche Spielerbesetzung festgestellt wurde")};
+        const auto taste = [](int spalte, int k) {
+            return Schritt([spalte, k](Sitz& s) {
+                s.sitzung.tippeErgebnis({1, spalte}, QString(), k);
+            });
+        };
+        // Round 1 has tables of four: the result of seat 1 stands in column 6.
+        QTest::newRow("Ziffer in einer Ergebniszelle")
+            << Schritt(gesetzt) << taste(6, Qt::Key_7)
+            << schritt(QStringLiteral("Ergebnis T1"), {"punkteGeaendert(1)", "punkteGeaendert(2)",
+                                                       "punkteGeaendert(3)", "punkteGeaendert(4)"})
+            << keine;
+        QTest::newRow("Enter in einer Ergebniszelle")
+            << Schritt(gesetzt) << taste(6, Qt::Key_Return)
+            << ohneAenderung(QStringLiteral("Ergebnis T1")) << keine;
+        QTest::newRow("Tischergebnis einer früheren Runde")
+            << Schritt([](Sitz& s) {
+                   gesetzt(s);
+                   s.sitzung.setzeRundeOk(true);
+                   s.sitzung.drueckeStart();
+               })
+            << Schritt([](Sitz& s) {
+                   s.sitzung.speichereTischergebnis(1, 2, {{5, 9}, {6, 8}, {7, 7}, {8, 6}});
+               })
+            << schritt(QStringLiteral("Ergebnis T2"),
+                       {"punkteGeaendert(5)", "punkteGeaendert(6)", "punkteGeaendert(7)",
+                        "punkteGeaendert(8)", "ergebnisGeaendert(1,2)"})
+            << keine;
+    }
+    void ergebnisse() { pruefe(); }
+
+    // A table's points for an earlier round land in that round, and the totals count them.
+    void tischergebnisEinerFrueherenRunde() {
+        Sitz s;
+        gesetzt(s);
+        s.sitzung.setzeRundeOk(true);
+        s.sitzung.drueckeStart();
+        Turnier& t = s.sitzung.turnier();
+
+        s.sitzung.speichereTischergebnis(1, 2, {{5, 9}, {6, 8}});
+
+        QCOMPARE(t.angezeigteRunde, 2);
+        QCOMPARE(spielerMitId(t, 5).spielpunkte[1], 9);
+        QCOMPARE(spielerMitId(t, 5).spielpunkte[2], 0);
+        QCOMPARE(spielerMitId(t, 5).spielpunkte[0], 9);
+        QCOMPARE(spielerMitId(t, 6).spielpunkte[0], 8);
+    }
+
+    void dateien_data() {
+        spalten();
+        const QStringList keine;
+        QTest::newRow("Öffnen") << Schritt(runde1) << Schritt([](Sitz& s) {
+            const QString pfad = s.ordner.filePath(QStringLiteral("t.sav"));
+            QVERIFY(DatenSpeichern(s.sitzung.turnier(), pfad, s.dialoge));
+            s.sitzung.oeffne(pfad);
+        }) << QStringList{"wirdVerworfen()",   "phaseGeaendert(0)", "geleert()",
+                          "phaseGeaendert(1)", "rundeGezeigt(1)",   "rangfolgeGeaendert()",
+                          "geladen()",         "geaendert()"}
+                                << keine;
+        QTest::newRow("Öffnen einer ungültigen Datei")
+            << Schritt(runde1) << Schritt([](Sitz& s) {
+                   const QString pfad = s.ordner.filePath(QStringLiteral("falsch.sav"));
+                   schreibeDatei(pfad, "keine Speicherdatei\r\n");
+                   s.sitzung.oeffne(pfad);
+               })
+            << QStringList{"wirdVerworfen()", "phaseGeaendert(0)", "geleert()", "geaendert()"}
+            << QStringList{QStringLiteral("Veraltes oder ungültiges "
+                                          "Dateiformat")};
+        QTest::newRow("Programmstart") << Schritt(leer) << Schritt([](Sitz& s) {
+            Turniersitzung neue(Programmordner(s.ordner.path()), s.dialoge);
+            SignalMitschrift mitschrift(&neue);
+            neue.starteProgramm();
+            QCOMPARE(mitschrift.abholen(), QStringList({"optionenGeaendert()", "phaseGeaendert(0)",
+                                                        "geleert()", "bereit()"}));
+        }) << keine << keine;
+    }
+    void dateien() { pruefe(); }
+
+    void spielplaneditor_data() {
+        spalten();
+        const QStringList keine;
+        const auto sitzplan = [](QList<QStringList> tische) {
+            return Schritt([tische](Sitz& s) { s.sitzung.uebernimmSitzplan(tische); });
+        };
+        QTest::newRow("Sitzplan übernommen")
+            << Schritt(gesetzt) << sitzplan({{"5", "2", "3", "4"}, {"1", "6", "7", "8"}})
+            << schritt(QStringLiteral("Sitzplan übernommen"),
+                       {"rundeGezeigt(1)", "seiteGeschrieben()"})
+            << keine;
+        QTest::newRow("Sitzplan mit einem Spieler zweimal")
+            << Schritt(gesetzt) << sitzplan({{"1", "2", "3", "4"}, {"1", "6", "7", "8"}})
+            << ohneAenderung(QStringLiteral("Sitzplan übernommen"))
+            << QStringList{QStringLiteral("Spieler mit der ID 1 (Anna) ist doppelt platziert!")};
+        QTest::newRow("Stuhl angehängt")
+            << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.haengeStuhlAn(1); })
+            << schritt(QStringLiteral("Stuhl an T1 angehängt"), {}) << keine;
+        QTest::newRow("letzter Stuhl entfernt")
+            << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.entferneLetztenStuhl(2); })
+            << schritt(QStringLiteral("Stuhl an T2 entfernt"), {}) << keine;
+        QTest::newRow("letzter Tisch entfernt")
+            << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.entferneLetztenTisch(); })
+            << schritt(QStringLiteral("Tisch entfernt"), {}) << keine;
+        QTest::newRow("kein Tisch mehr zu entfernen")
+            << Schritt([](Sitz& s) {
+                   gesetzt(s);
+                   s.sitzung.entferneLetztenTisch();
+                   s.sitzung.entferneLetztenTisch();
+               })
+            << Schritt([](Sitz& s) { s.sitzung.entferneLetztenTisch(); })
+            << ohneAenderung(QStringLiteral("Tisch entfernt"))
+            << QStringList{QStringLiteral("Alle Tische sind bereits entfernt worden")};
+        QTest::newRow("Tisch hinzugefügt")
+            << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.fuegeTischHinzu(); })
+            << schritt(QStringLiteral("Tisch hinzugefügt"), {}) << keine;
+    }
+    void spielplaneditor() { pruefe(); }
+};
+
+QTEST_GUILESS_MAIN(TestTurniersitzung)
+#include "tst_turniersitzung.moc"
