@@ -3,8 +3,8 @@
 // The series' rules as the director types them into the series window, and back.
 //
 //   points by place  "25; 20; 16,5"   the points of place 1, 2, 3, ... in the locale's notation,
-//                                     separated by ";"; a part that is no number, or a number beyond
-//                                     the series' bound (±1 000 000), is left out
+//                                     separated by ";"; a part that is no number, or a number
+//                                     beyond the series' bound (±1 000 000), is left out
 //   spellings        "Müller_H = Hans_Müller"   one alias a line, the spelling left of the first
 //                                     "=", the name it counts as right of it; blanks around
 //                                     both are dropped, a line without "=" or with an empty side

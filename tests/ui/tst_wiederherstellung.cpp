@@ -265,24 +265,13 @@ private slots:
         w.fenster.reset();
         const QByteArray abgeschnitten = dateiInhalt(kopie(w)).chopped(30);
         schreibeDatei(kopie(w), abgeschnitten);
-        Turnier neu;
-        meldeSpieler(neu, {"Neu"});
         FakeDialoge dialoge;
-        QMenu datei;
-        {
-            Wiederherstellung wiederherstellung(
-                neu, dialoge, Programmordner(w.ordner.path()), [](const QString&) {},
-                [](const QString&) {}, &datei);
-            uhrFestlegen(QDateTime(QDate(2026, 12, 13), QTime(18, 30)));
-            wiederherstellung.frageBeimStart();
-            uhrFestlegen(QDateTime());
-            QVERIFY(dialoge.aufrufe.isEmpty());
-            QCOMPARE(wiederherstellung.beiseiteGelegteKopie(),
-                     w.datei(QStringLiteral("Data/Wiederherstellung 2026-12-13 1830.bak")));
-            wiederherstellung.turnierGeaendert();
-            wiederherstellung.schreibeAusstehende();
-        }
-        QCOMPARE(w.zeilen(kopie(w)), zeilenVon(neu));
+        uhrFestlegen(QDateTime(QDate(2026, 12, 13), QTime(18, 30)));
+        Form1 f(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &dialoge);
+        uhrFestlegen(QDateTime());
+        QVERIFY(dialoge.aufrufe.isEmpty());
+        f.addSpieler(QStringLiteral("Neu"));
+        QTRY_COMPARE(w.zeilen(kopie(w)), zeilenVon(f.turnier()));
         QCOMPARE(dateiInhalt(w.datei(QStringLiteral("Data/Wiederherstellung 2026-12-13 1830.bak"))),
                  abgeschnitten);
     }
