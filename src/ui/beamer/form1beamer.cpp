@@ -16,12 +16,10 @@ QAction* eintrag(QMenu* menue, const char* name, const QString& text) {
 
 }  // namespace
 
-Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, const SpielerTabellenModell& spielerModell,
-                         QMenu* funktion, QWidget* fenster)
+Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, QMenu* funktion, QWidget* fenster)
     : QObject(fenster),
       turnier_(sitzung.turnier()),
       optionen_(sitzung.optionen()),
-      spielerModell_(spielerModell),
       dialoge_(sitzung.dialoge()),
       fenster_(fenster) {
     for (auto signal :

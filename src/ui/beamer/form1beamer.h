@@ -18,16 +18,13 @@ class BeamerAnsicht;
 class QAction;
 class QMenu;
 class QWidget;
-class SpielerTabellenModell;
 
 class Form1Beamer : public QObject {
     Q_OBJECT
 public:
-    // Adds the entries to the end of `funktion`; the view shows the session's tournament, the
-    // options as they stand and the rows of `spielerModell`, on a screen other than `fenster`'s
-    // when there is one.
-    Form1Beamer(const Turniersitzung& sitzung, const SpielerTabellenModell& spielerModell,
-                QMenu* funktion, QWidget* fenster);
+    // Adds the entries to the end of `funktion`; the view shows the session's tournament and the
+    // options as they stand, on a screen other than `fenster`'s when there is one.
+    Form1Beamer(const Turniersitzung& sitzung, QMenu* funktion, QWidget* fenster);
     ~Form1Beamer() override;
 
 private:
@@ -44,7 +41,6 @@ private:
 
     const Turnier& turnier_;
     const Optionen& optionen_;
-    const SpielerTabellenModell& spielerModell_;
     Dialoge& dialoge_;
     QWidget* fenster_;
     Rundenuhr uhr_;

@@ -110,7 +110,7 @@ void Form1::erzeugeMenues() {
     mLetzteRundeNeu_ = eintrag(funktion, "M_LetzteRundeNeu", "Letzte Spielrunde neu erstelllen");
     mTabelleNeuBerechnen_ = eintrag(funktion, "M_TabelleNeuBerechnen", "Tabelle neu berechnen");
     connect(mTabelleNeuBerechnen_, &QAction::triggered, this, &Form1::tabelleNeuBerechnen);
-    new Form1Beamer(*sitzung_, gridSpieler_->modell(), funktion, this);
+    new Form1Beamer(*sitzung_, funktion, this);
 
     // The usual desktop keys trigger the entries themselves, so they pass the same guards.
     mNeu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
