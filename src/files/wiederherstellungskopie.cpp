@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/wiederherstellungskopie.h"
 
+#include "files/festetischedatei.h"
 #include "files/speicherdatei.h"
 
 #include <QDir>
@@ -63,10 +64,12 @@ void Kopienschreiber::auftrag(std::function<bool()> job) {
                }).share();
 }
 
-void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad) {
+void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad,
+                               const QMap<int, int>& festeTische) {
     // The record is copied here (a few microseconds); encoding and writing run on the worker.
-    auftrag([kopie = std::make_shared<const Turnier>(t), pfad] {
-        return speicherZeilen(*kopie).schreiben(pfad);
+    auftrag([kopie = std::make_shared<const Turnier>(t), pfad,
+             tische = festeTischeZeilen(t, festeTische)] {
+        return speicherZeilen(*kopie).schreiben(pfad) && schreibeFesteTischeZeilen(pfad, tische);
     });
 }
 

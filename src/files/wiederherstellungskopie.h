@@ -10,6 +10,7 @@
 #include "core/turnier.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <future>
@@ -48,8 +49,9 @@ public:
 
     // A job that returns whether it succeeded; it starts once the job before it has ended.
     void auftrag(std::function<bool()> job);
-    // Writes the tournament (copied now) as a save file at pfad, atomically.
-    void schreibe(const Turnier& t, const QString& pfad);
+    // Writes the tournament (copied now) as a save file at pfad, atomically, and beside it its
+    // fixed tables (files/festetischedatei.h; none removes the file).
+    void schreibe(const Turnier& t, const QString& pfad, const QMap<int, int>& festeTische = {});
     // Waits for every job given so far.
     void warte();
 

@@ -4,7 +4,6 @@
 #include "core/dateien.h"
 #include "files/einstellungsdatei.h"
 #include "files/speicherdatei.h"
-#include "planning/spielplan.h"
 #include "planning/spielplaneditor.h"
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
@@ -45,6 +44,8 @@ void Turniersitzung::starteProgramm() {
 
 void Turniersitzung::leere() {
     leereTurnier(turnier_);
+    festeTische_.clear();
+    auslosungen_.clear();
     einstellungen_.initOptionen(turnier_.einstellungen);
     einstellungen_.loadPunkteSchlüssel(false);
     setzeRundeOk(false);
@@ -95,8 +96,7 @@ bool Turniersitzung::starteTurnier() {
     }
     einstellungen_.sperreEinstellungen(false);
     emit gestartet();
-    SpielplanErstellen(turnier_, kennzahl(SortArt::Zufall), dialoge_);
-    emit rundeAusgelost(turnier_.angezeigteRunde);
+    loseAus(kennzahl(SortArt::Zufall));
     sichereRunde();
     setzeLaufend(turnier_);
     emit phaseGeaendert(turnier_.phase);
@@ -106,8 +106,7 @@ bool Turniersitzung::starteTurnier() {
 
 void Turniersitzung::loseNaechsteRundeAus() {
     Schritt schritt(*this, rundenName("ausgelost", turnier_.gespielteRunden + 1));
-    SpielplanErstellen(turnier_, kennzahl(auslosungsModus(turnier_)), dialoge_);
-    emit rundeAusgelost(turnier_.angezeigteRunde);
+    loseAus(kennzahl(auslosungsModus(turnier_)));
     emit rangfolgeGeaendert();
     sichereRunde();
     setzeRundeOk(false);
@@ -151,6 +150,7 @@ bool Turniersitzung::zeigeNaechsteRunde() {
 void Turniersitzung::sichereRunde() {
     // The autosave's flush to disk runs while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
+    sichereFesteTische(autoSavePfad(turnier_, ordner_));
     schreibeSeite();
     autoSave.abschliessen(dialoge_);
 }
@@ -174,6 +174,8 @@ bool Turniersitzung::uebernimmSitzplan(const EditorZellen& zellen) {
         schritt.ohneAenderung();
         return false;
     }
+    // The figures of the draw no longer describe the seating.
+    auslosungen_.remove(turnier_.gespielteRunden);
     emit rundeGezeigt(turnier_.angezeigteRunde);
     schreibeSeite();
     return true;
@@ -217,9 +219,10 @@ bool Turniersitzung::oeffne(const QString& pfad) {
     const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;
     const bool gelesen = DatenLaden(turnier_, pfad, dialoge_);
     if (gelesen) {
-        // The save file has no place for this option; the tournament goes on as the options
+        // The save file has no place for these options; the tournament goes on as the options
         // say now.
-        turnier_.einstellungen.begegnungenVermeiden = optionen().turnier.begegnungenVermeiden;
+        uebernimmSitzoptionen();
+        leseFesteTische(pfad);
         setzeLaufend(turnier_);
         emit phaseGeaendert(turnier_.phase);
         emit rundeGezeigt(turnier_.angezeigteRunde);

@@ -28,8 +28,12 @@ private:
 
 }  // namespace
 
+int Turniersitzung::ersteNummer() const {
+    return ersteTischnummer(optionen().html.tischnummeroffset);
+}
+
 QString Turniersitzung::tischName(int tisch) const {
-    return tischLabel(tisch, ersteTischnummer(optionen().html.tischnummeroffset));
+    return tischLabel(tisch, ersteNummer());
 }
 
 EnterTaste Turniersitzung::trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter) {

@@ -2,6 +2,7 @@
 #include "ui/hauptfenster/wiederherstellung.h"
 
 #include "core/uhr.h"
+#include "files/festetischedatei.h"
 #include "files/textdatei.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ void Wiederherstellung::schreibeAusstehende() {
 
 void Wiederherstellung::schreibeKopie() {
     if (abgelehnt_) legeAbgelehnteBeiseite();
-    schreiber_.schreibe(turnier_, kopiePfad_);
+    schreiber_.schreibe(turnier_, kopiePfad_, sitzung_.festeTische());
     seitKopie_.start();
 }
 
@@ -72,14 +73,14 @@ void Wiederherstellung::legeAbgelehnteBeiseite() {
     abgelehnt_ = false;
     schreiber_.auftrag([von = kopiePfad_, nach = vorherPfad_] {
         const auto bytes = leseDateiBytes(von);
-        return bytes && schreibeDateiAtomar(nach, *bytes);
+        return bytes && schreibeDateiAtomar(nach, *bytes) && kopiereFesteTische(von, nach);
     });
 }
 
 void Wiederherstellung::sichereVerworfenes() {
     if (turnier_.spielerAnzahl > 0) {
         abgelehnt_ = false;  // the work since the start is newer than the refused copy
-        schreiber_.schreibe(turnier_, vorherPfad_);
+        schreiber_.schreibe(turnier_, vorherPfad_, sitzung_.festeTische());
     } else if (abgelehnt_) {
         legeAbgelehnteBeiseite();
     }
@@ -91,6 +92,7 @@ void Wiederherstellung::nichtMehrNoetig() {
     if (abgelehnt_) legeAbgelehnteBeiseite();
     schreiber_.warte();
     QFile::remove(kopiePfad_);
+    QFile::remove(festeTischeDatei(kopiePfad_));
 }
 
 void Wiederherstellung::frageBeimStart() {
@@ -120,5 +122,8 @@ void Wiederherstellung::letztenStandWiederherstellen() {
         return;
     }
     kopie.close();  // the file stays until `kopie` goes
+    // The fixed tables beside the copy, for as long as it is read.
+    kopiereFesteTische(vorherPfad_, kopie.fileName());
     sitzung_.oeffne(kopie.fileName());
+    QFile::remove(festeTischeDatei(kopie.fileName()));
 }
