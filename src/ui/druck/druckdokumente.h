@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -20,14 +21,20 @@ struct Druckkopf {
     // The results page on the internet: the round documents carry it as a QR code when it is an
     // http or https address.
     QString ergebnisAdresse{};
+    // "Startplätze ausgleichen" is on: the table list and the score slips say who starts.
+    bool startspieler = false;
 };
 
 // One table of a round: its label ("T" + number) and the names seat by seat.
 struct DruckTisch {
     QString label;
     QStringList namen;
+    bool ersterSitzBesetzt = false;  // the first name is seat 1's: the starting player
 };
 QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset);
+
+// The documents that say who starts mark seat 1 with this word.
+inline const QString STARTSPIELER = QStringLiteral("Startspieler");
 
 // "Tischliste Runde n": one block per table ("Tisch T5" and the names in large type), two
 // blocks side by side, as many rows as fit a page; the QR code in the heading of every page.
@@ -40,6 +47,16 @@ Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf&
 // in three columns when the longest line fits them, else two, filled column by column; the QR
 // code in the heading of every page.
 Druckauftrag sitzplanNachNamenAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
+// "Auslosungsbericht Runde n": the figures of the round's draw as a numbered list of label and
+// value on one page, one line per fixed table, the options in the foot line and the figures in
+// one closing line (the same as the status bar's after the draw).
+struct Auslosungsseite {
+    int runde = 0;
+    QList<QPair<QString, QString>> zeilen;
+    QString schlusszeile;
+    QString optionen;  // "Optionen: …"
+};
+Druckauftrag auslosungsberichtAuftrag(const Auslosungsseite& seite, const Druckkopf& kopf);
 // "Rangliste": place, name, mode points, game points and the points of every drawn round, in
 // table order as the player grid shows them; the column heads repeat on every page. Landscape
 // from 4 drawn rounds on; a list wider than the page is set in a smaller type.
