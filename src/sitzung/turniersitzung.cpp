@@ -213,10 +213,15 @@ bool Turniersitzung::oeffne(const QString& pfad) {
     emit wirdVerworfen();
     leere();
     // A file that fails to load clears the settings record; the point keys the reset loaded
-    // stay, so a tournament started next scores as after "Neu".
-    const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;
+    // stay, so a tournament started next scores as after "Neu". The same for a registration:
+    // the start takes the settings from the options.
+    const TurnierEinstellungen optionenStand = turnier_.einstellungen;
     const bool gelesen = DatenLaden(turnier_, pfad, dialoge_);
-    if (gelesen) {
+    if (gelesen && !rundenGespielt(turnier_)) {
+        turnier_.einstellungen = optionenStand;
+        emit rangfolgeGeaendert();
+        emit geladen();
+    } else if (gelesen) {
         // The save file has no place for this option; the tournament goes on as the options
         // say now.
         turnier_.einstellungen.begegnungenVermeiden = optionen().turnier.begegnungenVermeiden;
@@ -226,7 +231,7 @@ bool Turniersitzung::oeffne(const QString& pfad) {
         emit rangfolgeGeaendert();
         emit geladen();
     } else {
-        turnier_.einstellungen.punkteTabelle = punkteSchluessel;
+        turnier_.einstellungen.punkteTabelle = optionenStand.punkteTabelle;
     }
     // The copy follows the loaded tournament, or the empty one a failed read leaves.
     emit geaendert();

@@ -112,7 +112,9 @@ public:
     // "Neu": asks while a tournament runs; false when the director keeps it.
     bool neu();
     // "Öffnen": the tournament in memory goes, the file's takes its place; false when the file
-    // cannot be read (an empty tournament is left).
+    // cannot be read (an empty tournament is left). A file from before the first round (a
+    // recovery copy written while players were being registered) gives the registration back:
+    // its players with the options as they stand, as if the names had just been typed.
     bool oeffne(const QString& pfad);
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();

@@ -373,6 +373,22 @@ private slots:
             << QStringList{"wirdVerworfen()", "phaseGeaendert(0)", "geleert()", "geaendert()"}
             << QStringList{QStringLiteral("Veraltes oder ungültiges "
                                           "Dateiformat")};
+        // A file from before the first round: the registration, ready for Start.
+        QTest::newRow("Öffnen einer Anmeldung")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) {
+                   const QString pfad = s.ordner.filePath(QStringLiteral("anmeldung.sav"));
+                   QVERIFY(DatenSpeichern(s.sitzung.turnier(), pfad, s.dialoge));
+                   s.sitzung.oeffne(pfad);
+                   QCOMPARE(s.sitzung.turnier().phase, Turnierphase::NichtGestartet);
+                   QCOMPARE(int(s.sitzung.turnier().spielerAnzahl), 8);
+                   QCOMPARE(s.sitzung.drueckeStart(), Startschritt::TurnierStarten);
+               })
+            << QStringList{"wirdVerworfen()",      "phaseGeaendert(0)", "geleert()",
+                           "rangfolgeGeaendert()", "geladen()",         "geaendert()"} +
+                   schritt(QStringLiteral("Runde 1 ausgelost"),
+                           {"gestartet()", "rundeAusgelost(1)", "seiteGeschrieben()",
+                            "phaseGeaendert(1)"})
+            << keine;
         QTest::newRow("Programmstart") << Schritt(leer) << Schritt([](Sitz& s) {
             Turniersitzung neue(Programmordner(s.ordner.path()), s.dialoge);
             SignalMitschrift mitschrift(&neue);
