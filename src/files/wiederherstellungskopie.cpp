@@ -15,12 +15,18 @@ QString vorherPfad(const Programmordner& ordner) {
     return ordner.dataDatei(QStringLiteral("Vorher.bak"));
 }
 
+QString beendetMarke(const QString& kopiePfad) {
+    const QFileInfo kopie(kopiePfad);
+    return kopie.dir().filePath(kopie.completeBaseName() + QStringLiteral(".beendet"));
+}
+
 std::optional<OffeneKopie> offeneKopie(const QString& pfad) {
     const QFileInfo datei(pfad);
     if (!datei.isFile()) return std::nullopt;
     const auto turnier = leseTurnier(pfad);
     if (!turnier || turnier->spielerAnzahl < 1) return std::nullopt;
-    return OffeneKopie{datei.lastModified(), turnier->gespielteRunden};
+    return OffeneKopie{datei.lastModified(), turnier->gespielteRunden,
+                       QFileInfo::exists(beendetMarke(pfad))};
 }
 
 std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const QDateTime& zeit) {
@@ -37,10 +43,15 @@ std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const 
 }
 
 QString wiederherstellungsFrage(const OffeneKopie& kopie) {
-    return QStringLiteral(
-               "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am %1, "
-               "Runde %2). Wiederherstellen?")
-        .arg(kopie.gespeichert.toString(QStringLiteral("dd.MM.yyyy, HH:mm")))
+    const QString frage =
+        kopie.beimBeenden
+            ? QStringLiteral(
+                  "Beim letzten Beenden waren Änderungen nicht gespeichert (Stand vom "
+                  "%1, Runde %2). Wiederherstellen?")
+            : QStringLiteral(
+                  "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am "
+                  "%1, Runde %2). Wiederherstellen?");
+    return frage.arg(kopie.gespeichert.toString(QStringLiteral("dd.MM.yyyy, HH:mm")))
         .arg(kopie.runde);
 }
 

@@ -18,11 +18,15 @@
 
 QString wiederherstellungsPfad(const Programmordner& ordner);
 QString vorherPfad(const Programmordner& ordner);
+// Beside the copy (same name, ending ".beendet"): the program was left cleanly with changes not
+// saved, and kept the copy for the next start.
+QString beendetMarke(const QString& kopiePfad);
 
-// A copy left by a run that did not end cleanly.
+// A copy left by the last run: after an unclean end, or by a clean one with changes not saved.
 struct OffeneKopie {
-    QDateTime gespeichert;  // when the copy was written
-    int runde = 0;          // the newest drawn round (0 while players are being registered)
+    QDateTime gespeichert;     // when the copy was written
+    int runde = 0;             // the newest drawn round (0 while players are being registered)
+    bool beimBeenden = false;  // kept by a clean end (its marker lies beside it)
 };
 // The copy at pfad, when it is a whole save file holding at least one player.
 std::optional<OffeneKopie> offeneKopie(const QString& pfad);
@@ -33,7 +37,8 @@ std::optional<OffeneKopie> offeneKopie(const QString& pfad);
 // a whole save file, or a move the folder refused.
 std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const QDateTime& zeit);
 // "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am 13.12.2026, 10:35, Runde
-// 3). Wiederherstellen?"
+// 3). Wiederherstellen?"; for a copy kept by a clean end "Beim letzten Beenden waren Änderungen
+// nicht gespeichert (Stand vom 13.12.2026, 10:35, Runde 3). Wiederherstellen?"
 QString wiederherstellungsFrage(const OffeneKopie& kopie);
 
 // Runs file jobs on worker threads strictly one after another; the caller never waits, except in

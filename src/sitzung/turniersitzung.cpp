@@ -152,7 +152,8 @@ void Turniersitzung::sichereRunde() {
     // The autosave's flush to disk runs while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
     schreibeSeite();
-    autoSave.abschliessen(dialoge_);
+    // Every round step ends here, so the autosave holds the step's result.
+    if (autoSave.abschliessen(dialoge_)) schrittGesichert_ = true;
 }
 
 void Turniersitzung::schreibeSeite() {
@@ -209,6 +210,12 @@ bool Turniersitzung::neu() {
     return true;
 }
 
+bool Turniersitzung::speichere(const QString& pfad) {
+    if (!DatenSpeichern(turnier_, pfad, dialoge_)) return false;
+    emit gesichert();
+    return true;
+}
+
 bool Turniersitzung::oeffne(const QString& pfad) {
     emit wirdVerworfen();
     leere();
@@ -235,11 +242,12 @@ bool Turniersitzung::oeffne(const QString& pfad) {
     }
     // The copy follows the loaded tournament, or the empty one a failed read leaves.
     emit geaendert();
+    if (gelesen) emit gesichert();
     return gelesen;
 }
 
 bool Turniersitzung::beende() {
     if (turnierLaeuft(turnier_) && !dialoge_.frageJaNein(QStringLiteral("Beenden?"))) return false;
-    emit beendet();
+    emit verlassen();
     return true;
 }

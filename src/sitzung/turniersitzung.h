@@ -12,7 +12,8 @@
 // A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
 // the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
-// geleert() instead.
+// geleert() instead. gesichert() follows whenever a file the director can open holds the
+// tournament as it stands (a round's autosave, "Speichern", the file just opened).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -116,6 +117,8 @@ public:
     // recovery copy written while players were being registered) gives the registration back:
     // its players with the options as they stand, as if the names had just been typed.
     bool oeffne(const QString& pfad);
+    // "Speichern": the whole tournament to pfad; false, after the message, when it failed.
+    bool speichere(const QString& pfad);
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
 
@@ -144,8 +147,14 @@ signals:
     void seiteGeschrieben();
     // "Neu" or "Öffnen" is about to discard the tournament in memory.
     void wirdVerworfen();
-    // The tournament in memory ends cleanly ("Neu", leaving the program).
+    // "Neu" ends the tournament in memory cleanly (it has been discarded).
     void beendet();
+    // The program is left cleanly ("Beenden?" answered "Ja", or no tournament running); the
+    // tournament in memory has not been discarded.
+    void verlassen();
+    // A file the director can open holds the tournament as it stands.
+    void gesichert();
+
     void geleert();
     // A tournament was read from a file and goes on where it stood (after its phase, round shown
     // and order were announced).
@@ -173,8 +182,10 @@ private:
     Turnier turnier_;
     Einstellungen einstellungen_;
     bool rundeOk_ = false;
-    // The step running now: how deep, its name and whether it changed the tournament.
+    // The step running now: how deep, its name, whether it changed the tournament and whether
+    // its autosave holds the result.
     int schrittTiefe_ = 0;
     QString schrittName_;
     bool schrittAendert_ = false;
+    bool schrittGesichert_ = false;
 };

@@ -13,12 +13,14 @@ public:
         if (!aussen_) return;
         sitzung_.schrittName_ = name;
         sitzung_.schrittAendert_ = true;
+        sitzung_.schrittGesichert_ = false;
         emit sitzung_.schrittBeginnt(name);
     }
     ~Schritt() {
         if (--sitzung_.schrittTiefe_ > 0) return;
         emit sitzung_.schrittBeendet(sitzung_.schrittName_, sitzung_.schrittAendert_);
         if (sitzung_.schrittAendert_) emit sitzung_.geaendert();
+        if (sitzung_.schrittGesichert_) emit sitzung_.gesichert();
     }
     Schritt(const Schritt&) = delete;
     Schritt& operator=(const Schritt&) = delete;

@@ -21,17 +21,21 @@ private slots:
     void angebotenWirdNurEinTurnierMitSpielern_data() {
         QTest::addColumn<QString>("inhalt");  // "" = no file
         QTest::addColumn<int>("runde");       // -1 = not offered
-        QTest::newRow("keine Datei") << QString() << -1;
-        QTest::newRow("ohne Spieler") << QStringLiteral("leer") << -1;
-        QTest::newRow("angemeldet") << QStringLiteral("angemeldet") << 0;
-        QTest::newRow("Runde 2") << QStringLiteral("runde2") << 2;
-        QTest::newRow("Runde 3, Runde 1 gezeigt") << QStringLiteral("runde3zurueck") << 3;
-        QTest::newRow("abgeschnitten") << QStringLiteral("abgeschnitten") << -1;
-        QTest::newRow("andere Datei") << QStringLiteral("fremd") << -1;
+        QTest::addColumn<bool>("beendet");    // kept by a clean end: its mark lies beside it
+        QTest::newRow("keine Datei") << QString() << -1 << false;
+        QTest::newRow("ohne Spieler") << QStringLiteral("leer") << -1 << false;
+        QTest::newRow("angemeldet") << QStringLiteral("angemeldet") << 0 << false;
+        QTest::newRow("Runde 2") << QStringLiteral("runde2") << 2 << false;
+        QTest::newRow("Runde 2, beim Beenden behalten") << QStringLiteral("runde2") << 2 << true;
+        QTest::newRow("Runde 3, Runde 1 gezeigt") << QStringLiteral("runde3zurueck") << 3 << false;
+        QTest::newRow("abgeschnitten") << QStringLiteral("abgeschnitten") << -1 << false;
+        QTest::newRow("andere Datei") << QStringLiteral("fremd") << -1 << false;
+        QTest::newRow("nur die Marke") << QString() << -1 << true;
     }
     void angebotenWirdNurEinTurnierMitSpielern() {
         QFETCH(QString, inhalt);
         QFETCH(int, runde);
+        QFETCH(bool, beendet);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("Wiederherstellung.bak"));
         FakeDialoge dialoge;
@@ -61,14 +65,19 @@ private slots:
             QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
         }
 
+        if (beendet) schreibeDatei(dir.filePath(QStringLiteral("Wiederherstellung.beendet")), {});
+
         const auto kopie = offeneKopie(pfad);
         QCOMPARE(kopie.has_value(), runde >= 0);
         if (!kopie) return;
         QCOMPARE(kopie->runde, runde);
         QCOMPARE(wiederherstellungsFrage(*kopie),
-                 QString::fromUtf8("Der letzte Turnierstand wurde nicht regulär beendet "
-                                   "(gespeichert am 13.12.2026, 23:59, Runde %1). "
-                                   "Wiederherstellen?")
+                 QString::fromUtf8(beendet ? "Beim letzten Beenden waren Änderungen nicht "
+                                             "gespeichert (Stand vom 13.12.2026, 23:59, Runde "
+                                             "%1). Wiederherstellen?"
+                                           : "Der letzte Turnierstand wurde nicht regulär beendet "
+                                             "(gespeichert am 13.12.2026, 23:59, Runde %1). "
+                                             "Wiederherstellen?")
                      .arg(runde));
     }
 
@@ -120,6 +129,8 @@ private slots:
         QCOMPARE(wiederherstellungsPfad(ordner),
                  QStringLiteral("/programm/Data/Wiederherstellung.bak"));
         QCOMPARE(vorherPfad(ordner), QStringLiteral("/programm/Data/Vorher.bak"));
+        QCOMPARE(beendetMarke(wiederherstellungsPfad(ordner)),
+                 QStringLiteral("/programm/Data/Wiederherstellung.beendet"));
     }
 
     // Later jobs never overtake earlier ones, whatever each takes.

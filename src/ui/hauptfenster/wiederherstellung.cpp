@@ -31,9 +31,14 @@ Wiederherstellung::Wiederherstellung(Turniersitzung& sitzung, Hinweis hinweis, Q
     wiederholen_.setSingleShot(true);
     wiederholen_.setInterval(WIEDERHOLEN_MS);
     connect(&wiederholen_, &QTimer::timeout, this, &Wiederherstellung::turnierGeaendert);
-    connect(&sitzung, &Turniersitzung::geaendert, this, &Wiederherstellung::turnierGeaendert);
+    connect(&sitzung, &Turniersitzung::geaendert, this, [this] {
+        ungesichert_ = true;
+        turnierGeaendert();
+    });
+    connect(&sitzung, &Turniersitzung::gesichert, this, [this] { ungesichert_ = false; });
     connect(&sitzung, &Turniersitzung::wirdVerworfen, this, &Wiederherstellung::sichereVerworfenes);
     connect(&sitzung, &Turniersitzung::beendet, this, &Wiederherstellung::nichtMehrNoetig);
+    connect(&sitzung, &Turniersitzung::verlassen, this, &Wiederherstellung::beimVerlassen);
     connect(&sitzung, &Turniersitzung::bereit, this, &Wiederherstellung::frageBeimStart);
 }
 
@@ -93,14 +98,30 @@ void Wiederherstellung::nichtMehrNoetig() {
     QFile::remove(kopiePfad_);
 }
 
+void Wiederherstellung::beimVerlassen() {
+    if (!ungesichert_ || turnier_.spielerAnzahl < 1) {
+        nichtMehrNoetig();
+        return;
+    }
+    schreibeAusstehende();
+    wiederholen_.stop();
+    schreiber_.auftrag(
+        [marke = beendetMarke(kopiePfad_)] { return schreibeDateiAtomar(marke, QByteArray()); });
+    schreiber_.warte();
+}
+
 void Wiederherstellung::frageBeimStart() {
     beiseiteGelegt_ = legeUnbrauchbareKopieBeiseite(kopiePfad_, jetzt()).value_or(QString());
     const auto kopie = offeneKopie(kopiePfad_);
+    // The mark tells of the last run only.
+    QFile::remove(beendetMarke(kopiePfad_));
     if (!kopie) return;
-    if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie)))
+    if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie))) {
         sitzung_.oeffne(kopiePfad_);
-    else
+        ungesichert_ = true;  // held by the recovery copy alone
+    } else {
         abgelehnt_ = true;
+    }
 }
 
 void Wiederherstellung::letztenStandWiederherstellen() {
@@ -121,4 +142,5 @@ void Wiederherstellung::letztenStandWiederherstellen() {
     }
     kopie.close();  // the file stays until `kopie` goes
     sitzung_.oeffne(kopie.fileName());
+    ungesichert_ = true;  // held by the recovery files alone
 }

@@ -2,8 +2,10 @@
 #pragma once
 // The main window's recovery copies (see files/wiederherstellungskopie.h): the copy of the
 // tournament in memory follows every change once the event has been answered, at most every
-// ABSTAND_MS; a clean end removes it. At start a copy left by an unclean end is offered once;
-// "Datei" → "Letzten Stand wiederherstellen" loads the tournament last discarded.
+// ABSTAND_MS. "Neu" removes it, and so does leaving the program when nothing changed since the
+// last save, autosave or opened file; otherwise leaving keeps it for the next start. At start a
+// copy left by an unclean end, or kept by a clean one, is offered once; "Datei" → "Letzten Stand
+// wiederherstellen" loads the tournament last discarded.
 
 #include "core/dialoge.h"
 #include "core/turnier.h"
@@ -43,11 +45,14 @@ private:
     // "Öffnen", "Neu" or the menu entry are about to discard the tournament in memory: with
     // players it becomes the last state.
     void sichereVerworfenes();
-    // A clean end, or "Neu": the copy of the tournament in memory is not needed any more.
+    // "Neu", or leaving with nothing unsaved: the copy of the tournament in memory is not needed
+    // any more.
     void nichtMehrNoetig();
-    // Once the program has started: a copy of an unclean end holding a tournament is offered;
-    // "Ja" opens it as "Öffnen" does, "Nein" leaves it until the next change. A copy that is no
-    // whole save file is moved aside first (legeUnbrauchbareKopieBeiseite).
+    // Leaving the program: changes not saved keep the copy, marked for the next start's question.
+    void beimVerlassen();
+    // Once the program has started: a copy that is no whole save file is moved aside
+    // (legeUnbrauchbareKopieBeiseite), and a copy holding a tournament is offered; "Ja" opens it
+    // as "Öffnen" does, "Nein" leaves it until the next change.
     void frageBeimStart();
     // Writes the copy of the tournament in memory now, when a change waits for it.
     void schreibeAusstehende();
@@ -69,5 +74,7 @@ private:
     QTimer wiederholen_;
     QElapsedTimer seitKopie_;
     bool abgelehnt_ = false;
+    // Changed since the last save, autosave or file opened.
+    bool ungesichert_ = false;
     QString beiseiteGelegt_;
 };
