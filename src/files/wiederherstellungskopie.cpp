@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/wiederherstellungskopie.h"
 
+#include "files/dateisystem.h"
 #include "files/speicherdatei.h"
 
 #include <QDir>
@@ -13,6 +14,10 @@ QString wiederherstellungsPfad(const Programmordner& ordner) {
 
 QString vorherPfad(const Programmordner& ordner) {
     return ordner.dataDatei(QStringLiteral("Vorher.bak"));
+}
+
+QString vorherNeuPfad(const Programmordner& ordner) {
+    return ordner.dataDatei(QStringLiteral("VorherNeu.bak"));
 }
 
 QString beendetMarke(const QString& kopiePfad) {
@@ -55,6 +60,19 @@ QString wiederherstellungsFrage(const OffeneKopie& kopie) {
         .arg(kopie.runde);
 }
 
+bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner) {
+    if (!zeilen.schreiben(wiederherstellungsPfad(ordner))) return false;
+    const QString neu = vorherNeuPfad(ordner);
+    QString grund;
+    return !QFileInfo(neu).isFile() || ersetzeDatei(neu, vorherPfad(ordner), grund);
+}
+
+bool nimmTauschZurueck(const Programmordner& ordner) {
+    const QString neu = vorherNeuPfad(ordner);
+    QString grund;
+    return QFileInfo(neu).isFile() && ersetzeDatei(neu, wiederherstellungsPfad(ordner), grund);
+}
+
 Kopienschreiber::Kopienschreiber(std::function<void()> beiFehler)
     : beiFehler_(std::move(beiFehler)) {}
 
@@ -75,9 +93,13 @@ void Kopienschreiber::auftrag(std::function<bool()> job) {
 }
 
 void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad) {
+    schreibe(t, [pfad](const ZeilenSchreiber& zeilen) { return zeilen.schreiben(pfad); });
+}
+
+void Kopienschreiber::schreibe(const Turnier& t, std::function<bool(const ZeilenSchreiber&)> job) {
     // The record is copied here (a few microseconds); encoding and writing run on the worker.
-    auftrag([kopie = std::make_shared<const Turnier>(t), pfad] {
-        return speicherZeilen(*kopie).schreiben(pfad);
+    auftrag([kopie = std::make_shared<const Turnier>(t), job = std::move(job)] {
+        return job(speicherZeilen(*kopie));
     });
 }
 

@@ -81,6 +81,45 @@ private slots:
                      .arg(runde));
     }
 
+    // Bringing the last state back swaps the copy ("b", the tournament left) and "Vorher.bak"
+    // ("a"). Cut off after any step, the next start leaves one file holding each state; the first
+    // copy after loading finishes the swap.
+    void tauschNachAbbruch_data() {
+        QTest::addColumn<int>("schritte");
+        QTest::addColumn<QString>("kopieDanach");  // the state of the copy after the start
+        QTest::newRow("nicht begonnen") << 0 << QStringLiteral("b");
+        QTest::newRow("verlassener Stand beiseite") << 1 << QStringLiteral("b");
+        QTest::newRow("Kopie geschrieben, nicht umbenannt") << 2 << QStringLiteral("b");
+        QTest::newRow("fertig") << 3 << QStringLiteral("a");
+    }
+    void tauschNachAbbruch() {
+        QFETCH(int, schritte);
+        QFETCH(QString, kopieDanach);
+        QTemporaryDir dir;
+        const Programmordner ordner(dir.path());
+        QVERIFY(QDir().mkpath(ordner.dataOrdner()));
+        Turnier a, b;
+        meldeSpieler(a, {"A", "B", "C", "D"});
+        meldeSpieler(b, {"A", "B", "C", "D", "E"});
+        const QStringList zeilenA = speicherZeilen(a).zeilen(),
+                          zeilenB = speicherZeilen(b).zeilen();
+        QVERIFY(speicherZeilen(b).schreiben(wiederherstellungsPfad(ordner)));
+        QVERIFY(speicherZeilen(a).schreiben(vorherPfad(ordner)));
+        if (schritte >= 1) QVERIFY(speicherZeilen(b).schreiben(vorherNeuPfad(ordner)));
+        if (schritte == 2) QVERIFY(speicherZeilen(a).schreiben(wiederherstellungsPfad(ordner)));
+        if (schritte == 3) QVERIFY(schreibeKopie(speicherZeilen(a), ordner));
+
+        QCOMPARE(nimmTauschZurueck(ordner), schritte == 1 || schritte == 2);
+        const auto zeilen = [](const QString& pfad) {
+            const auto t = leseTurnier(pfad);
+            return t ? speicherZeilen(*t).zeilen() : QStringList();
+        };
+        const bool kopieIstA = kopieDanach == QLatin1String("a");
+        QCOMPARE(zeilen(wiederherstellungsPfad(ordner)), kopieIstA ? zeilenA : zeilenB);
+        QCOMPARE(zeilen(vorherPfad(ordner)), kopieIstA ? zeilenB : zeilenA);
+        QVERIFY(!QFile::exists(vorherNeuPfad(ordner)));
+    }
+
     // A copy that is no whole save file is kept under its name and the time, never overwritten;
     // a whole one (with players or without) and an empty file stay where they are.
     void unbrauchbareKopieBeiseite_data() {
@@ -129,6 +168,7 @@ private slots:
         QCOMPARE(wiederherstellungsPfad(ordner),
                  QStringLiteral("/programm/Data/Wiederherstellung.bak"));
         QCOMPARE(vorherPfad(ordner), QStringLiteral("/programm/Data/Vorher.bak"));
+        QCOMPARE(vorherNeuPfad(ordner), QStringLiteral("/programm/Data/VorherNeu.bak"));
         QCOMPARE(beendetMarke(wiederherstellungsPfad(ordner)),
                  QStringLiteral("/programm/Data/Wiederherstellung.beendet"));
     }

@@ -154,6 +154,39 @@ int kindAnmeldung(Form1& f, const Programmordner& programm) {
     for (;;) QTest::qWait(1000);
 }
 
+// "zurueckholen": saves round 1 as drawn ("a.sav") and with every result ("b.sav"), opens a.sav
+// (so "Vorher.bak" holds b), then brings the last state back again and again at seeded pauses.
+int kindZurueckholen(Form1& f, const Programmordner& programm, FakeDialoge& dialoge,
+                     unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<int> pause(20, 300);
+    meldeAn(f, KIND_SPIELER);
+    starte(f);
+    const auto menue = [&f](const char* name) {
+        f.findChild<QAction*>(QString::fromUtf8(name))->trigger();
+    };
+    dialoge.dateien.enqueue(programm.datei(QStringLiteral("a.sav")));
+    menue("M_Speichern");
+    for (int tisch = 1; tisch <= f.turnier().tischeProRunde[1]; ++tisch) gibErgebnisEin(f, tisch);
+    dialoge.dateien.enqueue(programm.datei(QStringLiteral("b.sav")));
+    menue("M_Speichern");
+    dialoge.dateien.enqueue(programm.datei(QStringLiteral("a.sav")));
+    menue("M_Öffnen");
+    const auto zeilenIn = [](const QString& datei) {
+        const auto t = leseTurnier(datei);
+        return t ? zeilenVon(*t) : QStringList();
+    };
+    const QStringList a = zeilenIn(programm.datei(QStringLiteral("a.sav")));
+    const QStringList b = zeilenIn(programm.datei(QStringLiteral("b.sav")));
+    while (zeilenIn(vorherPfad(programm)) != b || zeilenIn(wiederherstellungsPfad(programm)) != a)
+        QTest::qWait(1);
+    melde("bereit");
+    for (;;) {
+        QTest::qWait(pause(zufall));
+        menue("M_LetztenStandWiederherstellen");
+    }
+}
+
 // "beenden": round 1 drawn, the results of two tables typed, then the window closed with
 // "Beenden?" answered "Ja": the program ends as it does for the director.
 int kindBeenden(Form1& f, FakeDialoge& dialoge) {
@@ -175,6 +208,7 @@ int kind(const QString& fall, const QString& ordner, int k, unsigned saat) {
     Form1 f(programm, QStringLiteral("kabri"), &dialoge);
     if (fall == QLatin1String("runde")) return kindRunde(f, programm, k, saat);
     if (fall == QLatin1String("anmeldung")) return kindAnmeldung(f, programm);
+    if (fall == QLatin1String("zurueckholen")) return kindZurueckholen(f, programm, dialoge, saat);
     if (fall == QLatin1String("beenden")) return kindBeenden(f, dialoge);
     return 2;
 }
@@ -598,6 +632,39 @@ private slots:
         QVERIFY(QFile::exists(kind.ordner.filePath(QStringLiteral("Data/AutosaveRunde1.sav"))));
         QVERIFY(!QFile::exists(kind.ordner.filePath(QStringLiteral("Data/AutosaveRunde0.sav"))));
         QCOMPARE(start->text(), QStringLiteral("Nächste Runde"));
+    }
+
+    // A child brings the last state back again and again (round 1 as drawn, and with its
+    // results) and is killed at seeded moments. Restarted with "Ja", the copy holds one of the
+    // two states and "Letzten Stand wiederherstellen" the other: neither is ever lost.
+    void getoetetBeimZurueckholen() {
+        std::mt19937 zufall(3607);
+        std::uniform_int_distribution<int> wartezeit(0, 600);
+        for (int versuch = 0; versuch < 16; ++versuch) {
+            Kind kind("zurueckholen", 0, static_cast<unsigned>(versuch + 1));
+            QCOMPARE(kind.bericht(), QByteArray("bereit"));
+            kind.toete(wartezeit(zufall));
+
+            const auto stand = [&kind](const char* datei) {
+                const auto t = leseTurnier(kind.ordner.filePath(QString::fromLatin1(datei)));
+                return t ? zeilenVon(*t) : QStringList();
+            };
+            const QStringList a = stand("a.sav"), b = stand("b.sav");
+            QVERIFY(!a.isEmpty() && !b.isEmpty() && a != b);
+            FakeDialoge dialoge;
+            const auto f = kind.starteNeu(dialoge, true);
+            QCOMPARE(dialoge.aufrufe.size(), 1);
+            const QStringList erster = zeilenVon(f->turnier());
+            f->findChild<QAction*>(QStringLiteral("M_LetztenStandWiederherstellen"))->trigger();
+            const QStringList zweiter = zeilenVon(f->turnier());
+            QVERIFY2((erster == a && zweiter == b) || (erster == b && zweiter == a),
+                     qPrintable(QStringLiteral("Versuch %1: %2 Ergebnistische, dann %3")
+                                    .arg(versuch)
+                                    .arg(tischeMitErgebnis(f->turnier(), 1))
+                                    .arg(erster == a   ? QStringLiteral("a")
+                                         : erster == b ? QStringLiteral("b")
+                                                       : QStringLiteral("?"))));
+        }
     }
 
     // A clean end with results typed since the autosave keeps the copy; the next start asks

@@ -6,8 +6,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
-#include <QTemporaryFile>
 #include <algorithm>
 
 Wiederherstellung::Wiederherstellung(Turniersitzung& sitzung, Hinweis hinweis, QMenu* datei)
@@ -17,6 +17,8 @@ Wiederherstellung::Wiederherstellung(Turniersitzung& sitzung, Hinweis hinweis, Q
       hinweis_(std::move(hinweis)),
       kopiePfad_(wiederherstellungsPfad(sitzung.programmordner())),
       vorherPfad_(vorherPfad(sitzung.programmordner())),
+      vorherNeuPfad_(vorherNeuPfad(sitzung.programmordner())),
+      verworfenesZiel_(vorherPfad_),
       // Told on the worker; the window hears of it once its event loop runs (never after this
       // object has gone).
       schreiber_([this] {
@@ -61,8 +63,11 @@ void Wiederherstellung::schreibeAusstehende() {
 }
 
 void Wiederherstellung::schreibeKopie() {
-    if (abgelehnt_) legeAbgelehnteBeiseite();
-    schreiber_.schreibe(turnier_, kopiePfad_);
+    if (abgelehnt_) legeAbgelehnteBeiseite(vorherPfad_);
+    schreiber_.schreibe(turnier_,
+                        [ordner = sitzung_.programmordner()](const ZeilenSchreiber& zeilen) {
+                            return ::schreibeKopie(zeilen, ordner);
+                        });
     seitKopie_.start();
 }
 
@@ -73,27 +78,27 @@ void Wiederherstellung::kopieFehlgeschlagen() {
     wiederholen_.start();
 }
 
-void Wiederherstellung::legeAbgelehnteBeiseite() {
+void Wiederherstellung::legeAbgelehnteBeiseite(const QString& ziel) {
     abgelehnt_ = false;
-    schreiber_.auftrag([von = kopiePfad_, nach = vorherPfad_] {
+    schreiber_.auftrag([von = kopiePfad_, ziel] {
         const auto bytes = leseDateiBytes(von);
-        return bytes && schreibeDateiAtomar(nach, *bytes);
+        return bytes && schreibeDateiAtomar(ziel, *bytes);
     });
 }
 
 void Wiederherstellung::sichereVerworfenes() {
     if (turnier_.spielerAnzahl > 0) {
         abgelehnt_ = false;  // the work since the start is newer than the refused copy
-        schreiber_.schreibe(turnier_, vorherPfad_);
+        schreiber_.schreibe(turnier_, verworfenesZiel_);
     } else if (abgelehnt_) {
-        legeAbgelehnteBeiseite();
+        legeAbgelehnteBeiseite(verworfenesZiel_);
     }
 }
 
 void Wiederherstellung::nichtMehrNoetig() {
     takt_.stop();
     wiederholen_.stop();
-    if (abgelehnt_) legeAbgelehnteBeiseite();
+    if (abgelehnt_) legeAbgelehnteBeiseite(vorherPfad_);
     schreiber_.warte();
     QFile::remove(kopiePfad_);
 }
@@ -111,6 +116,7 @@ void Wiederherstellung::beimVerlassen() {
 }
 
 void Wiederherstellung::frageBeimStart() {
+    nimmTauschZurueck(sitzung_.programmordner());
     beiseiteGelegt_ = legeUnbrauchbareKopieBeiseite(kopiePfad_, jetzt()).value_or(QString());
     const auto kopie = offeneKopie(kopiePfad_);
     // The mark tells of the last run only.
@@ -124,23 +130,25 @@ void Wiederherstellung::frageBeimStart() {
     }
 }
 
+// The last state is read from "Vorher.bak" itself: the tournament left goes to "VorherNeu.bak",
+// and replaces "Vorher.bak" only once the copy holds the state brought back (schreibeKopie).
 void Wiederherstellung::letztenStandWiederherstellen() {
+    // An "Öffnen", "Neu" or swap just before may still be writing; a swap that could not be
+    // finished holds the tournament left in "VorherNeu.bak", which a new swap would overwrite.
+    schreibeAusstehende();
     schreiber_.warte();
-    const auto bytes = QFile::exists(vorherPfad_) ? leseDateiBytes(vorherPfad_) : std::nullopt;
-    if (!bytes) {
+    if (QFileInfo::exists(vorherNeuPfad_)) {
+        dialoge_.meldung(QStringLiteral("Der frühere Turnierstand konnte nicht gelesen werden."));
+        return;
+    }
+    if (!QFileInfo(vorherPfad_).isFile()) {
         dialoge_.meldung(
             QStringLiteral("Es gibt keinen früheren Turnierstand, der wiederhergestellt werden "
                            "könnte."));
         return;
     }
-    // Loading discards the tournament in memory, which then becomes the last state in turn; so
-    // the copy is read from a file of its own, and a second use goes back again.
-    QTemporaryFile kopie;
-    if (!kopie.open() || kopie.write(*bytes) != bytes->size()) {
-        dialoge_.meldung(QStringLiteral("Der frühere Turnierstand konnte nicht gelesen werden."));
-        return;
-    }
-    kopie.close();  // the file stays until `kopie` goes
-    sitzung_.oeffne(kopie.fileName());
+    verworfenesZiel_ = vorherNeuPfad_;
+    sitzung_.oeffne(vorherPfad_);
+    verworfenesZiel_ = vorherPfad_;
     ungesichert_ = true;  // held by the recovery files alone
 }

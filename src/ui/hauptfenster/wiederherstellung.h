@@ -50,9 +50,10 @@ private:
     void nichtMehrNoetig();
     // Leaving the program: changes not saved keep the copy, marked for the next start's question.
     void beimVerlassen();
-    // Once the program has started: a copy that is no whole save file is moved aside
-    // (legeUnbrauchbareKopieBeiseite), and a copy holding a tournament is offered; "Ja" opens it
-    // as "Öffnen" does, "Nein" leaves it until the next change.
+    // Once the program has started: a swap of the last state cut off by a kill is taken back, a
+    // copy that is no whole save file is moved aside (legeUnbrauchbareKopieBeiseite), and a copy
+    // holding a tournament is offered; "Ja" opens it as "Öffnen" does, "Nein" leaves it until the
+    // next change.
     void frageBeimStart();
     // Writes the copy of the tournament in memory now, when a change waits for it.
     void schreibeAusstehende();
@@ -60,8 +61,9 @@ private:
     // A job of the worker failed: the status bar says so, and the copy is tried again shortly.
     void kopieFehlgeschlagen();
     void letztenStandWiederherstellen();
-    // The copy refused at start becomes the last state before anything replaces it.
-    void legeAbgelehnteBeiseite();
+    // The copy refused at start becomes the tournament left (at `ziel`) before anything replaces
+    // it.
+    void legeAbgelehnteBeiseite(const QString& ziel);
 
     Turniersitzung& sitzung_;
     const Turnier& turnier_;
@@ -69,6 +71,10 @@ private:
     Hinweis hinweis_;
     QString kopiePfad_;
     QString vorherPfad_;
+    QString vorherNeuPfad_;
+    // Where a discarded tournament goes: "Vorher.bak", or "VorherNeu.bak" while the last state is
+    // being brought back.
+    QString verworfenesZiel_;
     Kopienschreiber schreiber_;
     QTimer takt_;
     QTimer wiederholen_;
