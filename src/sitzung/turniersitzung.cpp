@@ -153,7 +153,25 @@ void Turniersitzung::sichereRunde() {
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
     schreibeSeite();
     // Every round step ends here, so the autosave holds the step's result.
-    if (autoSave.abschliessen(dialoge_)) schrittGesichert_ = true;
+    if (autoSave.abschliessen(dialoge_)) {
+        schrittGesichert_ = true;
+        verpassteAutosaves_.remove(autoSave.pfad());
+    } else {
+        verpassteAutosaves_.insert(autoSave.pfad(), autoSave.zeilen());
+    }
+}
+
+QStringList Turniersitzung::holeAutosavesNach() {
+    QStringList geschrieben;
+    for (auto it = verpassteAutosaves_.begin(); it != verpassteAutosaves_.end();) {
+        if (it.value().schreiben(it.key())) {
+            geschrieben << it.key();
+            it = verpassteAutosaves_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return geschrieben;
 }
 
 void Turniersitzung::schreibeSeite() {

@@ -19,12 +19,14 @@
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "core/turnierablauf.h"
+#include "files/zeilendatei.h"
 #include "planning/spielplanpruefung.h"
 #include "results/ergebnisstring.h"
 #include "results/ergebniszellen.h"
 #include "results/spielpunkte.h"
 #include "sitzung/einstellungen.h"
 
+#include <QMap>
 #include <QObject>
 
 // What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
@@ -119,6 +121,10 @@ public:
     bool oeffne(const QString& pfad);
     // "Speichern": the whole tournament to pfad; false, after the message, when it failed.
     bool speichere(const QString& pfad);
+    // A round's autosave that could not be written (after its message) keeps its bytes until a
+    // later autosave of the round replaces it or this writes it, once the folder "Data" can be
+    // written again. Returns the paths written now.
+    QStringList holeAutosavesNach();
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
 
@@ -188,4 +194,5 @@ private:
     QString schrittName_;
     bool schrittAendert_ = false;
     bool schrittGesichert_ = false;
+    QMap<QString, ZeilenSchreiber> verpassteAutosaves_;
 };

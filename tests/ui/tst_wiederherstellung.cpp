@@ -404,6 +404,9 @@ private slots:
         Form1 f(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &dialoge);
         uhrFestlegen(QDateTime());
         QVERIFY(dialoge.aufrufe.isEmpty());
+        QVERIFY2(f.statusbarPanelText(1).contains(
+                     QString::fromUtf8("„Wiederherstellung 2026-12-13 1830.bak“ im Ordner „Data“")),
+                 qPrintable(f.statusbarPanelText(1)));
         f.addSpieler(QStringLiteral("Neu"));
         QTRY_COMPARE(w.zeilen(kopie(w)), zeilenVon(f.turnier()));
         QCOMPARE(dateiInhalt(w.datei(QStringLiteral("Data/Wiederherstellung 2026-12-13 1830.bak"))),
@@ -564,6 +567,44 @@ private slots:
         QTRY_VERIFY(w.fenster->statusbarPanelText(1).startsWith(KOPIE_FEHLT));
         QVERIFY(QDir().rmdir(kopie(w)));
         QTRY_VERIFY_WITH_TIMEOUT(kopieAktuell(w), 5000);
+        QTRY_COMPARE(w.fenster->statusbarPanelText(1), QString());
+    }
+
+    // "Data" refuses a round's autosave and the copy (folders stand where they belong). Once the
+    // copy can be written again, the autosave follows with the round as it was drawn, and the
+    // status bar says so; unless a later draw of the round has written its own autosave, which
+    // the older bytes never replace.
+    void verpassteAutosaveWirdNachgeholt_data() {
+        QTest::addColumn<bool>("neuAusgelost");
+        QTest::newRow("nachgeholt") << false;
+        QTest::newRow("Runde inzwischen neu ausgelost") << true;
+    }
+    void verpassteAutosaveWirdNachgeholt() {
+        QFETCH(bool, neuAusgelost);
+        Form1Testfenster w;
+        spieleAn(w);
+        QTRY_VERIFY(kopieAktuell(w));
+        QVERIFY(QFile::remove(kopie(w)));
+        QVERIFY(QDir().mkdir(kopie(w)));
+        QVERIFY(QDir().mkdir(w.autosave(2)));
+        w.bestaetige();
+        QCOMPARE(w.dialoge.meldungen().size(), 1);  // the autosave's own message
+        QStringList gesichert = zeilenVon(w.turnier());
+        gibErgebnisEin(*w.fenster, 1);  // the tournament moves on meanwhile
+        QTRY_VERIFY(w.fenster->statusbarPanelText(1).startsWith(KOPIE_FEHLT));
+        QVERIFY(QDir().rmdir(w.autosave(2)));
+        if (neuAusgelost) {
+            w.menue("M_LetzteRundeNeu");
+            gesichert = zeilenVon(w.turnier());
+            QCOMPARE(w.zeilen(w.autosave(2)), gesichert);
+        }
+        QVERIFY(QDir().rmdir(kopie(w)));
+        QTRY_VERIFY_WITH_TIMEOUT(kopieAktuell(w), 5000);
+        QTRY_VERIFY(!w.fenster->statusbarPanelText(1).startsWith(KOPIE_FEHLT));
+        QCOMPARE(w.zeilen(w.autosave(2)), gesichert);
+        QCOMPARE(w.fenster->statusbarPanelText(1).startsWith(
+                     QStringLiteral("Automatische Sicherung nachgeholt: AutosaveRunde2.sav")),
+                 !neuAusgelost);
     }
 
     // A child process enters round 2's results table by table and is killed at a seeded moment

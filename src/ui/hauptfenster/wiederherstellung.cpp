@@ -10,11 +10,22 @@
 #include <QMenu>
 #include <algorithm>
 
-Wiederherstellung::Wiederherstellung(Turniersitzung& sitzung, Hinweis hinweis, QMenu* datei)
+namespace {
+
+// The status bar's note while the copy cannot be written.
+QString fehlerHinweis() {
+    return QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden");
+}
+
+}  // namespace
+
+Wiederherstellung::Wiederherstellung(Turniersitzung& sitzung, Hinweis zeige, Hinweis nimmZurueck,
+                                     QMenu* datei)
     : sitzung_(sitzung),
       turnier_(sitzung.turnier()),
       dialoge_(sitzung.dialoge()),
-      hinweis_(std::move(hinweis)),
+      zeige_(std::move(zeige)),
+      nimmZurueck_(std::move(nimmZurueck)),
       kopiePfad_(wiederherstellungsPfad(sitzung.programmordner())),
       vorherPfad_(vorherPfad(sitzung.programmordner())),
       vorherNeuPfad_(vorherNeuPfad(sitzung.programmordner())),
@@ -64,18 +75,33 @@ void Wiederherstellung::schreibeAusstehende() {
 
 void Wiederherstellung::schreibeKopie() {
     if (abgelehnt_) legeAbgelehnteBeiseite(vorherPfad_);
-    schreiber_.schreibe(turnier_,
-                        [ordner = sitzung_.programmordner()](const ZeilenSchreiber& zeilen) {
-                            return ::schreibeKopie(zeilen, ordner);
-                        });
+    schreiber_.schreibe(turnier_, [this, ordner = sitzung_.programmordner()](
+                                      const ZeilenSchreiber& zeilen) {
+        if (!::schreibeKopie(zeilen, ordner)) return false;
+        QMetaObject::invokeMethod(this, &Wiederherstellung::kopieGeschrieben, Qt::QueuedConnection);
+        return true;
+    });
     seitKopie_.start();
 }
 
 // In the status bar, so that the director goes on; tried again even when nothing changes, so the
 // copy on disk catches up once the file can be written (a reader let go, room on the disk).
 void Wiederherstellung::kopieFehlgeschlagen() {
-    hinweis_(QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden"));
+    zeige_(fehlerHinweis());
+    fehlerGezeigt_ = true;
     wiederholen_.start();
+}
+
+// The autosaves are written here, between the director's steps, so that a later autosave of the
+// same round is never overtaken by the older bytes.
+void Wiederherstellung::kopieGeschrieben() {
+    if (fehlerGezeigt_) nimmZurueck_(fehlerHinweis());
+    fehlerGezeigt_ = false;
+    QStringList nachgeholt = sitzung_.holeAutosavesNach();
+    if (nachgeholt.isEmpty()) return;
+    for (QString& pfad : nachgeholt) pfad = QFileInfo(pfad).fileName();
+    zeige_(QStringLiteral("Automatische Sicherung nachgeholt: ") +
+           nachgeholt.join(QStringLiteral(", ")));
 }
 
 void Wiederherstellung::legeAbgelehnteBeiseite(const QString& ziel) {
@@ -118,6 +144,12 @@ void Wiederherstellung::beimVerlassen() {
 void Wiederherstellung::frageBeimStart() {
     nimmTauschZurueck(sitzung_.programmordner());
     beiseiteGelegt_ = legeUnbrauchbareKopieBeiseite(kopiePfad_, jetzt()).value_or(QString());
+    if (!beiseiteGelegt_.isEmpty()) {
+        const QFileInfo beiseite(beiseiteGelegt_);
+        zeige_(QStringLiteral("Die Wiederherstellungskopie war unbrauchbar und liegt jetzt als "
+                              "„%1“ im Ordner „%2“")
+                   .arg(beiseite.fileName(), beiseite.dir().dirName()));
+    }
     const auto kopie = offeneKopie(kopiePfad_);
     // The mark tells of the last run only.
     QFile::remove(beendetMarke(kopiePfad_));
