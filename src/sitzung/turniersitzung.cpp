@@ -9,7 +9,6 @@
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
 #include "results/rangliste.h"
-#include "sitzung/turniersitzung_schritt.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 
 #include "core/zahlen.h"
 #include "planning/tischnummer.h"
-#include "sitzung/turniersitzung_schritt.h"
+#include "sitzung/turniersitzung.h"
 
 namespace {
 
