@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/festetischedatei.h"
 
+#include "files/dateisystem.h"
 #include "files/tabzeile.h"
 #include "files/textdatei.h"
 
@@ -95,6 +96,14 @@ bool kopiereFesteTische(const QString& vonSpeicherPfad, const QString& nachSpeic
     if (!QFile::exists(von)) return entferne(nach, nullptr);
     const auto bytes = leseDateiBytes(von);
     return bytes && schreibeDateiAtomar(nach, *bytes);
+}
+
+bool ersetzeFesteTische(const QString& vonSpeicherPfad, const QString& nachSpeicherPfad) {
+    const QString von = festeTischeDatei(vonSpeicherPfad);
+    const QString nach = festeTischeDatei(nachSpeicherPfad);
+    if (!QFile::exists(von)) return entferne(nach, nullptr);
+    QString grund;
+    return ersetzeDatei(von, nach, grund);
 }
 
 std::optional<GeleseneFesteTische> leseFesteTische(const QString& speicherPfad, const Turnier& t,

@@ -36,6 +36,8 @@ bool schreibeFesteTische(const QString& speicherPfad, const Turnier& t,
 // The file beside `vonSpeicherPfad` beside `nachSpeicherPfad` too, or none there when there is
 // none beside the first.
 bool kopiereFesteTische(const QString& vonSpeicherPfad, const QString& nachSpeicherPfad);
+// The same by renaming, for a save file that is renamed over another.
+bool ersetzeFesteTische(const QString& vonSpeicherPfad, const QString& nachSpeicherPfad);
 
 struct GeleseneFesteTische {
     QMap<int, int> tische;

@@ -2,13 +2,14 @@
 #include "sitzung/turniersitzung.h"
 
 #include "core/dateien.h"
+#include "core/zahlen.h"
 #include "files/einstellungsdatei.h"
 #include "files/speicherdatei.h"
 #include "planning/spielplaneditor.h"
+#include "planning/tischnummer.h"
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
 #include "results/rangliste.h"
-#include "sitzung/turniersitzung_schritt.h"
 
 #include <QDir>
 
@@ -152,7 +153,26 @@ void Turniersitzung::sichereRunde() {
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
     sichereFesteTische(autoSavePfad(turnier_, ordner_));
     schreibeSeite();
-    autoSave.abschliessen(dialoge_);
+    // Every round step ends here, so the autosave holds the step's result.
+    if (autoSave.abschliessen(dialoge_)) {
+        schrittGesichert_ = true;
+        verpassteAutosaves_.remove(autoSave.pfad());
+    } else {
+        verpassteAutosaves_.insert(autoSave.pfad(), autoSave.zeilen());
+    }
+}
+
+QStringList Turniersitzung::holeAutosavesNach() {
+    QStringList geschrieben;
+    for (auto it = verpassteAutosaves_.begin(); it != verpassteAutosaves_.end();) {
+        if (it.value().schreiben(it.key())) {
+            geschrieben << it.key();
+            it = verpassteAutosaves_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return geschrieben;
 }
 
 void Turniersitzung::schreibeSeite() {
@@ -179,6 +199,14 @@ bool Turniersitzung::uebernimmSitzplan(const EditorZellen& zellen) {
     emit rundeGezeigt(turnier_.angezeigteRunde);
     schreibeSeite();
     return true;
+}
+
+int Turniersitzung::ersteNummer() const {
+    return ersteTischnummer(optionen().html.tischnummeroffset);
+}
+
+QString Turniersitzung::tischName(int tisch) const {
+    return tischLabel(tisch, ersteNummer());
 }
 
 bool Turniersitzung::haengeStuhlAn(int tisch) {
@@ -215,29 +243,35 @@ bool Turniersitzung::oeffne(const QString& pfad) {
     emit wirdVerworfen();
     leere();
     // A file that fails to load clears the settings record; the point keys the reset loaded
-    // stay, so a tournament started next scores as after "Neu".
-    const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;
+    // stay, so a tournament started next scores as after "Neu". The same for a registration:
+    // the start takes the settings from the options.
+    const TurnierEinstellungen optionenStand = turnier_.einstellungen;
     const bool gelesen = DatenLaden(turnier_, pfad, dialoge_);
-    if (gelesen) {
+    if (gelesen) leseFesteTische(pfad);
+    if (gelesen && !rundenGespielt(turnier_)) {
+        turnier_.einstellungen = optionenStand;
+        emit rangfolgeGeaendert();
+        emit geladen();
+    } else if (gelesen) {
         // The save file has no place for these options; the tournament goes on as the options
         // say now.
         uebernimmSitzoptionen();
-        leseFesteTische(pfad);
         setzeLaufend(turnier_);
         emit phaseGeaendert(turnier_.phase);
         emit rundeGezeigt(turnier_.angezeigteRunde);
         emit rangfolgeGeaendert();
         emit geladen();
     } else {
-        turnier_.einstellungen.punkteTabelle = punkteSchluessel;
+        turnier_.einstellungen.punkteTabelle = optionenStand.punkteTabelle;
     }
     // The copy follows the loaded tournament, or the empty one a failed read leaves.
     emit geaendert();
+    if (gelesen) emit gesichert();
     return gelesen;
 }
 
 bool Turniersitzung::beende() {
     if (turnierLaeuft(turnier_) && !dialoge_.frageJaNein(QStringLiteral("Beenden?"))) return false;
-    emit beendet();
+    emit verlassen();
     return true;
 }

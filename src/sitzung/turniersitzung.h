@@ -14,12 +14,14 @@
 // A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
 // the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
-// geleert() instead.
+// geleert() instead. gesichert() follows whenever a file the director can open holds the
+// tournament as it stands (a round's autosave, "Speichern", the file just opened).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "core/turnierablauf.h"
+#include "files/zeilendatei.h"
 #include "planning/auslosungsbericht.h"
 #include "planning/spielplan.h"
 #include "planning/spielplanpruefung.h"
@@ -131,15 +133,20 @@ public:
     // The figures of a round's draw (planning/auslosungsbericht.h).
     Auslosungsbericht auslosungsbericht(int runde) const;
 
-    // "Speichern": the save file and beside it the fixed tables; false after a message when
-    // either cannot be written.
-    bool speichere(const QString& pfad);
-
     // "Neu": asks while a tournament runs; false when the director keeps it.
     bool neu();
     // "Öffnen": the tournament in memory goes, the file's takes its place; false when the file
-    // cannot be read (an empty tournament is left).
+    // cannot be read (an empty tournament is left). A file from before the first round (a
+    // recovery copy written while players were being registered) gives the registration back:
+    // its players with the options as they stand, as if the names had just been typed.
     bool oeffne(const QString& pfad);
+    // "Speichern": the whole tournament to pfad and beside it its fixed tables
+    // (turniersitzung_sitzplaetze.cpp); false, after the message, when either failed.
+    bool speichere(const QString& pfad);
+    // A round's autosave that could not be written (after its message) keeps its bytes until a
+    // later autosave of the round replaces it or this writes it, once the folder "Data" can be
+    // written again. Returns the paths written now.
+    QStringList holeAutosavesNach();
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
 
@@ -168,8 +175,13 @@ signals:
     void seiteGeschrieben();
     // "Neu" or "Öffnen" is about to discard the tournament in memory.
     void wirdVerworfen();
-    // The tournament in memory ends cleanly ("Neu", leaving the program).
+    // "Neu" ends the tournament in memory cleanly (it has been discarded).
     void beendet();
+    // The program is left cleanly ("Beenden?" answered "Ja", or no tournament running); the
+    // tournament in memory has not been discarded.
+    void verlassen();
+    // A file the director can open holds the tournament as it stands.
+    void gesichert();
     void geleert();
     // A tournament was read from a file and goes on where it stood (after its phase, round shown
     // and order were announced).
@@ -182,8 +194,36 @@ signals:
     void geaendert();
 
 private:
-    // turniersitzung_schritt.h
-    class Schritt;
+    // One step of the director, from before its first change to its end. A step begun within a step
+    // belongs to the outer one, which alone is announced.
+    class Schritt {
+    public:
+        Schritt(Turniersitzung& sitzung, const QString& name)
+            : sitzung_(sitzung), aussen_(sitzung.schrittTiefe_++ == 0) {
+            if (!aussen_) return;
+            sitzung_.schrittName_ = name;
+            sitzung_.schrittAendert_ = true;
+            sitzung_.schrittGesichert_ = false;
+            emit sitzung_.schrittBeginnt(name);
+        }
+        ~Schritt() {
+            if (--sitzung_.schrittTiefe_ > 0) return;
+            emit sitzung_.schrittBeendet(sitzung_.schrittName_, sitzung_.schrittAendert_);
+            if (sitzung_.schrittAendert_) emit sitzung_.geaendert();
+            if (sitzung_.schrittGesichert_) emit sitzung_.gesichert();
+        }
+        Schritt(const Schritt&) = delete;
+        Schritt& operator=(const Schritt&) = delete;
+
+        // The step left the tournament as it was (a refusal).
+        void ohneAenderung() {
+            if (aussen_) sitzung_.schrittAendert_ = false;
+        }
+
+    private:
+        Turniersitzung& sitzung_;
+        bool aussen_;
+    };
     template <typename Aenderung>
     bool fuehreAus(const QString& name, Aenderung aendern);
 
@@ -208,8 +248,20 @@ private:
     bool rundeOk_ = false;
     QMap<int, int> festeTische_;
     QMap<int, Auslosung> auslosungen_;  // the rounds drawn in this run
-    // The step running now: how deep, its name and whether it changed the tournament.
+    // The step running now: how deep, its name, whether it changed the tournament and whether
+    // its autosave holds the result.
     int schrittTiefe_ = 0;
     QString schrittName_;
     bool schrittAendert_ = false;
+    bool schrittGesichert_ = false;
+    QMap<QString, ZeilenSchreiber> verpassteAutosaves_;
 };
+
+// A step whose change tells whether it changed the tournament.
+template <typename Aenderung>
+bool Turniersitzung::fuehreAus(const QString& name, Aenderung aendern) {
+    Schritt schritt(*this, name);
+    const bool geaendert = aendern();
+    if (!geaendert) schritt.ohneAenderung();
+    return geaendert;
+}

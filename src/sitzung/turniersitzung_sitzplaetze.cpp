@@ -5,7 +5,7 @@
 #include "files/festetischedatei.h"
 #include "files/speicherdatei.h"
 #include "planning/auslosungstexte.h"
-#include "sitzung/turniersitzung_schritt.h"
+#include "sitzung/turniersitzung.h"
 
 #include <QFileInfo>
 
@@ -120,9 +120,12 @@ void Turniersitzung::sichereFesteTische(const QString& speicherPfad) {
 bool Turniersitzung::speichere(const QString& pfad) {
     if (!DatenSpeichern(turnier_, pfad, dialoge_)) return false;
     QString fehler;
-    if (schreibeFesteTische(pfad, turnier_, festeTische_, &fehler)) return true;
-    dialoge_.meldung(
-        QStringLiteral("Die festen Tische konnten nicht gespeichert werden: ") + fehler,
-        Symbol::Warnung);
-    return false;
+    if (!schreibeFesteTische(pfad, turnier_, festeTische_, &fehler)) {
+        dialoge_.meldung(
+            QStringLiteral("Die festen Tische konnten nicht gespeichert werden: ") + fehler,
+            Symbol::Warnung);
+        return false;
+    }
+    emit gesichert();  // the save file and its fixed tables hold the tournament
+    return true;
 }

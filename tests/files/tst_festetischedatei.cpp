@@ -71,13 +71,24 @@ private slots:
         QCOMPARE(gelesen->verworfen, QStringList{QStringLiteral("Zora")});
     }
 
-    void kopieFolgtDerDatei() {
+    // Copied or renamed, the file follows its save file; none beside the first removes the one
+    // beside the second.
+    void folgtDerSpeicherdatei_data() {
+        QTest::addColumn<bool>("umbenennen");
+        QTest::newRow("kopiert") << false;
+        QTest::newRow("umbenannt") << true;
+    }
+    void folgtDerSpeicherdatei() {
+        QFETCH(bool, umbenennen);
+        const auto folge = umbenennen ? ersetzeFesteTische : kopiereFesteTische;
         const QString andere = ordner_.filePath(QStringLiteral("kopie.bak"));
         QVERIFY(schreibeFesteTische(sav(), vierSpieler(), {{1, 5}}));
-        QVERIFY(kopiereFesteTische(sav(), andere));
-        QCOMPARE(dateiInhalt(andere + QStringLiteral(".tische")), dateiInhalt(tische()));
+        const QByteArray inhalt = dateiInhalt(tische());
+        QVERIFY(folge(sav(), andere));
+        QCOMPARE(dateiInhalt(andere + QStringLiteral(".tische")), inhalt);
+        QCOMPARE(QFile::exists(tische()), !umbenennen);
         QFile::remove(tische());
-        QVERIFY(kopiereFesteTische(sav(), andere));
+        QVERIFY(folge(sav(), andere));
         QVERIFY(!QFile::exists(andere + QStringLiteral(".tische")));
     }
 
