@@ -28,9 +28,9 @@ QString namensFehler(const QString& name) {
         name, QStringLiteral("die Dateien des Programms (Windows-1252) nicht speichern können"));
 }
 
-QString zeichenFehler(const QString& text, const QString& ablage) {
+QString zeichenFehler(const QString& text, const QString& ablage, bool steuerzeichenErlaubt) {
     for (const char32_t zeichen : text.toUcs4()) {
-        if (istSteuerzeichen(zeichen))
+        if (!steuerzeichenErlaubt && istSteuerzeichen(zeichen))
             return QStringLiteral("enthält ein Steuerzeichen (%1)").arg(codepunkt(zeichen));
         if (!inWindows1252(zeichen))
             return QStringLiteral("enthält das Zeichen „%1“ (%2), das %3")

@@ -20,7 +20,9 @@ QString namensFehler(const QString& name);
 // as the end of a sentence that begins with the text: "enthält ein Steuerzeichen (U+0009)", or
 // "enthält das Zeichen „ż“ (U+017C), das " + `ablage`, which names the file and ends the
 // sentence ("die Dateien des Programms (Windows-1252) nicht speichern können"). Empty when it can.
-QString zeichenFehler(const QString& text, const QString& ablage);
+// `steuerzeichenErlaubt` for a text stored in a masked form that keeps control characters.
+QString zeichenFehler(const QString& text, const QString& ablage,
+                      bool steuerzeichenErlaubt = false);
 
 // The name for a message: cut to 40 characters with "…" and control characters shown as "�", in
 // German quotes: „Anna“.

@@ -205,7 +205,9 @@ QString einstellungswertFehler(const QString& wert) {
 
 QString passwortFehler(const FtpOptionen& ftp) {
     if (!ftp.passwortSpeichern) return QString();
-    if (QString grund = zeichenFehler(ftp.passwort, EINSTELLUNGSDATEI_KANN_NICHT); !grund.isEmpty())
+    // The stored form masks control characters; only what Windows-1252 lacks is lost.
+    if (QString grund = zeichenFehler(ftp.passwort, EINSTELLUNGSDATEI_KANN_NICHT, true);
+        !grund.isEmpty())
         return grund;
     return ftpPasswortPasst(ftp) ? QString() : passwortZuLang();
 }

@@ -29,8 +29,8 @@ QString passwortZuLangMeldung();
 // whole; blanks at either end are not kept by any INI file and count as no change.
 QString einstellungswertFehler(const QString& wert);
 // The same for the FTP password, as the end of a sentence that begins with "Das FTP-Passwort":
-// empty when it is not to be stored; else a control character, a character outside
-// Windows-1252, or a stored form that does not fit a value (ftpPasswortPasst).
+// empty when it is not to be stored; else a character outside Windows-1252 or a stored form that
+// does not fit a value (ftpPasswortPasst). Control characters are kept masked.
 QString passwortFehler(const FtpOptionen& ftp);
 
 // The tournament options as a start took them over into the settings record, in the texts the
