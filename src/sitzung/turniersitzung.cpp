@@ -149,10 +149,11 @@ bool Turniersitzung::zeigeNaechsteRunde() {
 }
 
 void Turniersitzung::sichereRunde() {
-    // The autosave's flush to disk runs while the page is written.
+    // The autosave's flush to disk, and its fixed tables', run while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
-    sichereFesteTische(autoSavePfad(turnier_, ordner_));
+    std::future<bool> festeTische = sichereFesteTische(autoSave.pfad());
     schreibeSeite();
+    if (!festeTische.get()) meldeFesteTischeFehler(autoSave.pfad());
     // Every round step ends here, so the autosave holds the step's result.
     if (autoSave.abschliessen(dialoge_)) {
         schrittGesichert_ = true;

@@ -32,6 +32,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <future>
 #include <optional>
 
 // What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
@@ -239,7 +240,9 @@ private:
     // them now, for an opened tournament; and its fixed tables from beside the file.
     void uebernimmSitzoptionen();
     void leseFesteTische(const QString& pfad);
-    void sichereFesteTische(const QString& speicherPfad);
+    // The fixed tables beside an autosave, written on a worker; the note when that failed.
+    std::future<bool> sichereFesteTische(const QString& speicherPfad) const;
+    void meldeFesteTischeFehler(const QString& speicherPfad);
 
     Programmordner ordner_;
     Dialoge& dialoge_;

@@ -110,11 +110,17 @@ void Turniersitzung::leseFesteTische(const QString& pfad) {
                      gelesen->verworfen.join(QStringLiteral(", ")));
 }
 
-void Turniersitzung::sichereFesteTische(const QString& speicherPfad) {
-    if (!schreibeFesteTische(speicherPfad, turnier_, festeTische_))
-        emit hinweis(QStringLiteral("Die festen Tische konnten nicht neben \"%1\" gespeichert "
-                                    "werden")
-                         .arg(QFileInfo(speicherPfad).fileName()));
+std::future<bool> Turniersitzung::sichereFesteTische(const QString& speicherPfad) const {
+    return std::async(std::launch::async,
+                      [speicherPfad, zeilen = festeTischeZeilen(turnier_, festeTische_)] {
+                          return schreibeFesteTischeZeilen(speicherPfad, zeilen);
+                      });
+}
+
+void Turniersitzung::meldeFesteTischeFehler(const QString& speicherPfad) {
+    emit hinweis(QStringLiteral("Die festen Tische konnten nicht neben \"%1\" gespeichert "
+                                "werden")
+                     .arg(QFileInfo(speicherPfad).fileName()));
 }
 
 bool Turniersitzung::speichere(const QString& pfad) {
