@@ -22,13 +22,15 @@ QString vereinsStatus(int runde, int anzahl) {
     return QStringLiteral("Vereinsbegegnungen in Runde %1: %2").arg(runde).arg(anzahl);
 }
 
-QString auslosungsOptionenText(const TurnierEinstellungen& e) {
-    QStringList an;
-    if (e.begegnungenVermeiden) an << QStringLiteral("Wiederholte Begegnungen vermeiden");
-    if (e.startplaetzeAusgleichen) an << QStringLiteral("Startplätze ausgleichen");
-    if (e.vereineTrennen) an << QStringLiteral("Vereinskameraden trennen");
-    if (e.kurzeTischeReihum) an << QStringLiteral("Kurze Tische reihum");
-    return an.isEmpty() ? QStringLiteral("keine") : an.join(QStringLiteral(", "));
+QList<QPair<QString, QString>> auslosungsOptionen(const TurnierEinstellungen& e) {
+    const auto zeile = [](const char* name, bool an) {
+        return QPair<QString, QString>(QString::fromUtf8(name),
+                                       an ? QStringLiteral("an") : QStringLiteral("aus"));
+    };
+    return {zeile("Wiederholte Begegnungen vermeiden", e.begegnungenVermeiden),
+            zeile("Startplätze ausgleichen", e.startplaetzeAusgleichen),
+            zeile("Vereinskameraden trennen", e.vereineTrennen),
+            zeile("Kurze Tische reihum", e.kurzeTischeReihum)};
 }
 
 QList<QPair<QString, QString>> auslosungsKennzahlen(const Auslosungsbericht& b, bool gezogen) {

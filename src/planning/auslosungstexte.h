@@ -15,9 +15,8 @@
 // "Vereinsbegegnungen in Runde 3: 4"; empty for round 0.
 QString vereinsStatus(int runde, int anzahl);
 
-// The options of the draw that are on, in the order of the options dialog: "Wiederholte
-// Begegnungen vermeiden, Startplätze ausgleichen"; "keine".
-QString auslosungsOptionenText(const TurnierEinstellungen& e);
+// The options of the draw in the order of the options dialog, each with "an" or "aus".
+QList<QPair<QString, QString>> auslosungsOptionen(const TurnierEinstellungen& e);
 
 // The figures of the report as label and value. `gezogen`: the round was drawn in this run, so
 // its move against the plain draw and its fixed tables are known ("nicht bekannt" otherwise).

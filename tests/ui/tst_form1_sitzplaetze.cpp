@@ -111,8 +111,8 @@ private slots:
         QVERIFY(!vereine->isVisible());
     }
 
-    // The report of the shown round: its figures, each fixed table, the options in the foot
-    // line; a round read from a file does not know its move and fixed tables.
+    // The report of the shown round: its figures, each fixed table, the options of the draw; a
+    // round read from a file does not know its move and fixed tables.
     void auslosungsbericht() {
         w_->stelleEin([](Optionen& o) { o.turnier.startplaetzeAusgleichen = true; });
         w_->melde(8);
@@ -124,16 +124,17 @@ private slots:
         QStringList seiten = seitenDesLetzten();
         QCOMPARE(seiten.size(), 1);
         const QString text = woerter(seiten[0]).join(QLatin1Char(' '));
-        for (const QString& teil :
-             {QStringLiteral("Auslosungsbericht Runde 1"),
-              QStringLiteral("1 Wiederholte Begegnungen 0"),
-              QStringLiteral("2 Vereinsbegegnungen 0"),
-              QStringLiteral("3 Startplätze im Band 8 von 8"),
-              QStringLiteral("5 Größte Verschiebung 0 Plätze"),
-              QStringLiteral("6 Feste Tische gehalten 1 von 1"),
-              QStringLiteral("7 Fester Tisch Spieler3 an T2"),
-              QStringLiteral("Runde 1: Wiederholte Begegnungen 0, Vereinsbegegnungen 0,"),
-              QStringLiteral("Optionen: Startplätze ausgleichen")})
+        for (const QString& teil : {QStringLiteral("Auslosungsbericht Runde 1"),
+                                    QStringLiteral("1 Wiederholte Begegnungen 0"),
+                                    QStringLiteral("2 Vereinsbegegnungen 0"),
+                                    QStringLiteral("3 Startplätze im Band 8 von 8"),
+                                    QStringLiteral("5 Größte Verschiebung 0 Plätze"),
+                                    QStringLiteral("6 Feste Tische gehalten 1 von 1"),
+                                    QStringLiteral("7 Fester Tisch Spieler3 an T2"),
+                                    QStringLiteral("8 Wiederholte Begegnungen vermeiden aus"),
+                                    QStringLiteral("9 Startplätze ausgleichen an"),
+                                    QStringLiteral("10 Vereinskameraden trennen aus"),
+                                    QStringLiteral("11 Kurze Tische reihum aus")})
             QVERIFY2(text.contains(teil), qPrintable(teil + QStringLiteral(" fehlt in: ") + text));
 
         const QString pfad = w_->datei(QStringLiteral("turnier.sav"));

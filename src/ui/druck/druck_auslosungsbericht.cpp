@@ -14,9 +14,8 @@ Druckauftrag auslosungsberichtAuftrag(const Auslosungsseite& seite, const Druckk
     Drucktabelle tabelle(
         {QStringLiteral("Nr."), QStringLiteral("Kennzahl"), QStringLiteral("Wert")},
         std::move(zeilen));
-    tabelle.setzeSchlusszeile(seite.schlusszeile);
     const QString titel = QStringLiteral("Auslosungsbericht Runde ") + QString::number(seite.runde);
-    const Seitenrahmen rahmen{kopf.turniername, titel, seite.optionen};
+    const Seitenrahmen rahmen{kopf.turniername, titel, QString()};
     return {titel, false,
             [tabelle, rahmen](QPagedPaintDevice& geraet) { tabelle.zeichne(geraet, rahmen); }};
 }

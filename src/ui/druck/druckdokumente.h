@@ -47,14 +47,11 @@ Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf&
 // in three columns when the longest line fits them, else two, filled column by column; the QR
 // code in the heading of every page.
 Druckauftrag sitzplanNachNamenAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
-// "Auslosungsbericht Runde n": the figures of the round's draw as a numbered list of label and
-// value on one page, one line per fixed table, the options in the foot line and the figures in
-// one closing line (the same as the status bar's after the draw).
+// "Auslosungsbericht Runde n": the figures of the round's draw, one line per fixed table and the
+// options of the draw, as a numbered list of label and value on one page.
 struct Auslosungsseite {
     int runde = 0;
     QList<QPair<QString, QString>> zeilen;
-    QString schlusszeile;
-    QString optionen;  // "Optionen: …"
 };
 Druckauftrag auslosungsberichtAuftrag(const Auslosungsseite& seite, const Druckkopf& kopf);
 // "Rangliste": place, name, mode points, game points and the points of every drawn round, in

@@ -95,13 +95,12 @@ void Form1Druck::auslosungsberichtDrucken() {
     const std::optional<Auslosung> auslosung = sitzung_.auslosung(runde);
     const Auslosungsbericht bericht = sitzung_.auslosungsbericht(runde);
     const Druckkopf kopf = druckkopf();
-    Auslosungsseite seite{runde, auslosungsKennzahlen(bericht, auslosung.has_value()),
-                          auslosungsZeile(bericht, auslosung.has_value()),
-                          QStringLiteral("Optionen: ") + auslosungsOptionenText(t.einstellungen)};
+    Auslosungsseite seite{runde, auslosungsKennzahlen(bericht, auslosung.has_value())};
     if (auslosung)
         for (const FesterTischErgebnis& e : auslosung->festeTische)
             seite.zeilen.append({QStringLiteral("Fester Tisch ") + getSpielername(t, e.id),
                                  festerTischText(t, e, kopf.tischnummerOffset)});
+    seite.zeilen += auslosungsOptionen(t.einstellungen);
     dialoge_.druckvorschau(auslosungsberichtAuftrag(seite, kopf));
 }
 
