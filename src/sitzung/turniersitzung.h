@@ -12,7 +12,8 @@
 // A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
 // the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
-// geleert() instead.
+// geleert() instead. zustand() and stelleHer() take and put back everything a step changes, for
+// the undo history (sitzung/verlauf.h).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -23,8 +24,10 @@
 #include "results/ergebniszellen.h"
 #include "results/spielpunkte.h"
 #include "sitzung/einstellungen.h"
+#include "sitzung/sitzungszustand.h"
 
 #include <QObject>
+#include <optional>
 
 // What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
 class EintragsFortschritt {
@@ -80,9 +83,10 @@ public:
     // Enter in the result box: the result lines of `text`, each table a step of its own
     // (speichereTischergebnis); `beobachter` shows the rest of the text and lets events run.
     EnterTaste trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter);
-    // One table's game points of a round, stored as a result line stores them: one step
-    // ("Ergebnis T7").
-    void speichereTischergebnis(int runde, int tisch, const QList<SpielerPunkte>& punkte);
+    // One table's game points of a round, stored as a result line stores them: one step, named
+    // "Ergebnis T7" unless the caller names it.
+    void speichereTischergebnis(int runde, int tisch, const QList<SpielerPunkte>& punkte,
+                                const QString& schrittName = {});
     // A key in the round grid's cell; a stored value is one step. The cell shows the typed text,
     // so only the players' points are announced.
     GridTastenFolge tippeErgebnis(GridZelle zelle, const QString& zellText, int taste);
@@ -116,6 +120,18 @@ public:
     bool oeffne(const QString& pfad);
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
+
+    // Everything a step can change, as it stands (sitzung/sitzungszustand.h).
+    Sitzungszustand zustand() const;
+    // Puts a state taken by zustand() back in place and announces it as "Neu" followed by
+    // "Öffnen" would, so every view redraws; the page and the autosave are written while a
+    // round is shown, and geaendert() follows, as after any change. No step is announced. The
+    // point keys and the player grid's sort direction stay as they are: the director sets them
+    // outside the steps.
+    void stelleHer(const Sitzungszustand& zustand);
+    // The step running goes on with the one before: a further key typed into the same result
+    // cell of the same round, with no other change between. The undo history takes both as one.
+    bool schrittSetztFort() const { return schrittSetztFort_; }
 
 signals:
     // Players: new rows (their slots, in order), a deleted one, a changed name or active flag, and
@@ -175,4 +191,15 @@ private:
     int schrittTiefe_ = 0;
     QString schrittName_;
     bool schrittAendert_ = false;
+    bool schrittSetztFort_ = false;
+    // The result cell the last step that changed something typed into; none after any other.
+    struct Tippstelle {
+        int runde = 0;
+        GridZelle zelle;
+        bool operator==(const Tippstelle& andere) const {
+            return runde == andere.runde && zelle.zeile == andere.zelle.zeile &&
+                   zelle.spalte == andere.zelle.spalte;
+        }
+    };
+    std::optional<Tippstelle> letzteTippstelle_;
 };

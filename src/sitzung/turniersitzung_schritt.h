@@ -5,18 +5,22 @@
 #include "sitzung/turniersitzung.h"
 
 // One step of the director, from before its first change to its end. A step begun within a step
-// belongs to the outer one, which alone is announced.
+// belongs to the outer one, which alone is announced. A key typed into a result cell names the
+// cell, so that further keys into it continue the step (schrittSetztFort).
 class Turniersitzung::Schritt {
 public:
-    Schritt(Turniersitzung& sitzung, const QString& name)
-        : sitzung_(sitzung), aussen_(sitzung.schrittTiefe_++ == 0) {
+    Schritt(Turniersitzung& sitzung, const QString& name,
+            std::optional<Tippstelle> getippt = std::nullopt)
+        : sitzung_(sitzung), aussen_(sitzung.schrittTiefe_++ == 0), getippt_(getippt) {
         if (!aussen_) return;
         sitzung_.schrittName_ = name;
         sitzung_.schrittAendert_ = true;
+        sitzung_.schrittSetztFort_ = getippt && getippt == sitzung_.letzteTippstelle_;
         emit sitzung_.schrittBeginnt(name);
     }
     ~Schritt() {
         if (--sitzung_.schrittTiefe_ > 0) return;
+        if (sitzung_.schrittAendert_) sitzung_.letzteTippstelle_ = getippt_;
         emit sitzung_.schrittBeendet(sitzung_.schrittName_, sitzung_.schrittAendert_);
         if (sitzung_.schrittAendert_) emit sitzung_.geaendert();
     }
@@ -31,6 +35,7 @@ public:
 private:
     Turniersitzung& sitzung_;
     bool aussen_;
+    std::optional<Tippstelle> getippt_;
 };
 
 // A step whose change tells whether it changed the tournament.

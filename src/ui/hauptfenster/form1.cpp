@@ -7,6 +7,7 @@
 #include "ui/gemeinsam/qtdialoge.h"
 #include "ui/hauptfenster/fensterlage.h"
 #include "ui/hauptfenster/form1austausch.h"
+#include "ui/hauptfenster/form1bearbeiten.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
 #include "ui/hauptfenster/wiederherstellung.h"
@@ -101,6 +102,7 @@ void Form1::erzeugeMenues() {
     mOeffnen_ = eintrag(datei, "M_Öffnen", "Öffnen");
     wiederherstellung_ = std::make_unique<Wiederherstellung>(
         *sitzung_, [this](const QString& text) { setStatusbarText(text, 1, true); }, datei);
+    new Form1Bearbeiten(*this);  // directly after "Datei"
 
     QMenu* exportMenue = menue("M_Export", "Export");
     mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");

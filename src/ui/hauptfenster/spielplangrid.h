@@ -29,6 +29,11 @@ public:
     void drawPoints(const Turnier& t);
     // Rewrites the result cells of one table of the shown round.
     void zeigeTischErgebnisse(const Turnier& t, int tisch);
+    // Every body cell's text, row by row, to be shown again as it was (the undo history): a
+    // result cell may be empty or hold what was typed. setzeZellTexte() writes them back into the
+    // round drawn anew; texts of a grid of another size are left out.
+    QStringList zellTexte() const;
+    void setzeZellTexte(const QStringList& texte);
 
 signals:
     // After the names of a round are shown: its pairs who had met in an earlier round. Round 0
