@@ -85,8 +85,10 @@ constexpr int KIND_SPIELER = 40;  // ten tables of four
 
 // The child of the kill test: registers the players, plays round 1, draws round 2 and enters its
 // results table by table with seeded pauses. Once the copy on disk holds table k it reports "k"
-// and the milliseconds that took, and goes on entering until it is killed.
-int kind(const QString& ordner, int k, unsigned saat) {
+// and the milliseconds that took, and goes on entering until it is killed. With `rueckgaengig`
+// it enters every table at once and then takes them back one by one with seeded pauses; once the
+// copy on disk has lost the k-th from the end it reports, and goes on taking back.
+int kind(const QString& ordner, int k, unsigned saat, bool rueckgaengig) {
     DeutschesGebietsschema deutsch;
     zufallSaeen(saat);
     std::mt19937 zufall(saat);
@@ -107,15 +109,24 @@ int kind(const QString& ordner, int k, unsigned saat) {
     for (int tisch = 1; tisch <= f.turnier().tischeProRunde[1]; ++tisch) gibErgebnisEin(f, tisch);
     f.findChild<QCheckBox*>(QStringLiteral("chkRundeOk"))->setChecked(true);
     start->click();
-    for (int tisch = 1; tisch <= f.turnier().tischeProRunde[2]; ++tisch) {
+    const int tische = f.turnier().tischeProRunde[2];
+    if (rueckgaengig)
+        for (int tisch = 1; tisch <= tische; ++tisch) gibErgebnisEin(f, tisch);
+    auto* zuruecknehmen = f.findChild<QAction*>(QStringLiteral("M_Rueckgaengig"));
+    for (int schritt = 1; schritt <= tische; ++schritt) {
         QTest::qWait(pause(zufall));
-        gibErgebnisEin(f, tisch);
-        if (tisch != k) continue;
+        if (rueckgaengig)
+            zuruecknehmen->trigger();
+        else
+            gibErgebnisEin(f, schritt);
+        if (schritt != k) continue;
         QElapsedTimer seit;
         seit.start();
         const auto aufDerPlatte = [&] {
             const auto kopie = leseTurnier(wiederherstellungsPfad(programm));
-            return kopie && kopie->gespielteRunden == 2 && tischeMitErgebnis(*kopie, 2) >= k;
+            if (!kopie || kopie->gespielteRunden != 2) return false;
+            const int eingetragen = tischeMitErgebnis(*kopie, 2);
+            return rueckgaengig ? eingetragen == tische - k : eingetragen >= k;
         };
         while (!aufDerPlatte()) QTest::qWait(1);
         std::printf("%d %lld\n", k, static_cast<long long>(seit.elapsed()));
@@ -409,7 +420,16 @@ private slots:
     // A child process enters round 2's results table by table and is killed at a seeded moment
     // after the copy on disk held table k, while it goes on entering and copying. Restarted on
     // its folder with "Ja", tables 1..k are back and every other table stands whole or empty.
+    // Taking the results back ("Rückgängig", each undo writing the page, the autosave and the
+    // copy) is killed likewise after the k-th undo reached the disk: at most the tables before
+    // are back, each whole or empty.
+    void getoetetWaehrendDerRunde_data() {
+        QTest::addColumn<bool>("rueckgaengig");
+        QTest::newRow("Eingabe") << false;
+        QTest::newRow("Rückgängig") << true;
+    }
     void getoetetWaehrendDerRunde() {
+        QFETCH(bool, rueckgaengig);
         std::mt19937 zufall(2311);
         std::uniform_int_distribution<int> tische(1, KIND_SPIELER / 4);
         std::uniform_int_distribution<int> wartezeit(0, 400);
@@ -421,7 +441,7 @@ private slots:
             QProcess prozess;
             prozess.start(QCoreApplication::applicationFilePath(),
                           {QStringLiteral("--kind"), ordner.path(), QString::number(k),
-                           QString::number(versuch + 1)});
+                           QString::number(versuch + 1), QString::number(rueckgaengig)});
             QVERIFY(prozess.waitForStarted());
             while (!prozess.canReadLine()) QVERIFY(prozess.waitForReadyRead(60000));
             const QList<QByteArray> bericht = prozess.readLine().trimmed().split(' ');
@@ -441,21 +461,23 @@ private slots:
             QCOMPARE(t.gespielteRunden, 2);
             QCOMPARE(tischeMitErgebnis(t, 1), KIND_SPIELER / 4);
             const int zurueck = tischeMitErgebnis(t, 2);
-            QVERIFY2(zurueck >= k, qPrintable(QStringLiteral("Versuch %1: %2 von %3 Tischen")
-                                                  .arg(versuch)
-                                                  .arg(zurueck)
-                                                  .arg(k)));
+            const int tische = KIND_SPIELER / 4;
+            QVERIFY2(rueckgaengig ? zurueck >= 0 && zurueck <= tische - k : zurueck >= k,
+                     qPrintable(QStringLiteral("Versuch %1: %2 Tische nach Schritt %3")
+                                    .arg(versuch)
+                                    .arg(zurueck)
+                                    .arg(k)));
             QDir::setCurrent(QDir::tempPath());
         }
-        qInfo("Kopie auf der Platte spätestens %lld ms nach der Eingabe", langsamsteKopie);
+        qInfo("Kopie auf der Platte spätestens %lld ms nach dem Schritt", langsamsteKopie);
     }
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0)
+    if (argc == 6 && qstrcmp(argv[1], "--kind") == 0)
         return kind(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
-                    QByteArray(argv[4]).toUInt());
+                    QByteArray(argv[4]).toUInt(), QByteArray(argv[5]).toInt() != 0);
     TestWiederherstellung test;
     return QTest::qExec(&test, argc, argv);
 }
