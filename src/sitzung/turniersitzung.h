@@ -125,7 +125,8 @@ public:
     Sitzungszustand zustand() const;
     // Puts a state taken by zustand() back in place and announces it as "Neu" followed by
     // "Öffnen" would, so every view redraws; the page and the autosave are written while a
-    // round is shown, and geaendert() follows, as after any change. No step is announced. The
+    // round is shown (the page is not announced for an upload: the next one publishes it), and
+    // geaendert() follows, as after any change. No step is announced. The
     // point keys and the player grid's sort direction stay as they are: the director sets them
     // outside the steps.
     void stelleHer(const Sitzungszustand& zustand);
@@ -177,9 +178,10 @@ private:
     template <typename Aenderung>
     bool fuehreAus(const QString& name, Aenderung aendern);
 
-    // The page and the autosave after a round step.
-    void sichereRunde();
-    void schreibeSeite();
+    // The page and the autosave after a round step. A written page is announced for its upload
+    // unless `hochladen` is off (an undo, whose state the next upload publishes).
+    void sichereRunde(bool hochladen = true);
+    void schreibeSeite(bool hochladen = true);
     QString tischName(int tisch) const;
 
     Programmordner ordner_;

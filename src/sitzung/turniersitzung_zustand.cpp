@@ -31,6 +31,6 @@ void Turniersitzung::stelleHer(const Sitzungszustand& zustand) {
     }
     emit geladen();
     setzeRundeOk(zustand.rundeOk);
-    if (turnierLaeuft(turnier_)) sichereRunde();
+    if (turnierLaeuft(turnier_)) sichereRunde(false);
     emit geaendert();
 }

@@ -319,9 +319,10 @@ private slots:
     }
 
     // What the views hear when a state is put back: they empty themselves and draw it anew as
-    // after "Öffnen" (before the start as registered players), "Runde Ok?" follows, the page
-    // and the autosave are written while a round is shown, and the recovery copy follows. No
-    // step is announced.
+    // after "Öffnen" (before the start as registered players), "Runde Ok?" follows, and the
+    // recovery copy follows. While a round is shown the page and the autosave are written, the
+    // page as "HTML neu erstellen" writes it but not announced for an upload. No step is
+    // announced.
     void herstellenWieLaden_data() {
         QTest::addColumn<Schritt>("vorher");
         QTest::addColumn<Schritt>("aktion");
@@ -338,10 +339,9 @@ private slots:
                                               "geaendert()"};
         QTest::newRow("nächste Runde")
             << Schritt(runde1Gespielt) << Schritt([](Sitz& s) { s.sitzung.drueckeStart(); })
-            << QStringList{"geleert()",          "phaseGeaendert(1)",
-                           "rundeGezeigt(1)",    "rangfolgeGeaendert()",
-                           "geladen()",          "rundeOkGeaendert(true)",
-                           "seiteGeschrieben()", "geaendert()"};
+            << QStringList{
+                   "geleert()", "phaseGeaendert(1)",      "rundeGezeigt(1)", "rangfolgeGeaendert()",
+                   "geladen()", "rundeOkGeaendert(true)", "geaendert()"};
     }
     void herstellenWieLaden() {
         QFETCH(Schritt, vorher);
@@ -355,8 +355,14 @@ private slots:
 
         QTEST(mitschrift.abholen(), "signale");
         const Turnier& t = s.sitzung.turnier();
-        if (t.gespielteRunden > 0)
-            QCOMPARE(dateiInhalt(autoSavePfad(t, s.sitzung.programmordner())), speicherdatei(s));
+        if (t.gespielteRunden == 0) return;
+        QCOMPARE(dateiInhalt(autoSavePfad(t, s.sitzung.programmordner())), speicherdatei(s));
+        const QString seite = s.ordner.filePath(QStringLiteral("Turnier.html"));
+        const QByteArray geschrieben = dateiInhalt(seite);
+        QVERIFY(!geschrieben.isEmpty());
+        QVERIFY(QFile::remove(seite));
+        QVERIFY(s.sitzung.erstelleSeiteNeu());
+        QCOMPARE(geschrieben, dateiInhalt(seite));
     }
 
     // The point keys belong to the options while they can be changed: an undo leaves the

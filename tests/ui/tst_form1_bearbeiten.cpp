@@ -3,7 +3,9 @@
 // looks as it did before the step (and after a redo as after it), and Strg+Z and Strg+Y act on
 // a text field's own typing while it has some, on the tournament otherwise.
 
+#include "support/dateihilfen.h"
 #include "support/deutsch.h"
+#include "support/ftptestserver.h"
 #include "ui/form1testfenster.h"
 
 #include <QMenu>
@@ -189,6 +191,40 @@ private slots:
         QCOMPARE(fensterBild(w), davor);
         w.menue("M_Wiederholen");
         QCOMPARE(fensterBild(w), danach);
+        QVERIFY(w.dialoge.meldungen().isEmpty());
+    }
+
+    // An undo writes the page of the state it puts back but sends nothing: the server keeps what
+    // the step published until the next upload ("HTML neu erstellen" here) sends the page after
+    // the undo.
+    void naechsteSeiteVeroeffentlichtDenStand() {
+        FtpTestServer server;
+        QVERIFY(server.starte());
+        Form1Testfenster w;
+        w.melde(8);
+        w.stelleEin([&](Optionen& o) {
+            o.ftp.verwenden = true;
+            o.ftp.server = server.adresse();
+            o.ftp.user = FtpTestServer::user();
+            o.ftp.passwort = FtpTestServer::passwort();
+        });
+        w.start()->click();
+        w.trageErgebnisseEin();
+        w.bestaetige();
+        const QString hochgeladen = server.datei(QStringLiteral("Turnier.html"));
+        const QByteArray runde2 = dateiInhalt(hochgeladen);
+        QVERIFY(runde2.contains("<H3>Runde 2</H3>"));
+
+        w.menue("M_Rueckgaengig");
+        QCOMPARE(w.txtRunde(), QStringLiteral("1"));
+        QVERIFY(dateiInhalt(w.seite()).contains("<H3>Runde 1</H3>"));
+        QVERIFY(!dateiInhalt(w.seite()).contains("<H3>Runde 2</H3>"));
+        QCOMPARE(dateiInhalt(hochgeladen), runde2);
+        QCOMPARE(server.verbindungen(), 2);
+
+        w.menue("M_HTMLNeuErstellen");
+        QCOMPARE(dateiInhalt(hochgeladen), dateiInhalt(w.seite()));
+        QCOMPARE(server.verbindungen(), 3);
         QVERIFY(w.dialoge.meldungen().isEmpty());
     }
 
