@@ -12,13 +12,16 @@
 // A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
 // the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
-// geleert() instead. zustand() and stelleHer() take and put back everything a step changes, for
-// the undo history (sitzung/verlauf.h).
+// geleert() instead. gesichert() follows whenever a file the director can open holds the
+// tournament as it stands (a round's autosave, "Speichern", the file just opened). zustand() and
+// stelleHer() take and put back everything a step changes, for the undo history
+// (sitzung/verlauf.h).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "core/turnierablauf.h"
+#include "files/zeilendatei.h"
 #include "planning/spielplanpruefung.h"
 #include "results/ergebnisstring.h"
 #include "results/ergebniszellen.h"
@@ -26,6 +29,7 @@
 #include "sitzung/einstellungen.h"
 #include "sitzung/sitzungszustand.h"
 
+#include <QMap>
 #include <QObject>
 #include <optional>
 
@@ -116,8 +120,16 @@ public:
     // "Neu": asks while a tournament runs; false when the director keeps it.
     bool neu();
     // "Öffnen": the tournament in memory goes, the file's takes its place; false when the file
-    // cannot be read (an empty tournament is left).
+    // cannot be read (an empty tournament is left). A file from before the first round (a
+    // recovery copy written while players were being registered) gives the registration back:
+    // its players with the options as they stand, as if the names had just been typed.
     bool oeffne(const QString& pfad);
+    // "Speichern": the whole tournament to pfad; false, after the message, when it failed.
+    bool speichere(const QString& pfad);
+    // A round's autosave that could not be written (after its message) keeps its bytes until a
+    // later autosave of the round replaces it or this writes it, once the folder "Data" can be
+    // written again. Returns the paths written now.
+    QStringList holeAutosavesNach();
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
 
@@ -159,8 +171,13 @@ signals:
     void seiteGeschrieben();
     // "Neu" or "Öffnen" is about to discard the tournament in memory.
     void wirdVerworfen();
-    // The tournament in memory ends cleanly ("Neu", leaving the program).
+    // "Neu" ends the tournament in memory cleanly (it has been discarded).
     void beendet();
+    // The program is left cleanly ("Beenden?" answered "Ja", or no tournament running); the
+    // tournament in memory has not been discarded.
+    void verlassen();
+    // A file the director can open holds the tournament as it stands.
+    void gesichert();
     void geleert();
     // A tournament was read from a file and goes on where it stood (after its phase, round shown
     // and order were announced).
@@ -173,8 +190,50 @@ signals:
     void geaendert();
 
 private:
-    // turniersitzung_schritt.h
-    class Schritt;
+    // The result cell the last step that changed something typed into; none after any other.
+    struct Tippstelle {
+        int runde = 0;
+        GridZelle zelle;
+        bool operator==(const Tippstelle& andere) const {
+            return runde == andere.runde && zelle.zeile == andere.zelle.zeile &&
+                   zelle.spalte == andere.zelle.spalte;
+        }
+    };
+    // One step of the director, from before its first change to its end. A step begun within a
+    // step belongs to the outer one, which alone is announced. A key typed into a result cell
+    // names the cell, so that further keys into it continue the step (schrittSetztFort).
+    class Schritt {
+    public:
+        Schritt(Turniersitzung& sitzung, const QString& name,
+                std::optional<Tippstelle> getippt = std::nullopt)
+            : sitzung_(sitzung), aussen_(sitzung.schrittTiefe_++ == 0), getippt_(getippt) {
+            if (!aussen_) return;
+            sitzung_.schrittName_ = name;
+            sitzung_.schrittAendert_ = true;
+            sitzung_.schrittGesichert_ = false;
+            sitzung_.schrittSetztFort_ = getippt && getippt == sitzung_.letzteTippstelle_;
+            emit sitzung_.schrittBeginnt(name);
+        }
+        ~Schritt() {
+            if (--sitzung_.schrittTiefe_ > 0) return;
+            if (sitzung_.schrittAendert_) sitzung_.letzteTippstelle_ = getippt_;
+            emit sitzung_.schrittBeendet(sitzung_.schrittName_, sitzung_.schrittAendert_);
+            if (sitzung_.schrittAendert_) emit sitzung_.geaendert();
+            if (sitzung_.schrittGesichert_) emit sitzung_.gesichert();
+        }
+        Schritt(const Schritt&) = delete;
+        Schritt& operator=(const Schritt&) = delete;
+
+        // The step left the tournament as it was (a refusal).
+        void ohneAenderung() {
+            if (aussen_) sitzung_.schrittAendert_ = false;
+        }
+
+    private:
+        Turniersitzung& sitzung_;
+        bool aussen_;
+        std::optional<Tippstelle> getippt_;
+    };
     template <typename Aenderung>
     bool fuehreAus(const QString& name, Aenderung aendern);
 
@@ -189,19 +248,22 @@ private:
     Turnier turnier_;
     Einstellungen einstellungen_;
     bool rundeOk_ = false;
-    // The step running now: how deep, its name and whether it changed the tournament.
+    // The step running now: how deep, its name, whether it changed the tournament and whether
+    // its autosave holds the result.
     int schrittTiefe_ = 0;
     QString schrittName_;
     bool schrittAendert_ = false;
     bool schrittSetztFort_ = false;
-    // The result cell the last step that changed something typed into; none after any other.
-    struct Tippstelle {
-        int runde = 0;
-        GridZelle zelle;
-        bool operator==(const Tippstelle& andere) const {
-            return runde == andere.runde && zelle.zeile == andere.zelle.zeile &&
-                   zelle.spalte == andere.zelle.spalte;
-        }
-    };
+    bool schrittGesichert_ = false;
     std::optional<Tippstelle> letzteTippstelle_;
+    QMap<QString, ZeilenSchreiber> verpassteAutosaves_;
 };
+
+// A step whose change tells whether it changed the tournament.
+template <typename Aenderung>
+bool Turniersitzung::fuehreAus(const QString& name, Aenderung aendern) {
+    Schritt schritt(*this, name);
+    const bool geaendert = aendern();
+    if (!geaendert) schritt.ohneAenderung();
+    return geaendert;
+}

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that store results: a table's game points, a result text, a typed cell.
 
-#include "core/zahlen.h"
-#include "planning/tischnummer.h"
-#include "sitzung/turniersitzung_schritt.h"
+#include "sitzung/turniersitzung.h"
 
 namespace {
 
@@ -17,6 +15,7 @@ public:
     void restTextGeaendert(QStringView rest) override { fenster_.restTextGeaendert(rest); }
     void ereignisseAbarbeiten() override { fenster_.ereignisseAbarbeiten(); }
     void meldungFolgt() override { fenster_.meldungFolgt(); }
+    void besetzungAbgelehnt(const QString& hinweis) override { emit sitzung_.hinweis(hinweis); }
     void speichereTisch(Turnier& t, int tisch, const QList<SpielerPunkte>& punkte) override {
         sitzung_.speichereTischergebnis(t.angezeigteRunde, tisch, punkte);
     }
@@ -27,10 +26,6 @@ private:
 };
 
 }  // namespace
-
-QString Turniersitzung::tischName(int tisch) const {
-    return tischLabel(tisch, ersteTischnummer(optionen().html.tischnummeroffset));
-}
 
 EnterTaste Turniersitzung::trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter) {
     TischAlsSchritt tischweise(*this, beobachter);

@@ -68,6 +68,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     Zeichenpause pause(*this);
     clear();
     const int runde = gezeigteRunde(t);
+    gezeigteRunde_ = runde;
     if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
     const int tische = runde ? tischanzahl(t, runde) : 1;
     const int m = runde ? groessterTisch(t, runde) : 0;
@@ -83,6 +84,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
 
     const int offset = ersteTischnummer(tischnummerOffsetText);
     for (int tisch = 1; tisch <= tische; ++tisch) schreibe(tisch, 0, tischLabel(tisch, offset));
+    zeigeTischmarken();
 
     auto schattiere = [&](int spalte) {
         for (int zeile = 1; zeile <= tische; ++zeile) zelle(zeile, spalte)->setBackground(GRAU);

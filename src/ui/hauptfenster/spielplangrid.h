@@ -8,8 +8,15 @@
 #include "core/turnier.h"
 #include "ui/gemeinsam/nummeriertesgrid.h"
 
+#include <QSet>
+#include <map>
+
 struct GridZellText;
 class Turniersitzung;
+
+// What a mark on a table's label cell says. A table may carry several marks; the first kind in
+// this order colours the cell, the tooltip names them all.
+enum class Tischmarke { OhneErgebnis };
 
 class SpielplanGrid : public NummeriertesGrid {
     Q_OBJECT
@@ -35,6 +42,13 @@ public:
     QStringList zellTexte() const;
     void setzeZellTexte(const QStringList& texte);
 
+    // Marks the label cells of these tables of round `runde` with one kind of mark, in place of
+    // that kind's earlier marks; an empty set takes them away. They show whenever that round is
+    // shown, also after it is built anew.
+    void markiereTische(Tischmarke art, int runde, const QSet<int>& tische);
+    // The tables of the shown round that carry the mark.
+    QSet<int> markierteTische(Tischmarke art) const;
+
 signals:
     // After the names of a round are shown: its pairs who had met in an earlier round. Round 0
     // when the grid is emptied.
@@ -46,4 +60,13 @@ private:
     // Marks each name cell of a player who already met someone at the table (tooltip and text
     // colour) and reports the round's repeated meetings.
     void markiereWiederholteBegegnungen(const Turnier& t, int runde);
+    // Draws every table's label cell as its marks say.
+    void zeigeTischmarken();
+
+    struct Marken {
+        int runde = 0;
+        QSet<int> tische;
+    };
+    std::map<Tischmarke, Marken> marken_;
+    int gezeigteRunde_ = 0;  // the round the grid shows, 0 for none
 };
