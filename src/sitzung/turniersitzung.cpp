@@ -148,11 +148,11 @@ bool Turniersitzung::zeigeNaechsteRunde() {
     return true;
 }
 
-void Turniersitzung::sichereRunde() {
+void Turniersitzung::sichereRunde(bool hochladen) {
     // The autosave's flush to disk, and its fixed tables', run while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
     std::future<bool> festeTische = sichereFesteTische(autoSave.pfad());
-    schreibeSeite();
+    schreibeSeite(hochladen);
     if (!festeTische.get()) meldeFesteTischeFehler(autoSave.pfad());
     // Every round step ends here, so the autosave holds the step's result.
     if (autoSave.abschliessen(dialoge_)) {
@@ -176,11 +176,11 @@ QStringList Turniersitzung::holeAutosavesNach() {
     return geschrieben;
 }
 
-void Turniersitzung::schreibeSeite() {
+void Turniersitzung::schreibeSeite(bool hochladen) {
     const HtmlErgebnis ergebnis = generiereHTML(turnier_, optionen().html, ordner_, dialoge_);
     if (ergebnis.ziel.dateinameLeeren) einstellungen_.leereHtmlDateiname();
     // A page that could not be written is not sent: the server keeps the last good one.
-    if (ergebnis.geschrieben) emit seiteGeschrieben();
+    if (ergebnis.geschrieben && hochladen) emit seiteGeschrieben();
 }
 
 bool Turniersitzung::erstelleSeiteNeu() {

@@ -33,14 +33,17 @@ EnterTaste Turniersitzung::trageErgebnisseEin(const QString& text, ErgebnisBeoba
 }
 
 void Turniersitzung::speichereTischergebnis(int runde, int tisch,
-                                            const QList<SpielerPunkte>& punkte) {
-    Schritt schritt(*this, QStringLiteral("Ergebnis ") + tischName(tisch));
+                                            const QList<SpielerPunkte>& punkte,
+                                            const QString& schrittName) {
+    Schritt schritt(*this, schrittName.isEmpty() ? QStringLiteral("Ergebnis ") + tischName(tisch)
+                                                 : schrittName);
     for (int id : speichereSpielpunkte(turnier_, runde, punkte)) emit punkteGeaendert(id);
     emit ergebnisGeaendert(runde, tisch);
 }
 
 GridTastenFolge Turniersitzung::tippeErgebnis(GridZelle zelle, const QString& zellText, int taste) {
-    Schritt schritt(*this, QStringLiteral("Ergebnis ") + tischName(zelle.zeile));
+    Schritt schritt(*this, QStringLiteral("Ergebnis ") + tischName(zelle.zeile),
+                    Tippstelle{turnier_.angezeigteRunde, zelle});
     const GridTastenFolge folge = tasteImSpielplan(turnier_, zelle, zellText, taste);
     if (folge.geaenderteSpieler.isEmpty()) schritt.ohneAenderung();
     for (int id : folge.geaenderteSpieler) emit punkteGeaendert(id);
