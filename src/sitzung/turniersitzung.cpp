@@ -202,10 +202,6 @@ bool Turniersitzung::uebernimmSitzplan(const EditorZellen& zellen) {
     return true;
 }
 
-int Turniersitzung::ersteNummer() const {
-    return ersteTischnummer(optionen().html.tischnummeroffset);
-}
-
 QString Turniersitzung::tischName(int tisch) const {
     return tischLabel(tisch, ersteNummer());
 }

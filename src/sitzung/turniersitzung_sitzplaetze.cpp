@@ -2,6 +2,7 @@
 // The seating beyond the rules: the fixed tables as steps, the draw with the options taken over
 // at the start, the figures of each draw, and the fixed tables' file beside every save file.
 
+#include "core/zahlen.h"
 #include "files/festetischedatei.h"
 #include "files/speicherdatei.h"
 #include "planning/auslosungstexte.h"
@@ -16,6 +17,10 @@ bool sitzoptionenAn(const TurnierEinstellungen& e) {
 }
 
 }  // namespace
+
+int Turniersitzung::ersteNummer() const {
+    return ersteTischnummer(optionen().html.tischnummeroffset);
+}
 
 bool Turniersitzung::frageFestenTisch(int id) {
     if (!istAngemeldet(turnier_, id)) return false;
