@@ -104,9 +104,13 @@ bool Handymeldungen::speichere(const QString& pfad, QString* fehler) const {
 bool Handymeldungen::lade(const QString& pfad, QString& fehler) {
     const auto stand = leseMeldedatei(pfad, fehler);
     if (!stand) return false;
-    stelle_.setStand(*stand);
-    emit meldungenGeaendert(0);
+    setzeStand(*stand);
     return true;
+}
+
+void Handymeldungen::setzeStand(const Meldestand& stand) {
+    stelle_.setStand(stand);
+    emit meldungenGeaendert(0);
 }
 
 void Handymeldungen::verarbeite(const Meldeereignis& ereignis) {

@@ -46,6 +46,9 @@ public:
     bool lehneAb(int tisch, int meldung);
     void erledigeProblem(int tisch);
 
+    // Takes a whole state: one kept aside, or none (an empty Meldestand) for a new tournament.
+    void setzeStand(const Meldestand& stand);
+
     bool speichere(const QString& pfad, QString* fehler = nullptr) const;
     // Takes the state of a reports file, before the round is published again.
     bool lade(const QString& pfad, QString& fehler);

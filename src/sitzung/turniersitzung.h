@@ -50,6 +50,8 @@ public:
     const Optionen& optionen() const { return einstellungen_.optionen(); }
     const Programmordner& programmordner() const { return ordner_; }
     Dialoge& dialoge() const { return dialoge_; }
+    // The label of a table as the round grid shows it ("T7").
+    QString tischName(int tisch) const;
 
     // "Runde Ok?": the director has confirmed the round shown. Every draw takes it back.
     bool rundeOk() const { return rundeOk_; }
@@ -81,8 +83,9 @@ public:
     // (speichereTischergebnis); `beobachter` shows the rest of the text and lets events run.
     EnterTaste trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter);
     // One table's game points of a round, stored as a result line stores them: one step
-    // ("Ergebnis T7").
-    void speichereTischergebnis(int runde, int tisch, const QList<SpielerPunkte>& punkte);
+    // ("Ergebnis T7" unless another name is given).
+    void speichereTischergebnis(int runde, int tisch, const QList<SpielerPunkte>& punkte,
+                                const QString& schrittName = {});
     // A key in the round grid's cell; a stored value is one step. The cell shows the typed text,
     // so only the players' points are announced.
     GridTastenFolge tippeErgebnis(GridZelle zelle, const QString& zellText, int taste);
@@ -164,7 +167,6 @@ private:
     // The page and the autosave after a round step.
     void sichereRunde();
     void schreibeSeite();
-    QString tischName(int tisch) const;
 
     Programmordner ordner_;
     Dialoge& dialoge_;

@@ -38,8 +38,10 @@ EnterTaste Turniersitzung::trageErgebnisseEin(const QString& text, ErgebnisBeoba
 }
 
 void Turniersitzung::speichereTischergebnis(int runde, int tisch,
-                                            const QList<SpielerPunkte>& punkte) {
-    Schritt schritt(*this, QStringLiteral("Ergebnis ") + tischName(tisch));
+                                            const QList<SpielerPunkte>& punkte,
+                                            const QString& schrittName) {
+    Schritt schritt(*this, schrittName.isEmpty() ? QStringLiteral("Ergebnis ") + tischName(tisch)
+                                                 : schrittName);
     for (int id : speichereSpielpunkte(turnier_, runde, punkte)) emit punkteGeaendert(id);
     emit ergebnisGeaendert(runde, tisch);
 }
