@@ -8,6 +8,10 @@
 #include "core/turnier.h"
 #include "ui/gemeinsam/nummeriertesgrid.h"
 
+#include <QColor>
+#include <QList>
+#include <QString>
+
 struct GridZellText;
 class Turniersitzung;
 
@@ -29,6 +33,12 @@ public:
     void drawPoints(const Turnier& t);
     // Rewrites the result cells of one table of the shown round.
     void zeigeTischErgebnisse(const Turnier& t, int tisch);
+    // Marks the label cells of tables of round `runde` whenever that round is shown: the colour
+    // as background, the label in bold, the hint as tooltip. Each kind of mark (`art`) has its
+    // own set, which a new call replaces; a table marked by several kinds has the colour of the
+    // kind marked first and every kind's hint, one a line.
+    void markiereTische(const QString& art, int runde, const QList<int>& tische,
+                        const QColor& farbe, const QString& hinweis);
 
 signals:
     // After the names of a round are shown: its pairs who had met in an earlier round. Round 0
@@ -41,4 +51,16 @@ private:
     // Marks each name cell of a player who already met someone at the table (tooltip and text
     // colour) and reports the round's repeated meetings.
     void markiereWiederholteBegegnungen(const Turnier& t, int runde);
+    // Draws the table marks on the label cells of the round shown.
+    void zeigeTischmarken();
+
+    struct Tischmarke {
+        QString art;
+        int runde = 0;
+        QList<int> tische;
+        QColor farbe;
+        QString hinweis;
+    };
+    QList<Tischmarke> tischmarken_;  // in the order their kinds were first marked
+    int gezeigteRunde_ = 0;          // as of the last frame built
 };
