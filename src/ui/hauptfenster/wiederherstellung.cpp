@@ -97,10 +97,14 @@ void Wiederherstellung::frageBeimStart() {
     beiseiteGelegt_ = legeUnbrauchbareKopieBeiseite(kopiePfad_, jetzt()).value_or(QString());
     const auto kopie = offeneKopie(kopiePfad_);
     if (!kopie) return;
-    if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie)))
-        sitzung_.oeffne(kopiePfad_);
-    else
+    if (!dialoge_.frageJaNein(wiederherstellungsFrage(*kopie)))
         abgelehnt_ = true;
+    else if (sitzung_.oeffne(kopiePfad_))
+        emit kopieGeoeffnet();
+}
+
+void Wiederherstellung::schreibeMit(std::function<bool()> job) {
+    schreiber_.auftrag(std::move(job));
 }
 
 void Wiederherstellung::letztenStandWiederherstellen() {
