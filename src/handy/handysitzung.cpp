@@ -30,7 +30,7 @@ const Tischstand* tischIn(const Meldestand& stand, int tisch) {
 
 HandySitzung::HandySitzung(Turniersitzung& sitzung, QObject* eltern, Netzgrenzen netz,
                            Anfragegrenzen anfragen)
-    : QObject(eltern), sitzung_(sitzung), meldungen_(this, netz, anfragen) {
+    : QObject(eltern), sitzung_(sitzung), meldungen_(nullptr, netz, anfragen) {
     connect(&meldungen_, &Handymeldungen::ergebnisUebernehmen, this,
             [this](int runde, int tisch, const Punkteliste& punkte) {
                 uebernimmErgebnis({runde, tisch, punkte});
