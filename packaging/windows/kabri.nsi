@@ -26,6 +26,11 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "GPL-3.0-or-later"
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kabri"
+; The phones reach the program's page over the local network: an inbound firewall rule for
+; kabri.exe, on private and public networks (a venue's Wi-Fi is often taken as public).
+; netsh from the system folder by its full path, never one beside the setup file.
+!define NETSH '"$SYSDIR\netsh.exe" advfirewall firewall'
+!define PROGRAMM 'program="$INSTDIR\kabri.exe"'
 
 !insertmacro MUI_PAGE_LICENSE "${LIZENZ}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -58,12 +63,22 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Deinstallieren.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+  ; A rule left by an earlier installation into the same folder is replaced, not doubled.
+  nsExec::Exec '${NETSH} delete rule name="Kabri" ${PROGRAMM}'
+  Pop $0
+  nsExec::ExecToLog '${NETSH} add rule name="Kabri" dir=in action=allow ${PROGRAMM} enable=yes profile=private,public'
+  Pop $0
+  StrCmp $0 "0" +2
+    DetailPrint "Die Firewall-Regel für Kabri wurde nicht angelegt (netsh: $0). Handys erreichen Kabri erst, wenn die Windows-Firewall es zulässt."
 SectionEnd
 
 ; Removes what the installer put there, by name; the director's files in the user's folder stay.
 Section "Uninstall"
   SetShellVarContext all
   SetRegView 64
+  nsExec::ExecToLog '${NETSH} delete rule name="Kabri" ${PROGRAMM}'
+  Pop $0
   Delete "$DESKTOP\Kabri.lnk"
   Delete "$SMPROGRAMS\Kabri\Kabri.lnk"
   Delete "$SMPROGRAMS\Kabri\Kabri deinstallieren.lnk"

@@ -7,3 +7,5 @@ qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
 windows_cache="${XDG_CACHE_HOME:-$HOME/.cache}/kabri-windows/qt-${qt_version//[:~]/_}"
 export KABRI_WINDOWS_PREFIX="$windows_cache/prefix"
 windows_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/mingw-w64.cmake"
+# The parts of the tool chain, each with a stamp in "$windows_cache/stempel" when complete.
+windows_teile=(qtbase curl qrencode httplib lizenzen)

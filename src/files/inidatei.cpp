@@ -98,9 +98,7 @@ void IniInhalt::schreiben(const QString& abschnitt, const QString& schluessel,
 }
 
 std::optional<IniInhalt> ladeIni(const QString& datei) {
-    const QFileInfo info(datei);
-    if (!info.exists()) return IniInhalt();
-    if (info.size() > GROESSTE_INIDATEI) return std::nullopt;
+    if (!QFileInfo::exists(datei)) return IniInhalt();
     auto zeilen = leseTextdatei(datei);
     if (!zeilen) return std::nullopt;
     return IniInhalt(std::move(*zeilen));

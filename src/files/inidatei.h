@@ -45,12 +45,8 @@ private:
     QStringList zeilen_;
 };
 
-// The settings file the program writes holds about 30 keys of at most 254 characters (under 10 KB).
-// A file larger than this is no settings file: it counts as unreadable at once, without being read.
-constexpr qint64 GROESSTE_INIDATEI = 64 * 1024;
-
 // The file's lines; empty when the file does not exist, nullopt when it exists but cannot be read
-// or is larger than GROESSTE_INIDATEI.
+// or is larger than GROESSTE_TEXTDATEI (a hand-made file with long comments is still read).
 std::optional<IniInhalt> ladeIni(const QString& datei);
 // Replaces the file atomically, readable by its owner alone where the system allows; false when
 // it cannot be written.

@@ -406,3 +406,7 @@ bool HandyServer::laeuft() const {
 quint16 HandyServer::port() const {
     return d_->port();
 }
+
+QString httplibVersion() {
+    return QStringLiteral(CPPHTTPLIB_VERSION);
+}

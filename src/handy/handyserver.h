@@ -50,3 +50,6 @@ private:
     class Umsetzung;
     std::unique_ptr<Umsetzung> d_;
 };
+
+// The version of cpp-httplib the server is built with, for the About box.
+QString httplibVersion();

@@ -2,14 +2,15 @@
 #include "sitzung/turniersitzung.h"
 
 #include "core/dateien.h"
+#include "core/zahlen.h"
 #include "files/einstellungsdatei.h"
 #include "files/speicherdatei.h"
 #include "planning/spielplan.h"
 #include "planning/spielplaneditor.h"
+#include "planning/tischnummer.h"
 #include "planning/tischplan.h"
 #include "publication/htmlseite.h"
 #include "results/rangliste.h"
-#include "sitzung/turniersitzung_schritt.h"
 
 #include <QDir>
 
@@ -177,6 +178,10 @@ bool Turniersitzung::uebernimmSitzplan(const EditorZellen& zellen) {
     emit rundeGezeigt(turnier_.angezeigteRunde);
     schreibeSeite();
     return true;
+}
+
+QString Turniersitzung::tischName(int tisch) const {
+    return tischLabel(tisch, ersteTischnummer(optionen().html.tischnummeroffset));
 }
 
 bool Turniersitzung::haengeStuhlAn(int tisch) {

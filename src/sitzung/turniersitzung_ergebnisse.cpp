@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps that store results: a table's game points, a result text, a typed cell.
 
-#include "core/zahlen.h"
-#include "planning/tischnummer.h"
-#include "sitzung/turniersitzung_schritt.h"
+#include "sitzung/turniersitzung.h"
 
 namespace {
 
@@ -27,10 +25,6 @@ private:
 };
 
 }  // namespace
-
-QString Turniersitzung::tischName(int tisch) const {
-    return tischLabel(tisch, ersteTischnummer(optionen().html.tischnummeroffset));
-}
 
 EnterTaste Turniersitzung::trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter) {
     TischAlsSchritt tischweise(*this, beobachter);

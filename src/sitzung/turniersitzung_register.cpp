@@ -5,7 +5,7 @@
 #include "core/spielername.h"
 #include "core/spielerregister.h"
 #include "results/rangliste.h"
-#include "sitzung/turniersitzung_schritt.h"
+#include "sitzung/turniersitzung.h"
 
 #include <QElapsedTimer>
 

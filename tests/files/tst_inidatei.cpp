@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/inidatei.h"
+#include "files/textdatei.h"
 #include "support/deutsch.h"
 
 #include <QFile>
@@ -84,14 +85,14 @@ private slots:
         QCOMPARE(iniLesenZahl(1, 15, "Optionen", "Runden", "5", pfad), 5);
     }
 
-    // A file grown beyond what a settings file holds is not read: its keys give their defaults, and
-    // a write leaves it as it is.
+    // A hand-made file with long comments is read; one beyond what any text file of the program may
+    // be is not: its keys give their defaults, and a write leaves it as it is.
     void grosseDatei_data() {
         QTest::addColumn<qint64>("groesse");
         QTest::addColumn<bool>("gelesen");
-        QTest::newRow("at the limit") << GROESSTE_INIDATEI << true;
-        QTest::newRow("one byte over") << GROESSTE_INIDATEI + 1 << false;
-        QTest::newRow("10 MB") << qint64(10 * 1024 * 1024) << false;
+        QTest::newRow("64 KB and more") << qint64(64 * 1024 + 1) << true;
+        QTest::newRow("at the limit") << GROESSTE_TEXTDATEI << true;
+        QTest::newRow("one byte over") << GROESSTE_TEXTDATEI + 1 << false;
     }
     void grosseDatei() {
         QFETCH(qint64, groesse);

@@ -106,16 +106,22 @@ private slots:
         const QString bibliotheken = fuehreAus(QStringLiteral("readelf"),
                                                {QStringLiteral("-d"), installiert("usr/bin/kabri")})
                                          .ausgabe;
-        const std::pair<const char*, const char*> erwartet[] = {{"libQt6Core", "libqt6core6"},
-                                                                {"libQt6Widgets", "libqt6widgets6"},
-                                                                {"libQt6Svg", "libqt6svg6"},
-                                                                {"libcurl", "libcurl4"},
-                                                                {"libqrencode", "libqrencode4"}};
+        const std::pair<const char*, const char*> erwartet[] = {
+            {"libQt6Core", "libqt6core6"},
+            {"libQt6Widgets", "libqt6widgets6"},
+            {"libQt6Svg", "libqt6svg6"},
+            {"libQt6Network", "libqt6network6"},
+            {"libcurl", "libcurl4"},
+            {"libqrencode", "libqrencode4"},
+            {"libcpp-httplib", "libcpp-httplib0.11"}};
         for (const auto& [bibliothek, paket] : erwartet)
-            QCOMPARE(abhaengig.contains(QString::fromLatin1(paket)),
-                     bibliotheken.contains(QString::fromLatin1(bibliothek)));
+            QVERIFY2(abhaengig.contains(QString::fromLatin1(paket)) ==
+                         bibliotheken.contains(QString::fromLatin1(bibliothek)),
+                     paket);
         QVERIFY(abhaengig.contains(QStringLiteral("libqt6widgets6")));
         QVERIFY(abhaengig.contains(QStringLiteral("libqrencode4")));
+        // The phone entry's HTTP server: Debian builds cpp-httplib as a shared library.
+        QVERIFY(abhaengig.contains(QStringLiteral("libcpp-httplib0.11")));
         // Qt's German texts come from a package of their own.
         QVERIFY(abhaengig.contains(QStringLiteral("qt6-translations-l10n")));
     }

@@ -70,9 +70,9 @@ private slots:
             << QStringList{KEIN_SCHLUESSEL};
         QTest::newRow("Modus außerhalb gibt die Vorgabe")
             << QByteArray("[Optionen]\r\nModus=5\r\n") << true << "-" << 1 << 0.0 << QStringList();
-        QTest::newRow("zu große Datei gilt als fehlend")
+        QTest::newRow("lange handgemachte Datei wird gelesen")
             << QByteArray("[Optionen]\r\nModus=3\r\n") + QByteArray(70 * 1024, ';') << true << "-"
-            << 1 << 0.0 << QStringList();
+            << 3 << PLATZ << QStringList();
     }
     void einstellungsdateiLesen() {
         QFETCH(QByteArray, ini);

@@ -99,8 +99,9 @@ private slots:
         const QString qt =
             QStringLiteral("\nQt ") + QLatin1String(qVersion()) + QStringLiteral(" – ");
         QVERIFY(a.text.contains(qt));
-        for (const char* teil : {"GPL-3.0-or-later", "(LGPL-3.0)", "\nlibcurl ", "curl-Lizenz",
-                                 "\nlibqrencode 4.", "(LGPL-2.1)"})
+        for (const char* teil :
+             {"GPL-3.0-or-later", "(LGPL-3.0)", "\nlibcurl ", "curl-Lizenz", "\nlibqrencode 4.",
+              "(LGPL-2.1)", "\ncpp-httplib 0.11.", "MIT-Lizenz"})
             QVERIFY2(a.text.contains(QString::fromUtf8(teil)), teil);
     }
 };

@@ -2,6 +2,7 @@
 #include "ui/hilfe/form1hilfe.h"
 
 #include "core/dialoge.h"
+#include "handy/handyserver.h"
 #include "version.h"
 
 #include <curl/curl.h>
@@ -35,10 +36,11 @@ QString ueberKabriText() {
                "Verwendete Bibliotheken:\n"
                "Qt %2 – GNU Lesser General Public License, Version 3 (LGPL-3.0)\n"
                "libcurl %3 – curl-Lizenz (MIT-artig)\n"
-               "libqrencode %4 – GNU Lesser General Public License, Version 2.1 (LGPL-2.1)")
+               "libqrencode %4 – GNU Lesser General Public License, Version 2.1 (LGPL-2.1)\n"
+               "cpp-httplib %5 – MIT-Lizenz")
         .arg(QLatin1String(KABRI_VERSION), QLatin1String(qVersion()),
              QLatin1String(curl_version_info(CURLVERSION_NOW)->version),
-             QLatin1String(QRcode_APIVersionString()));
+             QLatin1String(QRcode_APIVersionString()), httplibVersion());
 }
 
 Form1Hilfe::Form1Hilfe(Dialoge& dialoge, QMenuBar* menues, QWidget* fenster)
