@@ -74,9 +74,9 @@ MeldungsEingang::MeldungsEingang(HandySitzung& handy, QWidget* eltern)
     auto* uebernehmen = knopf(this, "cbnÜbernehmen", "Übernehmen");
     auto* ablehnen = knopf(this, "cbnAblehnen", "Ablehnen");
     auto* problem = knopf(this, "cbnProblemErledigt", "Problem erledigt");
-    connect(uebernehmen, &QPushButton::clicked, this, &MeldungsEingang::uebernimm);
-    connect(ablehnen, &QPushButton::clicked, this, &MeldungsEingang::lehneAb);
-    connect(problem, &QPushButton::clicked, this, &MeldungsEingang::erledigeProblem);
+    connect(uebernehmen, &QPushButton::clicked, this, &MeldungsEingang::uebernimmAuswahl);
+    connect(ablehnen, &QPushButton::clicked, this, &MeldungsEingang::lehneAuswahlAb);
+    connect(problem, &QPushButton::clicked, this, &MeldungsEingang::erledigeProblemDerAuswahl);
     liste_->installEventFilter(this);
 
     hinweis_ = new QLabel(this);
@@ -109,7 +109,7 @@ bool MeldungsEingang::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt != liste_ || ereignis->type() != QEvent::KeyPress) return false;
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste != Qt::Key_Return && taste != Qt::Key_Enter) return false;
-    uebernimm();
+    uebernimmAuswahl();
     return true;
 }
 
@@ -192,16 +192,16 @@ std::optional<MeldungsEingang::Auswahl> MeldungsEingang::zuEntscheiden() {
     return std::nullopt;
 }
 
-void MeldungsEingang::uebernimm() {
+void MeldungsEingang::uebernimmAuswahl() {
     if (const auto a = zuEntscheiden(); a && !handy_.uebernimm(a->tisch, a->meldung))
         hinweis_->setText(QStringLiteral("Diese Meldung wartet nicht mehr."));
 }
 
-void MeldungsEingang::lehneAb() {
+void MeldungsEingang::lehneAuswahlAb() {
     if (const auto a = zuEntscheiden(); a && !handy_.lehneAb(a->tisch, a->meldung))
         hinweis_->setText(QStringLiteral("Diese Meldung wartet nicht mehr."));
 }
 
-void MeldungsEingang::erledigeProblem() {
+void MeldungsEingang::erledigeProblemDerAuswahl() {
     if (const auto a = auswahl()) handy_.erledigeProblem(a->tisch);
 }

@@ -40,9 +40,9 @@ private:
     std::optional<Auswahl> auswahl() const;
     // The report a decision on the selection acts on; nullopt, with a hint, when there is none.
     std::optional<Auswahl> zuEntscheiden();
-    void uebernimm();
-    void lehneAb();
-    void erledigeProblem();
+    void uebernimmAuswahl();
+    void lehneAuswahlAb();
+    void erledigeProblemDerAuswahl();
 
     HandySitzung& handy_;
     QTreeWidget* liste_ = nullptr;

@@ -60,7 +60,7 @@ Form1Handy::Form1Handy(HandySitzung& handy, const Turniersitzung& sitzung, QMenu
     adresse_->hide();
 
     connect(&handy_, &HandySitzung::eingeschaltetGeaendert, this, &Form1Handy::zeigeSchalter);
-    connect(&handy_, &HandySitzung::meldungenGeaendert, this, &Form1Handy::meldungenGeaendert);
+    connect(&handy_, &HandySitzung::meldungenGeaendert, this, &Form1Handy::folgeMeldungen);
     connect(&wiederherstellung_, &Wiederherstellung::kopieGeoeffnet, this,
             &Form1Handy::stelleMeldungenWiederHer);
     // Leaving the program: the file goes with the copy, and stays while the copy is kept for the
@@ -88,7 +88,7 @@ void Form1Handy::schalte(bool an) {
         return;
     }
     meldedateiFuehren_ = true;
-    schreibeMeldedatei();
+    sichereMeldungen();
 }
 
 void Form1Handy::zeigeSchalter() {
@@ -98,13 +98,13 @@ void Form1Handy::zeigeSchalter() {
     adresse_->setVisible(an);
 }
 
-void Form1Handy::meldungenGeaendert() {
+void Form1Handy::folgeMeldungen() {
     grid_->markiereTische(MARKENART, handy_.stand().runde, handy_.tischeMitWartenderMeldung(),
                           markierung(), QStringLiteral("Handy-Meldung wartet"));
-    schreibeMeldedatei();
+    sichereMeldungen();
 }
 
-void Form1Handy::schreibeMeldedatei() {
+void Form1Handy::sichereMeldungen() {
     if (!meldedateiFuehren_) return;
     {
         const std::lock_guard<std::mutex> sperre(ablage_->mutex);

@@ -38,8 +38,8 @@ public:
 private:
     void schalte(bool an);
     void zeigeSchalter();
-    void meldungenGeaendert();
-    void schreibeMeldedatei();
+    void folgeMeldungen();
+    void sichereMeldungen();
     void stelleMeldungenWiederHer();
 
     HandySitzung& handy_;
