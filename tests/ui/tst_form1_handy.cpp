@@ -2,7 +2,9 @@
 // The phone entry through the real main window: off it opens no port and changes nothing; on it
 // puts each table's code on the score slips, a phone's report read from a slip's QR code comes
 // to the inbox and, taken there, leaves everything as the same typed result line does; after a
-// crash the restored copy keeps codes and reports.
+// crash the restored copy keeps codes and reports. With KABRI_HANDY_BILDER set to a folder, the
+// inbox with its waiting report (handy_eingang.png) and the score slips (handy_zettel.pdf) are
+// kept there (scripts/handy-bilder makes the screenshots of docs/ so).
 
 #include "core/spielerindex.h"
 #include "core/uhr.h"
@@ -250,6 +252,11 @@ private slots:
         QCOMPARE(t1->child(0)->text(2), jetzt().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
         QCOMPARE(t1->child(0)->text(3), QStringLiteral("61; 40; -5; 40"));
         QCOMPARE(t1->child(0)->text(5), QStringLiteral("127.0.0.1"));
+        if (const QString bilder = qEnvironmentVariable("KABRI_HANDY_BILDER"); !bilder.isEmpty()) {
+            QVERIFY(liste->window()->grab().save(QDir(bilder).filePath("handy_eingang.png")));
+            QVERIFY(schreibePdf(handy.dialoge.druckauftraege.last(),
+                                QDir(bilder).filePath("handy_zettel.pdf")));
+        }
         liste->setCurrentItem(t1->child(0));
         QTest::keyClick(liste, Qt::Key_Return);
         QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("übernommen"));
