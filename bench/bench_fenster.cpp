@@ -142,6 +142,7 @@ void spieleTurnier(Spielmodus modus) {
     miss(QStringLiteral("HTML neu erstellen"), menue("M_HTMLNeuErstellen"));
     miss(QStringLiteral("Speichern"), menue("M_Speichern"));
     miss(QStringLiteral("Öffnen"), menue("M_Öffnen"));
+    miss(QStringLiteral("Letzten Stand wiederherstellen"), menue("M_LetztenStandWiederherstellen"));
     auto* zurueck = fenster.findChild<QPushButton*>(QStringLiteral("cbnRundeZurück"));
     miss(QStringLiteral("Runde zurück"), [&] { zurueck->click(); });
 

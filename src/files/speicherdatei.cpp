@@ -201,10 +201,11 @@ bool AutoSave(const Turnier& t, const Programmordner& ordner, Dialoge& dialoge) 
 }
 
 AutoSaveImHintergrund::AutoSaveImHintergrund(const Turnier& t, const Programmordner& ordner)
-    : pfad_(autoSavePfad(t, ordner)) {
-    // Only the finished bytes and the path go to the worker; the tournament stays here.
-    geschrieben_ = std::async(std::launch::async,
-                              [z = speicherZeilen(t), pfad = pfad_] { return z.schreiben(pfad); });
+    : pfad_(autoSavePfad(t, ordner)), zeilen_(speicherZeilen(t)) {
+    // Only the finished bytes (shared, not copied) and the path go to the worker; the tournament
+    // stays here.
+    geschrieben_ =
+        std::async(std::launch::async, [z = zeilen_, pfad = pfad_] { return z.schreiben(pfad); });
 }
 
 AutoSaveImHintergrund::~AutoSaveImHintergrund() {

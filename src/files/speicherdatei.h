@@ -40,7 +40,8 @@ bool AutoSave(const Turnier& t, const Programmordner& ordner, Dialoge& dialoge);
 
 // The same autosave, written on a worker thread: the bytes are put together at once, and the
 // write with its flush to disk runs beside the caller's next steps (the page, the grids).
-// abschliessen() waits for it and tells the director when it failed, as AutoSave does.
+// abschliessen() waits for it and tells the director when it failed, as AutoSave does; the path
+// and the bytes stay, so a failed autosave can be written later.
 class AutoSaveImHintergrund {
 public:
     AutoSaveImHintergrund(const Turnier& t, const Programmordner& ordner);
@@ -49,8 +50,11 @@ public:
     AutoSaveImHintergrund& operator=(const AutoSaveImHintergrund&) = delete;
 
     bool abschliessen(Dialoge& dialoge);
+    const QString& pfad() const { return pfad_; }
+    const ZeilenSchreiber& zeilen() const { return zeilen_; }
 
 private:
     QString pfad_;
+    ZeilenSchreiber zeilen_;
     std::future<bool> geschrieben_;
 };

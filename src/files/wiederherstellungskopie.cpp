@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/wiederherstellungskopie.h"
 
+#include "files/dateisystem.h"
 #include "files/speicherdatei.h"
 
 #include <QDir>
@@ -15,12 +16,22 @@ QString vorherPfad(const Programmordner& ordner) {
     return ordner.dataDatei(QStringLiteral("Vorher.bak"));
 }
 
+QString vorherNeuPfad(const Programmordner& ordner) {
+    return ordner.dataDatei(QStringLiteral("VorherNeu.bak"));
+}
+
+QString beendetMarke(const QString& kopiePfad) {
+    const QFileInfo kopie(kopiePfad);
+    return kopie.dir().filePath(kopie.completeBaseName() + QStringLiteral(".beendet"));
+}
+
 std::optional<OffeneKopie> offeneKopie(const QString& pfad) {
     const QFileInfo datei(pfad);
     if (!datei.isFile()) return std::nullopt;
     const auto turnier = leseTurnier(pfad);
     if (!turnier || turnier->spielerAnzahl < 1) return std::nullopt;
-    return OffeneKopie{datei.lastModified(), turnier->gespielteRunden};
+    return OffeneKopie{datei.lastModified(), turnier->gespielteRunden,
+                       QFileInfo::exists(beendetMarke(pfad))};
 }
 
 std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const QDateTime& zeit) {
@@ -37,11 +48,29 @@ std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const 
 }
 
 QString wiederherstellungsFrage(const OffeneKopie& kopie) {
-    return QStringLiteral(
-               "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am %1, "
-               "Runde %2). Wiederherstellen?")
-        .arg(kopie.gespeichert.toString(QStringLiteral("dd.MM.yyyy, HH:mm")))
+    const QString frage =
+        kopie.beimBeenden
+            ? QStringLiteral(
+                  "Beim letzten Beenden waren Änderungen nicht gespeichert (Stand vom "
+                  "%1, Runde %2). Wiederherstellen?")
+            : QStringLiteral(
+                  "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am "
+                  "%1, Runde %2). Wiederherstellen?");
+    return frage.arg(kopie.gespeichert.toString(QStringLiteral("dd.MM.yyyy, HH:mm")))
         .arg(kopie.runde);
+}
+
+bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner) {
+    if (!zeilen.schreiben(wiederherstellungsPfad(ordner))) return false;
+    const QString neu = vorherNeuPfad(ordner);
+    QString grund;
+    return !QFileInfo(neu).isFile() || ersetzeDatei(neu, vorherPfad(ordner), grund);
+}
+
+bool nimmTauschZurueck(const Programmordner& ordner) {
+    const QString neu = vorherNeuPfad(ordner);
+    QString grund;
+    return QFileInfo(neu).isFile() && ersetzeDatei(neu, wiederherstellungsPfad(ordner), grund);
 }
 
 Kopienschreiber::Kopienschreiber(std::function<void()> beiFehler)
@@ -64,9 +93,13 @@ void Kopienschreiber::auftrag(std::function<bool()> job) {
 }
 
 void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad) {
+    schreibe(t, [pfad](const ZeilenSchreiber& zeilen) { return zeilen.schreiben(pfad); });
+}
+
+void Kopienschreiber::schreibe(const Turnier& t, std::function<bool(const ZeilenSchreiber&)> job) {
     // The record is copied here (a few microseconds); encoding and writing run on the worker.
-    auftrag([kopie = std::make_shared<const Turnier>(t), pfad] {
-        return speicherZeilen(*kopie).schreiben(pfad);
+    auftrag([kopie = std::make_shared<const Turnier>(t), job = std::move(job)] {
+        return job(speicherZeilen(*kopie));
     });
 }
 

@@ -5,9 +5,15 @@
 // a new one ("Vorher.bak"). Both are whole save files under names the open dialog's filter and the
 // autosaves never take. The copies are written on a worker thread, one after another in the order
 // they were asked for, so the window never waits for the disk.
+//
+// Bringing the last state back swaps the two: the tournament being left goes to "VorherNeu.bak"
+// first, the last state is loaded from "Vorher.bak" and copied to "Wiederherstellung.bak", and
+// only then does "VorherNeu.bak" replace "Vorher.bak". At every moment one file holds each of
+// the two states; a swap cut off by a kill is taken back at the next start.
 
 #include "core/programmordner.h"
 #include "core/turnier.h"
+#include "files/zeilendatei.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,11 +24,17 @@
 
 QString wiederherstellungsPfad(const Programmordner& ordner);
 QString vorherPfad(const Programmordner& ordner);
+// The tournament being left while the last state is brought back.
+QString vorherNeuPfad(const Programmordner& ordner);
+// Beside the copy (same name, ending ".beendet"): the program was left cleanly with changes not
+// saved, and kept the copy for the next start.
+QString beendetMarke(const QString& kopiePfad);
 
-// A copy left by a run that did not end cleanly.
+// A copy left by the last run: after an unclean end, or by a clean one with changes not saved.
 struct OffeneKopie {
-    QDateTime gespeichert;  // when the copy was written
-    int runde = 0;          // the newest drawn round (0 while players are being registered)
+    QDateTime gespeichert;     // when the copy was written
+    int runde = 0;             // the newest drawn round (0 while players are being registered)
+    bool beimBeenden = false;  // kept by a clean end (its marker lies beside it)
 };
 // The copy at pfad, when it is a whole save file holding at least one player.
 std::optional<OffeneKopie> offeneKopie(const QString& pfad);
@@ -33,8 +45,16 @@ std::optional<OffeneKopie> offeneKopie(const QString& pfad);
 // a whole save file, or a move the folder refused.
 std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const QDateTime& zeit);
 // "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am 13.12.2026, 10:35, Runde
-// 3). Wiederherstellen?"
+// 3). Wiederherstellen?"; for a copy kept by a clean end "Beim letzten Beenden waren Änderungen
+// nicht gespeichert (Stand vom 13.12.2026, 10:35, Runde 3). Wiederherstellen?"
 QString wiederherstellungsFrage(const OffeneKopie& kopie);
+// Writes the copy of the tournament in memory; a swap under way is finished after it, as the copy
+// now holds the state brought back ("VorherNeu.bak" replaces "Vorher.bak"). False when either
+// failed (a swap left unfinished is finished by the next copy).
+bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner);
+// A swap cut off by a kill is taken back: the tournament that was being left becomes the copy
+// again, the last state stays in "Vorher.bak". False when there was none, or the folder refused.
+bool nimmTauschZurueck(const Programmordner& ordner);
 
 // Runs file jobs on worker threads strictly one after another; the caller never waits, except in
 // warte() and the destructor.
@@ -50,6 +70,8 @@ public:
     void auftrag(std::function<bool()> job);
     // Writes the tournament (copied now) as a save file at pfad, atomically.
     void schreibe(const Turnier& t, const QString& pfad);
+    // The same record copy, encoded on the worker and handed to a job that writes it.
+    void schreibe(const Turnier& t, std::function<bool(const ZeilenSchreiber&)> job);
     // Waits for every job given so far.
     void warte();
 

@@ -153,7 +153,26 @@ void Turniersitzung::sichereRunde() {
     // The autosave's flush to disk runs while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
     schreibeSeite();
-    autoSave.abschliessen(dialoge_);
+    // Every round step ends here, so the autosave holds the step's result.
+    if (autoSave.abschliessen(dialoge_)) {
+        schrittGesichert_ = true;
+        verpassteAutosaves_.remove(autoSave.pfad());
+    } else {
+        verpassteAutosaves_.insert(autoSave.pfad(), autoSave.zeilen());
+    }
+}
+
+QStringList Turniersitzung::holeAutosavesNach() {
+    QStringList geschrieben;
+    for (auto it = verpassteAutosaves_.begin(); it != verpassteAutosaves_.end();) {
+        if (it.value().schreiben(it.key())) {
+            geschrieben << it.key();
+            it = verpassteAutosaves_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return geschrieben;
 }
 
 void Turniersitzung::schreibeSeite() {
@@ -214,14 +233,25 @@ bool Turniersitzung::neu() {
     return true;
 }
 
+bool Turniersitzung::speichere(const QString& pfad) {
+    if (!DatenSpeichern(turnier_, pfad, dialoge_)) return false;
+    emit gesichert();
+    return true;
+}
+
 bool Turniersitzung::oeffne(const QString& pfad) {
     emit wirdVerworfen();
     leere();
     // A file that fails to load clears the settings record; the point keys the reset loaded
-    // stay, so a tournament started next scores as after "Neu".
-    const PunkteTabelle punkteSchluessel = turnier_.einstellungen.punkteTabelle;
+    // stay, so a tournament started next scores as after "Neu". The same for a registration:
+    // the start takes the settings from the options.
+    const TurnierEinstellungen optionenStand = turnier_.einstellungen;
     const bool gelesen = DatenLaden(turnier_, pfad, dialoge_);
-    if (gelesen) {
+    if (gelesen && !rundenGespielt(turnier_)) {
+        turnier_.einstellungen = optionenStand;
+        emit rangfolgeGeaendert();
+        emit geladen();
+    } else if (gelesen) {
         // The save file has no place for this option; the tournament goes on as the options
         // say now.
         turnier_.einstellungen.begegnungenVermeiden = optionen().turnier.begegnungenVermeiden;
@@ -231,15 +261,16 @@ bool Turniersitzung::oeffne(const QString& pfad) {
         emit rangfolgeGeaendert();
         emit geladen();
     } else {
-        turnier_.einstellungen.punkteTabelle = punkteSchluessel;
+        turnier_.einstellungen.punkteTabelle = optionenStand.punkteTabelle;
     }
     // The copy follows the loaded tournament, or the empty one a failed read leaves.
     emit geaendert();
+    if (gelesen) emit gesichert();
     return gelesen;
 }
 
 bool Turniersitzung::beende() {
     if (turnierLaeuft(turnier_) && !dialoge_.frageJaNein(QStringLiteral("Beenden?"))) return false;
-    emit beendet();
+    emit verlassen();
     return true;
 }

@@ -12,18 +12,21 @@
 // A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
 // the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
-// geleert() instead.
+// geleert() instead. gesichert() follows whenever a file the director can open holds the
+// tournament as it stands (a round's autosave, "Speichern", the file just opened).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "core/turnierablauf.h"
+#include "files/zeilendatei.h"
 #include "planning/spielplanpruefung.h"
 #include "results/ergebnisstring.h"
 #include "results/ergebniszellen.h"
 #include "results/spielpunkte.h"
 #include "sitzung/einstellungen.h"
 
+#include <QMap>
 #include <QObject>
 
 // What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
@@ -115,8 +118,16 @@ public:
     // "Neu": asks while a tournament runs; false when the director keeps it.
     bool neu();
     // "Öffnen": the tournament in memory goes, the file's takes its place; false when the file
-    // cannot be read (an empty tournament is left).
+    // cannot be read (an empty tournament is left). A file from before the first round (a
+    // recovery copy written while players were being registered) gives the registration back:
+    // its players with the options as they stand, as if the names had just been typed.
     bool oeffne(const QString& pfad);
+    // "Speichern": the whole tournament to pfad; false, after the message, when it failed.
+    bool speichere(const QString& pfad);
+    // A round's autosave that could not be written (after its message) keeps its bytes until a
+    // later autosave of the round replaces it or this writes it, once the folder "Data" can be
+    // written again. Returns the paths written now.
+    QStringList holeAutosavesNach();
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
 
@@ -145,8 +156,13 @@ signals:
     void seiteGeschrieben();
     // "Neu" or "Öffnen" is about to discard the tournament in memory.
     void wirdVerworfen();
-    // The tournament in memory ends cleanly ("Neu", leaving the program).
+    // "Neu" ends the tournament in memory cleanly (it has been discarded).
     void beendet();
+    // The program is left cleanly ("Beenden?" answered "Ja", or no tournament running); the
+    // tournament in memory has not been discarded.
+    void verlassen();
+    // A file the director can open holds the tournament as it stands.
+    void gesichert();
     void geleert();
     // A tournament was read from a file and goes on where it stood (after its phase, round shown
     // and order were announced).
@@ -168,12 +184,14 @@ private:
             if (!aussen_) return;
             sitzung_.schrittName_ = name;
             sitzung_.schrittAendert_ = true;
+            sitzung_.schrittGesichert_ = false;
             emit sitzung_.schrittBeginnt(name);
         }
         ~Schritt() {
             if (--sitzung_.schrittTiefe_ > 0) return;
             emit sitzung_.schrittBeendet(sitzung_.schrittName_, sitzung_.schrittAendert_);
             if (sitzung_.schrittAendert_) emit sitzung_.geaendert();
+            if (sitzung_.schrittGesichert_) emit sitzung_.gesichert();
         }
         Schritt(const Schritt&) = delete;
         Schritt& operator=(const Schritt&) = delete;
@@ -199,10 +217,13 @@ private:
     Turnier turnier_;
     Einstellungen einstellungen_;
     bool rundeOk_ = false;
-    // The step running now: how deep, its name and whether it changed the tournament.
+    // The step running now: how deep, its name, whether it changed the tournament and whether
+    // its autosave holds the result.
     int schrittTiefe_ = 0;
     QString schrittName_;
     bool schrittAendert_ = false;
+    bool schrittGesichert_ = false;
+    QMap<QString, ZeilenSchreiber> verpassteAutosaves_;
 };
 
 // A step whose change tells whether it changed the tournament.

@@ -21,17 +21,21 @@ private slots:
     void angebotenWirdNurEinTurnierMitSpielern_data() {
         QTest::addColumn<QString>("inhalt");  // "" = no file
         QTest::addColumn<int>("runde");       // -1 = not offered
-        QTest::newRow("keine Datei") << QString() << -1;
-        QTest::newRow("ohne Spieler") << QStringLiteral("leer") << -1;
-        QTest::newRow("angemeldet") << QStringLiteral("angemeldet") << 0;
-        QTest::newRow("Runde 2") << QStringLiteral("runde2") << 2;
-        QTest::newRow("Runde 3, Runde 1 gezeigt") << QStringLiteral("runde3zurueck") << 3;
-        QTest::newRow("abgeschnitten") << QStringLiteral("abgeschnitten") << -1;
-        QTest::newRow("andere Datei") << QStringLiteral("fremd") << -1;
+        QTest::addColumn<bool>("beendet");    // kept by a clean end: its mark lies beside it
+        QTest::newRow("keine Datei") << QString() << -1 << false;
+        QTest::newRow("ohne Spieler") << QStringLiteral("leer") << -1 << false;
+        QTest::newRow("angemeldet") << QStringLiteral("angemeldet") << 0 << false;
+        QTest::newRow("Runde 2") << QStringLiteral("runde2") << 2 << false;
+        QTest::newRow("Runde 2, beim Beenden behalten") << QStringLiteral("runde2") << 2 << true;
+        QTest::newRow("Runde 3, Runde 1 gezeigt") << QStringLiteral("runde3zurueck") << 3 << false;
+        QTest::newRow("abgeschnitten") << QStringLiteral("abgeschnitten") << -1 << false;
+        QTest::newRow("andere Datei") << QStringLiteral("fremd") << -1 << false;
+        QTest::newRow("nur die Marke") << QString() << -1 << true;
     }
     void angebotenWirdNurEinTurnierMitSpielern() {
         QFETCH(QString, inhalt);
         QFETCH(int, runde);
+        QFETCH(bool, beendet);
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("Wiederherstellung.bak"));
         FakeDialoge dialoge;
@@ -61,15 +65,59 @@ private slots:
             QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
         }
 
+        if (beendet) schreibeDatei(dir.filePath(QStringLiteral("Wiederherstellung.beendet")), {});
+
         const auto kopie = offeneKopie(pfad);
         QCOMPARE(kopie.has_value(), runde >= 0);
         if (!kopie) return;
         QCOMPARE(kopie->runde, runde);
         QCOMPARE(wiederherstellungsFrage(*kopie),
-                 QString::fromUtf8("Der letzte Turnierstand wurde nicht regulär beendet "
-                                   "(gespeichert am 13.12.2026, 23:59, Runde %1). "
-                                   "Wiederherstellen?")
+                 QString::fromUtf8(beendet ? "Beim letzten Beenden waren Änderungen nicht "
+                                             "gespeichert (Stand vom 13.12.2026, 23:59, Runde "
+                                             "%1). Wiederherstellen?"
+                                           : "Der letzte Turnierstand wurde nicht regulär beendet "
+                                             "(gespeichert am 13.12.2026, 23:59, Runde %1). "
+                                             "Wiederherstellen?")
                      .arg(runde));
+    }
+
+    // Bringing the last state back swaps the copy ("b", the tournament left) and "Vorher.bak"
+    // ("a"). Cut off after any step, the next start leaves one file holding each state; the first
+    // copy after loading finishes the swap.
+    void tauschNachAbbruch_data() {
+        QTest::addColumn<int>("schritte");
+        QTest::addColumn<QString>("kopieDanach");  // the state of the copy after the start
+        QTest::newRow("nicht begonnen") << 0 << QStringLiteral("b");
+        QTest::newRow("verlassener Stand beiseite") << 1 << QStringLiteral("b");
+        QTest::newRow("Kopie geschrieben, nicht umbenannt") << 2 << QStringLiteral("b");
+        QTest::newRow("fertig") << 3 << QStringLiteral("a");
+    }
+    void tauschNachAbbruch() {
+        QFETCH(int, schritte);
+        QFETCH(QString, kopieDanach);
+        QTemporaryDir dir;
+        const Programmordner ordner(dir.path());
+        QVERIFY(QDir().mkpath(ordner.dataOrdner()));
+        Turnier a, b;
+        meldeSpieler(a, {"A", "B", "C", "D"});
+        meldeSpieler(b, {"A", "B", "C", "D", "E"});
+        const QStringList zeilenA = speicherZeilen(a).zeilen(),
+                          zeilenB = speicherZeilen(b).zeilen();
+        QVERIFY(speicherZeilen(b).schreiben(wiederherstellungsPfad(ordner)));
+        QVERIFY(speicherZeilen(a).schreiben(vorherPfad(ordner)));
+        if (schritte >= 1) QVERIFY(speicherZeilen(b).schreiben(vorherNeuPfad(ordner)));
+        if (schritte == 2) QVERIFY(speicherZeilen(a).schreiben(wiederherstellungsPfad(ordner)));
+        if (schritte == 3) QVERIFY(schreibeKopie(speicherZeilen(a), ordner));
+
+        QCOMPARE(nimmTauschZurueck(ordner), schritte == 1 || schritte == 2);
+        const auto zeilen = [](const QString& pfad) {
+            const auto t = leseTurnier(pfad);
+            return t ? speicherZeilen(*t).zeilen() : QStringList();
+        };
+        const bool kopieIstA = kopieDanach == QLatin1String("a");
+        QCOMPARE(zeilen(wiederherstellungsPfad(ordner)), kopieIstA ? zeilenA : zeilenB);
+        QCOMPARE(zeilen(vorherPfad(ordner)), kopieIstA ? zeilenB : zeilenA);
+        QVERIFY(!QFile::exists(vorherNeuPfad(ordner)));
     }
 
     // A copy that is no whole save file is kept under its name and the time, never overwritten;
@@ -120,6 +168,9 @@ private slots:
         QCOMPARE(wiederherstellungsPfad(ordner),
                  QStringLiteral("/programm/Data/Wiederherstellung.bak"));
         QCOMPARE(vorherPfad(ordner), QStringLiteral("/programm/Data/Vorher.bak"));
+        QCOMPARE(vorherNeuPfad(ordner), QStringLiteral("/programm/Data/VorherNeu.bak"));
+        QCOMPARE(beendetMarke(wiederherstellungsPfad(ordner)),
+                 QStringLiteral("/programm/Data/Wiederherstellung.beendet"));
     }
 
     // Later jobs never overtake earlier ones, whatever each takes.

@@ -96,6 +96,11 @@ QStringList ohneAenderung(const QString& name) {
     return schritt(name, {}, false);
 }
 
+// A round step, whose autosave then holds the tournament.
+QStringList rundenschritt(const QString& name, const QStringList& signale) {
+    return schritt(name, signale) << QStringLiteral("gesichert()");
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Schritt)
@@ -185,7 +190,7 @@ private slots:
         const QStringList runde1Gezogen = {"gestartet()", "rundeAusgelost(1)", "seiteGeschrieben()",
                                            "phaseGeaendert(1)"};
         QTest::newRow("Start") << Schritt(angemeldet) << start
-                               << schritt(QStringLiteral("Runde 1 ausgelost"), runde1Gezogen)
+                               << rundenschritt(QStringLiteral("Runde 1 ausgelost"), runde1Gezogen)
                                << keine;
         QTest::newRow("Start mit fehlerhaften Einstellungen")
             << Schritt(angemeldet) << Schritt([](Sitz& s) {
@@ -216,20 +221,20 @@ private slots:
                    s.sitzung.drueckeStart();
                })
             << QStringList{"rundeOkGeaendert(true)"} +
-                   schritt(QStringLiteral("Runde 2 ausgelost"),
-                           {"rundeAusgelost(2)", "rangfolgeGeaendert()", "seiteGeschrieben()",
-                            "rundeOkGeaendert(false)"})
+                   rundenschritt(QStringLiteral("Runde 2 ausgelost"),
+                                 {"rundeAusgelost(2)", "rangfolgeGeaendert()", "seiteGeschrieben()",
+                                  "rundeOkGeaendert(false)"})
             << keine;
         QTest::newRow("Endstand") << Schritt(letzteRundeBestaetigt) << start
-                                  << schritt(QStringLiteral("Endstand"),
-                                             {"phaseGeaendert(2)", "rangfolgeGeaendert()",
-                                              "seiteGeschrieben()"})
+                                  << rundenschritt(QStringLiteral("Endstand"),
+                                                   {"phaseGeaendert(2)", "rangfolgeGeaendert()",
+                                                    "seiteGeschrieben()"})
                                   << keine;
         QTest::newRow("Letzte Runde neu auslosen")
             << Schritt(runde2) << Schritt([](Sitz& s) { s.sitzung.loseLetzteRundeNeuAus(); })
-            << schritt(QStringLiteral("Runde 2 neu ausgelost"),
-                       {"rundeOkGeaendert(true)", "rundeAusgelost(2)", "rangfolgeGeaendert()",
-                        "seiteGeschrieben()", "rundeOkGeaendert(false)"})
+            << rundenschritt(QStringLiteral("Runde 2 neu ausgelost"),
+                             {"rundeOkGeaendert(true)", "rundeAusgelost(2)", "rangfolgeGeaendert()",
+                              "seiteGeschrieben()", "rundeOkGeaendert(false)"})
             << keine;
         QTest::newRow("neu auslosen vor dem Start")
             << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.loseLetzteRundeNeuAus(); })
@@ -270,7 +275,7 @@ private slots:
         QTest::newRow("Beenden, Ja") << Schritt(runde1) << Schritt([](Sitz& s) {
             s.dialoge.antworten.enqueue(true);
             s.sitzung.beende();
-        }) << QStringList{"beendet()"}
+        }) << QStringList{"verlassen()"}
                                      << keine;
         QTest::newRow("Beenden, Nein")
             << Schritt(runde1) << Schritt([](Sitz& s) { s.sitzung.beende(); }) << keine << keine;
@@ -362,7 +367,7 @@ private slots:
             s.sitzung.oeffne(pfad);
         }) << QStringList{"wirdVerworfen()",   "phaseGeaendert(0)", "geleert()",
                           "phaseGeaendert(1)", "rundeGezeigt(1)",   "rangfolgeGeaendert()",
-                          "geladen()",         "geaendert()"}
+                          "geladen()",         "geaendert()",       "gesichert()"}
                                 << keine;
         QTest::newRow("Öffnen einer ungültigen Datei")
             << Schritt(runde1) << Schritt([](Sitz& s) {
@@ -373,6 +378,34 @@ private slots:
             << QStringList{"wirdVerworfen()", "phaseGeaendert(0)", "geleert()", "geaendert()"}
             << QStringList{QStringLiteral("Veraltes oder ungültiges "
                                           "Dateiformat")};
+        // A file from before the first round: the registration, ready for Start.
+        QTest::newRow("Öffnen einer Anmeldung")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) {
+                   const QString pfad = s.ordner.filePath(QStringLiteral("anmeldung.sav"));
+                   QVERIFY(DatenSpeichern(s.sitzung.turnier(), pfad, s.dialoge));
+                   s.sitzung.oeffne(pfad);
+                   QCOMPARE(s.sitzung.turnier().phase, Turnierphase::NichtGestartet);
+                   QCOMPARE(int(s.sitzung.turnier().spielerAnzahl), 8);
+                   QCOMPARE(s.sitzung.drueckeStart(), Startschritt::TurnierStarten);
+               })
+            << QStringList{"wirdVerworfen()",      "phaseGeaendert(0)", "geleert()",
+                           "rangfolgeGeaendert()", "geladen()",         "geaendert()",
+                           "gesichert()"} +
+                   rundenschritt(QStringLiteral("Runde 1 ausgelost"),
+                                 {"gestartet()", "rundeAusgelost(1)", "seiteGeschrieben()",
+                                  "phaseGeaendert(1)"})
+            << keine;
+        QTest::newRow("Speichern") << Schritt(runde1) << Schritt([](Sitz& s) {
+            QVERIFY(s.sitzung.speichere(s.ordner.filePath(QStringLiteral("t.sav"))));
+        }) << QStringList{"gesichert()"}
+                                   << keine;
+        QTest::newRow("Speichern, abgelehnt") << Schritt(runde1) << Schritt([](Sitz& s) {
+            QVERIFY(!s.sitzung.speichere(s.ordner.path()));  // a folder stands there
+            QCOMPARE(s.dialoge.meldungen(),
+                     QStringList{QStringLiteral("Das Turnier konnte nicht gespeichert werden:\n") +
+                                 QDir::toNativeSeparators(s.ordner.path())});
+            s.dialoge.aufrufe.clear();
+        }) << keine << keine;
         QTest::newRow("Programmstart") << Schritt(leer) << Schritt([](Sitz& s) {
             Turniersitzung neue(Programmordner(s.ordner.path()), s.dialoge);
             SignalMitschrift mitschrift(&neue);

@@ -83,46 +83,171 @@ void kopiereSchluessel(const QString& ordner) {
 
 constexpr int KIND_SPIELER = 40;  // ten tables of four
 
-// The child of the kill test: registers the players, plays round 1, draws round 2 and enters its
-// results table by table with seeded pauses. Once the copy on disk holds table k it reports "k"
-// and the milliseconds that took, and goes on entering until it is killed.
-int kind(const QString& ordner, int k, unsigned saat) {
-    DeutschesGebietsschema deutsch;
-    zufallSaeen(saat);
-    std::mt19937 zufall(saat);
-    std::uniform_int_distribution<int> pause(10, 60);
-    FakeDialoge dialoge;
-    const Programmordner programm(ordner);
-    Form1 f(programm, QStringLiteral("kabri"), &dialoge);
+// The status bar's note while the copy cannot be written.
+const QString KOPIE_FEHLT =
+    QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden");
+
+// "Spieler1".."Spielern" pasted into the box and taken with one Enter.
+void meldeAn(Form1& f, int anzahl) {
     QStringList namen;
-    for (int i = 1; i <= KIND_SPIELER; ++i) namen << QStringLiteral("Spieler%1").arg(i);
+    for (int i = 1; i <= anzahl; ++i) namen << QStringLiteral("Spieler%1").arg(i);
     auto* feld = f.findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
     feld->setText(namen.join(QLatin1Char(' ')));
     QTest::keyClick(feld, Qt::Key_Return);
+}
+
+// Three rounds planned, round 1 drawn.
+void starte(Form1& f) {
     Optionen werte = f.sitzung().einstellungen().optionen();
     werte.turnier.rundenzahl = QStringLiteral("3");
     f.sitzung().einstellungen().setzeOptionen(werte);
-    auto* start = f.findChild<QPushButton*>(QStringLiteral("cbnStart"));
-    start->click();
+    f.findChild<QPushButton*>(QStringLiteral("cbnStart"))->click();
+}
+
+// The child tells the test a line and goes on.
+void melde(const QByteArray& zeile) {
+    std::printf("%s\n", zeile.constData());
+    std::fflush(stdout);
+}
+
+void warteAufKopie(const Programmordner& programm, const std::function<bool(const Turnier&)>& gut) {
+    for (;;) {
+        const auto kopie = leseTurnier(wiederherstellungsPfad(programm));
+        if (kopie && gut(*kopie)) return;
+        QTest::qWait(1);
+    }
+}
+
+// The children of the kill tests and of the clean end, each on its own program folder. Once
+// the copy holds what the test looks for, a child reports it and goes on until it is killed.
+//
+// "runde": plays round 1, draws round 2 and enters its results table by table with seeded
+// pauses. Once the copy on disk holds table k it reports "k" and the milliseconds that took.
+int kindRunde(Form1& f, const Programmordner& programm, int k, unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<int> pause(10, 60);
+    meldeAn(f, KIND_SPIELER);
+    starte(f);
     for (int tisch = 1; tisch <= f.turnier().tischeProRunde[1]; ++tisch) gibErgebnisEin(f, tisch);
     f.findChild<QCheckBox*>(QStringLiteral("chkRundeOk"))->setChecked(true);
-    start->click();
+    f.findChild<QPushButton*>(QStringLiteral("cbnStart"))->click();
     for (int tisch = 1; tisch <= f.turnier().tischeProRunde[2]; ++tisch) {
         QTest::qWait(pause(zufall));
         gibErgebnisEin(f, tisch);
         if (tisch != k) continue;
         QElapsedTimer seit;
         seit.start();
-        const auto aufDerPlatte = [&] {
-            const auto kopie = leseTurnier(wiederherstellungsPfad(programm));
-            return kopie && kopie->gespielteRunden == 2 && tischeMitErgebnis(*kopie, 2) >= k;
-        };
-        while (!aufDerPlatte()) QTest::qWait(1);
-        std::printf("%d %lld\n", k, static_cast<long long>(seit.elapsed()));
-        std::fflush(stdout);
+        warteAufKopie(programm, [k](const Turnier& kopie) {
+            return kopie.gespielteRunden == 2 && tischeMitErgebnis(kopie, 2) >= k;
+        });
+        melde(QByteArray::number(k) + ' ' + QByteArray::number(seit.elapsed()));
     }
     for (;;) QTest::qWait(1000);
 }
+
+// "anmeldung": registers a full field and reports once the copy holds it.
+int kindAnmeldung(Form1& f, const Programmordner& programm) {
+    meldeAn(f, MAX_SPIELER);
+    warteAufKopie(programm,
+                  [](const Turnier& kopie) { return kopie.spielerAnzahl == MAX_SPIELER; });
+    melde("angemeldet");
+    for (;;) QTest::qWait(1000);
+}
+
+// "zurueckholen": saves round 1 as drawn ("a.sav") and with every result ("b.sav"), opens a.sav
+// (so "Vorher.bak" holds b), then brings the last state back again and again at seeded pauses.
+int kindZurueckholen(Form1& f, const Programmordner& programm, FakeDialoge& dialoge,
+                     unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<int> pause(20, 300);
+    meldeAn(f, KIND_SPIELER);
+    starte(f);
+    const auto menue = [&f](const char* name) {
+        f.findChild<QAction*>(QString::fromUtf8(name))->trigger();
+    };
+    dialoge.dateien.enqueue(programm.datei(QStringLiteral("a.sav")));
+    menue("M_Speichern");
+    for (int tisch = 1; tisch <= f.turnier().tischeProRunde[1]; ++tisch) gibErgebnisEin(f, tisch);
+    dialoge.dateien.enqueue(programm.datei(QStringLiteral("b.sav")));
+    menue("M_Speichern");
+    dialoge.dateien.enqueue(programm.datei(QStringLiteral("a.sav")));
+    menue("M_Öffnen");
+    const auto zeilenIn = [](const QString& datei) {
+        const auto t = leseTurnier(datei);
+        return t ? zeilenVon(*t) : QStringList();
+    };
+    const QStringList a = zeilenIn(programm.datei(QStringLiteral("a.sav")));
+    const QStringList b = zeilenIn(programm.datei(QStringLiteral("b.sav")));
+    while (zeilenIn(vorherPfad(programm)) != b || zeilenIn(wiederherstellungsPfad(programm)) != a)
+        QTest::qWait(1);
+    melde("bereit");
+    for (;;) {
+        QTest::qWait(pause(zufall));
+        menue("M_LetztenStandWiederherstellen");
+    }
+}
+
+// "beenden": round 1 drawn, the results of two tables typed, then the window closed with
+// "Beenden?" answered "Ja": the program ends as it does for the director.
+int kindBeenden(Form1& f, FakeDialoge& dialoge) {
+    meldeAn(f, KIND_SPIELER);
+    starte(f);
+    gibErgebnisEin(f, 1);
+    gibErgebnisEin(f, 2);
+    dialoge.antworten.enqueue(true);
+    f.show();
+    QTimer::singleShot(0, &f, &QWidget::close);
+    return QCoreApplication::exec();
+}
+
+int kind(const QString& fall, const QString& ordner, int k, unsigned saat) {
+    DeutschesGebietsschema deutsch;
+    zufallSaeen(saat);
+    FakeDialoge dialoge;
+    const Programmordner programm(ordner);
+    Form1 f(programm, QStringLiteral("kabri"), &dialoge);
+    if (fall == QLatin1String("runde")) return kindRunde(f, programm, k, saat);
+    if (fall == QLatin1String("anmeldung")) return kindAnmeldung(f, programm);
+    if (fall == QLatin1String("zurueckholen")) return kindZurueckholen(f, programm, dialoge, saat);
+    if (fall == QLatin1String("beenden")) return kindBeenden(f, dialoge);
+    return 2;
+}
+
+// A child on a fresh program folder with the shipped point keys.
+class Kind {
+public:
+    explicit Kind(const char* fall, int k = 0, unsigned saat = 1) {
+        kopiereSchluessel(ordner.path());
+        prozess.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--kind"), QString::fromLatin1(fall), ordner.path(),
+                       QString::number(k), QString::number(saat)});
+    }
+    ~Kind() {
+        prozess.kill();
+        prozess.waitForFinished();
+        QDir::setCurrent(QDir::tempPath());  // a restarted window made the folder current
+    }
+    // The child's next report; empty when it ended or said nothing for a minute.
+    QByteArray bericht() {
+        while (!prozess.canReadLine())
+            if (!prozess.waitForReadyRead(60000)) return {};
+        return prozess.readLine().trimmed();
+    }
+    void toete(int nachMs) {
+        QThread::msleep(static_cast<unsigned long>(nachMs));
+        prozess.kill();
+        prozess.waitForFinished();
+    }
+    // The program started again on the child's folder, the start-up question answered.
+    std::unique_ptr<Form1> starteNeu(FakeDialoge& dialoge, bool antwort) {
+        dialoge.antworten.enqueue(antwort);
+        return std::make_unique<Form1>(Programmordner(ordner.path()), QStringLiteral("kabri"),
+                                       &dialoge);
+    }
+
+    QTemporaryDir ordner;
+    QProcess prozess;
+};
 
 }  // namespace
 
@@ -254,6 +379,15 @@ private slots:
         QCOMPARE(f.findChild<QPushButton*>(QStringLiteral("cbnStart"))->text(),
                  QStringLiteral("Nächste Runde"));
         QCOMPARE(tischeMitErgebnis(f.turnier(), 1), 1);
+
+        // Left at once with "Ja": the copy alone holds what was brought back, so it stays.
+        ja.antworten.enqueue(true);
+        QVERIFY(f.close());
+        FakeDialoge danach;
+        Form1 g(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &danach);
+        QCOMPARE(danach.aufrufe.size(), 1);
+        QVERIFY(danach.aufrufe[0].text.startsWith(
+            QString::fromUtf8("Beim letzten Beenden waren Änderungen nicht gespeichert")));
     }
 
     // A copy the program cannot read (here one cut off) is not offered and not overwritten by
@@ -270,6 +404,9 @@ private slots:
         Form1 f(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &dialoge);
         uhrFestlegen(QDateTime());
         QVERIFY(dialoge.aufrufe.isEmpty());
+        QVERIFY2(f.statusbarPanelText(1).contains(
+                     QString::fromUtf8("„Wiederherstellung 2026-12-13 1830.bak“ im Ordner „Data“")),
+                 qPrintable(f.statusbarPanelText(1)));
         f.addSpieler(QStringLiteral("Neu"));
         QTRY_COMPARE(w.zeilen(kopie(w)), zeilenVon(f.turnier()));
         QCOMPARE(dateiInhalt(w.datei(QStringLiteral("Data/Wiederherstellung 2026-12-13 1830.bak"))),
@@ -293,25 +430,46 @@ private slots:
         QCOMPARE(zeilenVon(f.turnier()), stand);
     }
 
-    // "Beenden?" answered "Ja" and a confirmed "Neu" are clean ends: no question at the next
-    // start. "Nein" to either keeps the copy. A further "Neu" on the empty tournament leaves the
+    // A confirmed "Neu" is a clean end: no question at the next start. So is "Beenden?" answered
+    // "Ja" once a save or a round's autosave holds everything; with results typed since then the
+    // copy stays, and the next start asks its own question. "Nein" to either keeps the copy (the
+    // window then goes as in a crash). A further "Neu" on the empty tournament leaves the
     // discarded one as the last state, for "Letzten Stand wiederherstellen" after the restart.
     void sauberesEnde_data() {
         QTest::addColumn<bool>("neu");
         QTest::addColumn<bool>("antwort");
+        QTest::addColumn<QString>("danach");  // after the first result: saved, or a round drawn
         QTest::addColumn<bool>("nochmalNeu");
-        QTest::newRow("Beenden, Ja") << false << true << false;
-        QTest::newRow("Beenden, Nein") << false << false << false;
-        QTest::newRow("Neu, Ja") << true << true << false;
-        QTest::newRow("Neu, Nein") << true << false << false;
-        QTest::newRow("Neu, Ja, Neu auf dem leeren") << true << true << true;
+        QTest::addColumn<QString>("frage");  // how the next start's question begins; "" = none
+        const QString beendet = QString::fromUtf8(
+            "Beim letzten Beenden waren Änderungen nicht gespeichert (Stand vom ");
+        const QString abgebrochen = QString::fromUtf8(
+            "Der letzte Turnierstand wurde nicht regulär beendet (gespeichert am ");
+        const QString nichts;
+        QTest::newRow("Beenden, Ja") << false << true << nichts << false << beendet;
+        QTest::newRow("Beenden, Ja, gespeichert")
+            << false << true << QStringLiteral("Speichern") << false << nichts;
+        QTest::newRow("Beenden, Ja, Runde ausgelost")
+            << false << true << QStringLiteral("Auslosung") << false << nichts;
+        QTest::newRow("Beenden, Nein") << false << false << nichts << false << abgebrochen;
+        QTest::newRow("Neu, Ja") << true << true << nichts << false << nichts;
+        QTest::newRow("Neu, Nein") << true << false << nichts << false << abgebrochen;
+        QTest::newRow("Neu, Ja, Neu auf dem leeren") << true << true << nichts << true << nichts;
     }
     void sauberesEnde() {
         QFETCH(bool, neu);
         QFETCH(bool, antwort);
+        QFETCH(QString, danach);
         QFETCH(bool, nochmalNeu);
+        QFETCH(QString, frage);
         Form1Testfenster w;
         spieleAn(w);
+        if (danach == QLatin1String("Speichern")) {
+            w.dialoge.dateien.enqueue(w.datei(QStringLiteral("turnier.sav")));
+            w.menue("M_Speichern");
+        } else if (danach == QLatin1String("Auslosung")) {
+            w.bestaetige();
+        }
         QTRY_VERIFY(kopieAktuell(w));
         const QStringList stand = zeilenVon(w.turnier());
         w.dialoge.antworten.enqueue(antwort);
@@ -319,7 +477,7 @@ private slots:
             w.menue("M_Neu");
         else
             w.fenster->close();
-        QCOMPARE(QFile::exists(kopie(w)), !antwort);
+        QCOMPARE(QFile::exists(kopie(w)), !frage.isEmpty());
         QCOMPARE(QFile::exists(vorher(w)), neu && antwort);
         if (neu && antwort) {
             QCOMPARE(w.zeilen(vorher(w)), stand);
@@ -332,8 +490,14 @@ private slots:
         w.fenster.reset();
 
         FakeDialoge dialoge;
+        dialoge.antworten.enqueue(true);
         Form1 f(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &dialoge);
-        QCOMPARE(dialoge.aufrufe.size(), antwort ? 0 : 1);
+        QCOMPARE(dialoge.aufrufe.size(), frage.isEmpty() ? 0 : 1);
+        if (!frage.isEmpty()) {
+            QVERIFY2(dialoge.aufrufe[0].text.startsWith(frage),
+                     qPrintable(dialoge.aufrufe[0].text));
+            QCOMPARE(zeilenVon(f.turnier()), stand);
+        }
         if (!nochmalNeu) return;
         f.findChild<QAction*>(QStringLiteral("M_LetztenStandWiederherstellen"))->trigger();
         QCOMPARE(zeilenVon(f.turnier()), stand);
@@ -392,7 +556,7 @@ private slots:
     }
 
     // A copy that cannot be written shows in the status bar and is tried again until it is
-    // written, with no further change to the tournament.
+    // written, with no further change to the tournament; then the note goes.
     void fehlgeschlageneKopieWirdWiederholt() {
         Form1Testfenster w;
         spieleAn(w);
@@ -400,10 +564,47 @@ private slots:
         QVERIFY(QFile::remove(kopie(w)));
         QVERIFY(QDir().mkdir(kopie(w)));  // a folder where the copy belongs
         gibErgebnisEin(*w.fenster, 2);
-        QTRY_VERIFY(w.fenster->statusbarPanelText(1).startsWith(
-            QStringLiteral("Die Wiederherstellungskopie konnte nicht geschrieben werden")));
+        QTRY_VERIFY(w.fenster->statusbarPanelText(1).startsWith(KOPIE_FEHLT));
         QVERIFY(QDir().rmdir(kopie(w)));
         QTRY_VERIFY_WITH_TIMEOUT(kopieAktuell(w), 5000);
+        QTRY_COMPARE(w.fenster->statusbarPanelText(1), QString());
+    }
+
+    // "Data" refuses a round's autosave and the copy (folders stand where they belong). Once the
+    // copy can be written again, the autosave follows with the round as it was drawn, and the
+    // status bar says so; unless a later draw of the round has written its own autosave, which
+    // the older bytes never replace.
+    void verpassteAutosaveWirdNachgeholt_data() {
+        QTest::addColumn<bool>("neuAusgelost");
+        QTest::newRow("nachgeholt") << false;
+        QTest::newRow("Runde inzwischen neu ausgelost") << true;
+    }
+    void verpassteAutosaveWirdNachgeholt() {
+        QFETCH(bool, neuAusgelost);
+        Form1Testfenster w;
+        spieleAn(w);
+        QTRY_VERIFY(kopieAktuell(w));
+        QVERIFY(QFile::remove(kopie(w)));
+        QVERIFY(QDir().mkdir(kopie(w)));
+        QVERIFY(QDir().mkdir(w.autosave(2)));
+        w.bestaetige();
+        QCOMPARE(w.dialoge.meldungen().size(), 1);  // the autosave's own message
+        QStringList gesichert = zeilenVon(w.turnier());
+        gibErgebnisEin(*w.fenster, 1);  // the tournament moves on meanwhile
+        QTRY_VERIFY(w.fenster->statusbarPanelText(1).startsWith(KOPIE_FEHLT));
+        QVERIFY(QDir().rmdir(w.autosave(2)));
+        if (neuAusgelost) {
+            w.menue("M_LetzteRundeNeu");
+            gesichert = zeilenVon(w.turnier());
+            QCOMPARE(w.zeilen(w.autosave(2)), gesichert);
+        }
+        QVERIFY(QDir().rmdir(kopie(w)));
+        QTRY_VERIFY_WITH_TIMEOUT(kopieAktuell(w), 5000);
+        QTRY_VERIFY(!w.fenster->statusbarPanelText(1).startsWith(KOPIE_FEHLT));
+        QCOMPARE(w.zeilen(w.autosave(2)), gesichert);
+        QCOMPARE(w.fenster->statusbarPanelText(1).startsWith(
+                     QStringLiteral("Automatische Sicherung nachgeholt: AutosaveRunde2.sav")),
+                 !neuAusgelost);
     }
 
     // A child process enters round 2's results table by table and is killed at a seeded moment
@@ -415,29 +616,19 @@ private slots:
         std::uniform_int_distribution<int> wartezeit(0, 400);
         qint64 langsamsteKopie = 0;
         for (int versuch = 0; versuch < 16; ++versuch) {
-            QTemporaryDir ordner;
-            kopiereSchluessel(ordner.path());
             const int k = tische(zufall);
-            QProcess prozess;
-            prozess.start(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--kind"), ordner.path(), QString::number(k),
-                           QString::number(versuch + 1)});
-            QVERIFY(prozess.waitForStarted());
-            while (!prozess.canReadLine()) QVERIFY(prozess.waitForReadyRead(60000));
-            const QList<QByteArray> bericht = prozess.readLine().trimmed().split(' ');
+            Kind kind("runde", k, static_cast<unsigned>(versuch + 1));
+            const QList<QByteArray> bericht = kind.bericht().split(' ');
             QCOMPARE(bericht.value(0).toInt(), k);
             langsamsteKopie = std::max(langsamsteKopie, bericht.value(1).toLongLong());
-            QThread::msleep(static_cast<unsigned long>(wartezeit(zufall)));
-            prozess.kill();
-            QVERIFY(prozess.waitForFinished());
+            kind.toete(wartezeit(zufall));
 
             FakeDialoge dialoge;
-            dialoge.antworten.enqueue(true);
-            Form1 f(Programmordner(ordner.path()), QStringLiteral("kabri"), &dialoge);
+            const auto f = kind.starteNeu(dialoge, true);
             QCOMPARE(dialoge.aufrufe.size(), 1);
             QVERIFY(
                 dialoge.aufrufe[0].text.endsWith(QStringLiteral(", Runde 2). Wiederherstellen?")));
-            const Turnier& t = f.turnier();
+            const Turnier& t = f->turnier();
             QCOMPARE(t.gespielteRunden, 2);
             QCOMPARE(tischeMitErgebnis(t, 1), KIND_SPIELER / 4);
             const int zurueck = tischeMitErgebnis(t, 2);
@@ -445,17 +636,105 @@ private slots:
                                                   .arg(versuch)
                                                   .arg(zurueck)
                                                   .arg(k)));
-            QDir::setCurrent(QDir::tempPath());
         }
         qInfo("Kopie auf der Platte spätestens %lld ms nach der Eingabe", langsamsteKopie);
+    }
+
+    // Killed while the players are being registered: the copy comes back as the registration,
+    // exactly as the names typed into a fresh program, and the tournament starts from it.
+    void getoetetBeimAnmelden() {
+        Kind kind("anmeldung");
+        QCOMPARE(kind.bericht(), QByteArray("angemeldet"));
+        kind.toete(50);
+
+        Form1Testfenster getippt;
+        meldeAn(*getippt.fenster, MAX_SPIELER);
+        FakeDialoge dialoge;
+        const auto f = kind.starteNeu(dialoge, true);
+        QCOMPARE(dialoge.aufrufe.size(), 1);
+        QVERIFY(dialoge.aufrufe[0].text.endsWith(QStringLiteral(", Runde 0). Wiederherstellen?")));
+        QCOMPARE(zeilenVon(f->turnier()), zeilenVon(getippt.turnier()));
+        auto* start = f->findChild<QPushButton*>(QStringLiteral("cbnStart"));
+        QCOMPARE(start->text(), QStringLiteral("Start"));
+        QCOMPARE(start->property("tag").toString(), QStringLiteral("1"));
+        QVERIFY(!f->findChild<QCheckBox*>(QStringLiteral("chkRundeOk"))->isEnabled());
+
+        // Deleting and adding a player, then Start: the same first round as after typing.
+        for (Form1* fenster : {f.get(), getippt.fenster.get()}) {
+            fenster->gridSpieler()->setCurrentCell(SpielerGrid::zuQtZeile(2), 1);
+            fenster->findChild<QPushButton*>(QStringLiteral("cbnDelSpieler"))->click();
+            QVERIFY(fenster->addSpieler(QStringLiteral("Nachzügler")));
+            zufallSaeen(77);
+            fenster->findChild<QPushButton*>(QStringLiteral("cbnStart"))->click();
+        }
+        QCOMPARE(int(f->turnier().spielerAnzahl), MAX_SPIELER);
+        QCOMPARE(f->turnier().gespielteRunden, 1);
+        QCOMPARE(zeilenVon(f->turnier()), zeilenVon(getippt.turnier()));
+        QVERIFY(QFile::exists(kind.ordner.filePath(QStringLiteral("Data/AutosaveRunde1.sav"))));
+        QVERIFY(!QFile::exists(kind.ordner.filePath(QStringLiteral("Data/AutosaveRunde0.sav"))));
+        QCOMPARE(start->text(), QStringLiteral("Nächste Runde"));
+    }
+
+    // A child brings the last state back again and again (round 1 as drawn, and with its
+    // results) and is killed at seeded moments. Restarted with "Ja", the copy holds one of the
+    // two states and "Letzten Stand wiederherstellen" the other: neither is ever lost.
+    void getoetetBeimZurueckholen() {
+        std::mt19937 zufall(3607);
+        std::uniform_int_distribution<int> wartezeit(0, 600);
+        for (int versuch = 0; versuch < 16; ++versuch) {
+            Kind kind("zurueckholen", 0, static_cast<unsigned>(versuch + 1));
+            QCOMPARE(kind.bericht(), QByteArray("bereit"));
+            kind.toete(wartezeit(zufall));
+
+            const auto stand = [&kind](const char* datei) {
+                const auto t = leseTurnier(kind.ordner.filePath(QString::fromLatin1(datei)));
+                return t ? zeilenVon(*t) : QStringList();
+            };
+            const QStringList a = stand("a.sav"), b = stand("b.sav");
+            QVERIFY(!a.isEmpty() && !b.isEmpty() && a != b);
+            FakeDialoge dialoge;
+            const auto f = kind.starteNeu(dialoge, true);
+            QCOMPARE(dialoge.aufrufe.size(), 1);
+            const QStringList erster = zeilenVon(f->turnier());
+            f->findChild<QAction*>(QStringLiteral("M_LetztenStandWiederherstellen"))->trigger();
+            const QStringList zweiter = zeilenVon(f->turnier());
+            QVERIFY2((erster == a && zweiter == b) || (erster == b && zweiter == a),
+                     qPrintable(QStringLiteral("Versuch %1: %2 Ergebnistische, dann %3")
+                                    .arg(versuch)
+                                    .arg(tischeMitErgebnis(f->turnier(), 1))
+                                    .arg(erster == a   ? QStringLiteral("a")
+                                         : erster == b ? QStringLiteral("b")
+                                                       : QStringLiteral("?"))));
+        }
+    }
+
+    // A clean end with results typed since the autosave keeps the copy; the next start asks
+    // its own question, and "Ja" brings the results back.
+    void beendetMitUngespeichertenErgebnissen() {
+        Kind kind("beenden");
+        QVERIFY(kind.prozess.waitForFinished(60000));
+        QCOMPARE(kind.prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kind.prozess.exitCode(), 0);
+
+        FakeDialoge dialoge;
+        const auto f = kind.starteNeu(dialoge, true);
+        QCOMPARE(dialoge.aufrufe.size(), 1);
+        const QString frage = dialoge.aufrufe[0].text;
+        QVERIFY2(frage.startsWith(QString::fromUtf8(
+                     "Beim letzten Beenden waren Änderungen nicht gespeichert (Stand vom ")) &&
+                     frage.endsWith(QStringLiteral(", Runde 1). Wiederherstellen?")),
+                 qPrintable(frage));
+        QCOMPARE(tischeMitErgebnis(f->turnier(), 1), 2);
+        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("cbnStart"))->text(),
+                 QStringLiteral("Nächste Runde"));
     }
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], "--kind") == 0)
-        return kind(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
-                    QByteArray(argv[4]).toUInt());
+    if (argc == 6 && qstrcmp(argv[1], "--kind") == 0)
+        return kind(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]),
+                    QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toUInt());
     TestWiederherstellung test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -103,7 +103,11 @@ void Form1::erzeugeMenues() {
     mSpeichern_ = eintrag(datei, "M_Speichern", "Speichern");
     mOeffnen_ = eintrag(datei, "M_Öffnen", "Öffnen");
     wiederherstellung_ = std::make_unique<Wiederherstellung>(
-        *sitzung_, [this](const QString& text) { setStatusbarText(text, 1, true); }, datei);
+        *sitzung_, [this](const QString& text) { setStatusbarText(text, 1, true); },
+        [this](const QString& text) {
+            if (statusbarPanelText(1).startsWith(text)) setStatusbarText(QString(), 1, false);
+        },
+        datei);
 
     QMenu* exportMenue = menue("M_Export", "Export");
     mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");

@@ -20,7 +20,7 @@ void Form1::M_SpeichernClick() {
     if (!rundenGespielt(sitzung_->turnier())) return;
     const QString pfad = dialoge_->dateiSpeichern(kSpeicherdateiFilter);
     if (pfad.isEmpty()) return;
-    DatenSpeichern(sitzung_->turnier(), pfad, *dialoge_);
+    sitzung_->speichere(pfad);
 }
 
 void Form1::M_ÖffnenClick() {
