@@ -9,6 +9,7 @@
 #include "core/spielerindex.h"
 #include "core/uhr.h"
 #include "core/zufall.h"
+#include "files/wiederherstellungskopie.h"
 #include "handy/httpklient.h"
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
@@ -353,7 +354,8 @@ private slots:
     }
 
     // A crash with a report waiting: the restored copy brings back the codes (the printed slips
-    // keep working) and the report; a clean end removes the reports file.
+    // keep working) and the report; the reports file then follows the copy: kept with it by an
+    // end with changes not saved, gone when the next start does not open it.
     void absturzBehaeltCodesUndMeldungen() {
         auto w = std::make_unique<Form1Testfenster>();
         const quint16 port = freierPort();
@@ -383,7 +385,16 @@ private slots:
             dialoge.antworten.enqueue(true);
             QVERIFY(f.close());
         }
-        QVERIFY(!QFile::exists(QDir(ordner).filePath(QStringLiteral("Data/Handymeldungen.txt"))));
+        // Left with changes not saved: the file stays with the copy kept for the next start.
+        QVERIFY(QFile::exists(wiederherstellungsPfad(Programmordner(ordner))));
+        QVERIFY(dateiInhalt(meldedatei).contains("Meldung\t2\t1\t"));
+        // That copy refused: its reports belong to no tournament any more.
+        dialoge.antworten.enqueue(false);
+        {
+            Form1 f(Programmordner(ordner), QStringLiteral("kabri"), &dialoge);
+            QVERIFY(f.handy().stand().tische.isEmpty());
+            QVERIFY(warteBis([&] { return !QFile::exists(meldedatei); }));
+        }
         QDir(ordner).removeRecursively();
         QDir::setCurrent(QDir::tempPath());
     }

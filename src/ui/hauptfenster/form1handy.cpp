@@ -63,14 +63,13 @@ Form1Handy::Form1Handy(HandySitzung& handy, const Turniersitzung& sitzung, QMenu
     connect(&handy_, &HandySitzung::meldungenGeaendert, this, &Form1Handy::folgeMeldungen);
     connect(&wiederherstellung_, &Wiederherstellung::kopieGeoeffnet, this,
             &Form1Handy::stelleMeldungenWiederHer);
-    // Leaving the program: the file goes with the copy, and stays while the copy is kept for the
-    // next start (this job runs after the copy's own ones).
-    connect(&sitzung, &Turniersitzung::beendet, this, [this] {
-        if (!meldedateiFuehren_) return;
-        wiederherstellung_.schreibeMit(
-            [pfad = meldedatei_, kopie = wiederherstellungsPfad(sitzung_.programmordner())] {
-                return QFile::exists(kopie) || !QFile::exists(pfad) || QFile::remove(pfad);
-            });
+    // "Neu" and leaving the program: the file goes with the copy, and stays while the copy is
+    // kept for the next start (this job runs after the copy's own ones). At start, after the
+    // copy's question: a file whose copy was not opened belongs to no tournament any more.
+    for (auto signal : {&Turniersitzung::beendet, &Turniersitzung::verlassen})
+        connect(&sitzung, signal, this, &Form1Handy::folgeDerKopie);
+    connect(&sitzung, &Turniersitzung::bereit, this, [this] {
+        if (!meldedateiFuehren_) entferneMeldedatei({});
     });
 }
 
@@ -120,6 +119,17 @@ void Form1Handy::sichereMeldungen() {
         }
         if (leer(stand)) return !QFile::exists(pfad) || QFile::remove(pfad);
         return ::schreibeMeldedatei(pfad, stand);
+    });
+}
+
+void Form1Handy::folgeDerKopie() {
+    entferneMeldedatei(wiederherstellungsPfad(sitzung_.programmordner()));
+}
+
+void Form1Handy::entferneMeldedatei(const QString& ausserNebenKopie) {
+    wiederherstellung_.schreibeMit([pfad = meldedatei_, kopie = ausserNebenKopie] {
+        if (!kopie.isEmpty() && QFile::exists(kopie)) return true;
+        return !QFile::exists(pfad) || QFile::remove(pfad);
     });
 }
 

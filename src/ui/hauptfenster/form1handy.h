@@ -5,8 +5,8 @@
 // off; while on the status bar shows the address) and "Eingegangene Meldungen…" (the inbox,
 // made at its first opening). It marks the tables with a waiting report in the round grid and
 // keeps the reports file beside the recovery copy: written by the copy's worker after every
-// change once the entry has been used in this run, removed with the copy, and read back when
-// the copy is opened at start.
+// change once the entry has been used in this run, removed with the copy (or at start when the
+// copy is not opened), and read back when the copy is opened at start.
 
 #include "handy/handysitzung.h"
 #include "sitzung/turniersitzung.h"
@@ -40,6 +40,11 @@ private:
     void zeigeSchalter();
     void folgeMeldungen();
     void sichereMeldungen();
+    // After the copy's own jobs: the reports file is removed when the copy was.
+    void folgeDerKopie();
+    // A job of the copies' worker that removes the reports file, unless a file lies at
+    // `ausserNebenKopie` (none given: always).
+    void entferneMeldedatei(const QString& ausserNebenKopie);
     void stelleMeldungenWiederHer();
 
     HandySitzung& handy_;
