@@ -24,14 +24,17 @@ QString codepunkt(char32_t zeichen) {
 QString namensFehler(const QString& name) {
     if (name.size() > MAX_NAMENSLAENGE)
         return QStringLiteral("ist länger als %1 Zeichen").arg(MAX_NAMENSLAENGE);
-    for (const char32_t zeichen : name.toUcs4()) {
-        if (istSteuerzeichen(zeichen))
+    return zeichenFehler(
+        name, QStringLiteral("die Dateien des Programms (Windows-1252) nicht speichern können"));
+}
+
+QString zeichenFehler(const QString& text, const QString& ablage, bool steuerzeichenErlaubt) {
+    for (const char32_t zeichen : text.toUcs4()) {
+        if (!steuerzeichenErlaubt && istSteuerzeichen(zeichen))
             return QStringLiteral("enthält ein Steuerzeichen (%1)").arg(codepunkt(zeichen));
         if (!inWindows1252(zeichen))
-            return QStringLiteral(
-                       "enthält das Zeichen „%1“ (%2), das die Dateien des Programms "
-                       "(Windows-1252) nicht speichern können")
-                .arg(QString::fromUcs4(&zeichen, 1), codepunkt(zeichen));
+            return QStringLiteral("enthält das Zeichen „%1“ (%2), das %3")
+                .arg(QString::fromUcs4(&zeichen, 1), codepunkt(zeichen), ablage);
     }
     return QString();
 }

@@ -16,6 +16,14 @@ constexpr int MAX_NAMENSLAENGE = 100;
 // ("ist länger als 100 Zeichen"); an empty text when they can.
 QString namensFehler(const QString& name);
 
+// Why a Windows-1252 file of one value per line cannot hold the text character for character,
+// as the end of a sentence that begins with the text: "enthält ein Steuerzeichen (U+0009)", or
+// "enthält das Zeichen „ż“ (U+017C), das " + `ablage`, which names the file and ends the
+// sentence ("die Dateien des Programms (Windows-1252) nicht speichern können"). Empty when it can.
+// `steuerzeichenErlaubt` for a text stored in a masked form that keeps control characters.
+QString zeichenFehler(const QString& text, const QString& ablage,
+                      bool steuerzeichenErlaubt = false);
+
 // The name for a message: cut to 40 characters with "…" and control characters shown as "�", in
 // German quotes: „Anna“.
 QString nameInMeldung(const QString& name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/einstellungsdatei.h"
 
+#include "core/spielername.h"
 #include "core/zahlen.h"
 #include "files/inidatei.h"
 #include "files/passwort.h"
@@ -107,6 +108,14 @@ QString text(int zahl) {
     return QString::number(zahl);
 }
 
+const QString EINSTELLUNGSDATEI_KANN_NICHT =
+    QStringLiteral("„Kabri.ini“ (Windows-1252) nicht speichern kann");
+
+QString passwortZuLang() {
+    return QStringLiteral("ist zu lang, um gespeichert zu werden (höchstens %1 Zeichen)")
+        .arg(FTP_PASSWORT_SICHER_MAX);
+}
+
 QString gespeichertesPasswort(const QString& passwort) {
     return passwortFuerDatei(codierePasswort(passwort, passwortSchluessel()));
 }
@@ -140,6 +149,19 @@ QString alsText(const Schluessel&, const Optionen&, bool wert) {
 QString alsText(const Schluessel& s, const Optionen& o, const QString& wert) {
     if (s.regel != Regel::Passwort) return wert;
     return o.ftp.passwortSpeichern ? gespeichertesPasswort(wert) : QString();
+}
+
+// Whether the file gives the value back as it is; numbers and switches always come back, and
+// numbers typed into text fields are read against their range, whatever they hold.
+bool kommtZurueck(const Schluessel&, const Optionen&, int) {
+    return true;
+}
+bool kommtZurueck(const Schluessel&, const Optionen&, bool) {
+    return true;
+}
+bool kommtZurueck(const Schluessel& s, const Optionen& o, const QString& wert) {
+    if (s.regel == Regel::Passwort) return passwortFehler(o.ftp).isEmpty();
+    return s.bereich || einstellungswertFehler(wert).isEmpty();
 }
 
 bool wirdGeschrieben(const Schluessel& s, const Optionen& o, const IniInhalt& ini, bool gesetzt) {
@@ -176,9 +198,25 @@ bool ftpPasswortPasst(const FtpOptionen& ftp) {
 }
 
 QString passwortZuLangMeldung() {
-    return QStringLiteral(
-               "Das FTP-Passwort ist zu lang, um gespeichert zu werden (höchstens %1 Zeichen).")
-        .arg(FTP_PASSWORT_SICHER_MAX);
+    return QStringLiteral("Das FTP-Passwort ") + passwortZuLang() + QLatin1Char('.');
+}
+
+QString einstellungswertFehler(const QString& wert) {
+    if (wert.size() > INI_WERT_MAX_LAENGE)
+        return QStringLiteral(
+                   "ist länger als die %1 Zeichen, die „Kabri.ini“ für einen Wert "
+                   "speichern kann")
+            .arg(INI_WERT_MAX_LAENGE);
+    return zeichenFehler(wert, EINSTELLUNGSDATEI_KANN_NICHT);
+}
+
+QString passwortFehler(const FtpOptionen& ftp) {
+    if (!ftp.passwortSpeichern) return QString();
+    // The stored form masks control characters; only what Windows-1252 lacks is lost.
+    if (QString grund = zeichenFehler(ftp.passwort, EINSTELLUNGSDATEI_KANN_NICHT, true);
+        !grund.isEmpty())
+        return grund;
+    return ftpPasswortPasst(ftp) ? QString() : passwortZuLang();
 }
 
 TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen) {
@@ -205,7 +243,8 @@ bool saveEinstellungen(const QString& pfad, const Optionen& optionen) {
         std::visit(
             [&](auto feld) {
                 const auto& wert = teil(o, feld).*feld;
-                if (wirdGeschrieben(s, o, *ini, wert != teil(standard, feld).*feld))
+                if (kommtZurueck(s, o, wert) &&
+                    wirdGeschrieben(s, o, *ini, wert != teil(standard, feld).*feld))
                     ini->schreiben(s.abschnitt, s.name, alsText(s, o, wert));
             },
             s.feld);

@@ -23,15 +23,26 @@ constexpr int FTP_PASSWORT_SICHER_MAX = 84;
 bool ftpPasswortPasst(const FtpOptionen& ftp);
 QString passwortZuLangMeldung();
 
+// Why the file would not give a text value back as it is, as the end of a sentence that begins
+// with the value (the wording of the name rule): longer than the INI_WERT_MAX_LAENGE characters
+// of a value, a control character, a character outside Windows-1252. Empty when it comes back
+// whole; blanks at either end are not kept by any INI file and count as no change.
+QString einstellungswertFehler(const QString& wert);
+// The same for the FTP password, as the end of a sentence that begins with "Das FTP-Passwort":
+// empty when it is not to be stored; else a character outside Windows-1252 or a stored form that
+// does not fit a value (ftpPasswortPasst). Control characters are kept masked.
+QString passwortFehler(const FtpOptionen& ftp);
+
 // The tournament options as a start took them over into the settings record, in the texts the
 // settings file keeps (whole numbers in decimal, the quotient bonus as regional decimal text).
 TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen);
 
 // Writes every key in one atomic replacement of the file from one record: its tournament options
 // as a start took them over (`uebernommeneOptionen`), its publication options as the options
-// dialog shows them. Eliminationsrunden only with schedule kind 2, Quotientenbonus only with
-// scoring mode 4 (otherwise the file keeps their old values), BegegnungenVermeiden (0/1, after
-// them) only when it is ticked or already in the file, Ergebnisadresse (after FarbDefTabelle) only
-// when it is filled or already in the file.
-// False when the file cannot be written; the file is then left as it was.
+// dialog shows them. A text the file cannot give back as it is (einstellungswertFehler,
+// passwortFehler) is not written: its key keeps what the file held. Eliminationsrunden only with
+// schedule kind 2, Quotientenbonus only with scoring mode 4 (otherwise the file keeps their old
+// values), BegegnungenVermeiden (0/1, after them) only when it is ticked or already in the file,
+// Ergebnisadresse (after FarbDefTabelle) only when it is filled or already in the file. False when
+// the file cannot be written; the file is then left as it was.
 bool saveEinstellungen(const QString& pfad, const Optionen& optionen);

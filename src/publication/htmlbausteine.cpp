@@ -4,6 +4,7 @@
 #include "publication/htmlbausteine.h"
 
 #include "core/homepagelink.h"
+#include "core/htmlfarbe.h"
 #include "core/uhr.h"
 #include "files/textdatei.h"
 #include "version.h"
@@ -16,6 +17,11 @@ const QString kVersion = QLatin1String(KABRI_VERSION);
 const QString kHomepage = QString::fromUtf8(KABRI_HOMEPAGE);
 const QString kCredit = QStringLiteral("vom Kabri-Team");
 
+QString farbe(const QString& wert, QString HtmlOptionen::*feld) {
+    static const HtmlOptionen vorgaben;
+    return istHtmlFarbe(wert) ? wert : vorgaben.*feld;
+}
+
 }  // namespace
 
 QString html(const QString& text) {
@@ -27,11 +33,23 @@ QString htmlZelle(const QString& tag, const QString& inhalt) {
            QLatin1String("</") + tag + QLatin1Char('>');
 }
 
+QString seitenfarbe(const HtmlOptionen& o) {
+    return farbe(o.farbDefHTML, &HtmlOptionen::farbDefHTML);
+}
+
+QString spielplanfarbe(const HtmlOptionen& o) {
+    return farbe(o.farbDefSpielplan, &HtmlOptionen::farbDefSpielplan);
+}
+
+QString tabellenfarbe(const HtmlOptionen& o) {
+    return farbe(o.farbDefTabelle, &HtmlOptionen::farbDefTabelle);
+}
+
 void htmlKopf(HtmlText& z, const QString& titel, const HtmlOptionen& o) {
     const QString name = html(titel);
     z << QStringLiteral("<html>") << QStringLiteral("<head>")
       << QStringLiteral("<title>") + name + QStringLiteral("</title>") << QStringLiteral("</head>")
-      << QStringLiteral("<body bgcolor = \"#") + html(o.farbDefHTML) + QStringLiteral("\">");
+      << QStringLiteral("<body bgcolor = \"#") + seitenfarbe(o) + QStringLiteral("\">");
     // Only an http, https or relative address becomes a link; a script address never does.
     if (!istErlaubterHomepageLink(o.homepageLink))
         z << QStringLiteral("<center><H1>") + name + QStringLiteral("</H1></center><br><br>");

@@ -25,6 +25,11 @@ private:
 QString html(const QString& text);
 // A centred cell, tag "th" or "td", of HTML that is already escaped.
 QString htmlZelle(const QString& tag, const QString& inhalt);
+// The colours of the options for bgcolor: each one's value when it is a colour (istHtmlFarbe),
+// else its default, so that a page never carries anything else there.
+QString seitenfarbe(const HtmlOptionen& o);
+QString spielplanfarbe(const HtmlOptionen& o);
+QString tabellenfarbe(const HtmlOptionen& o);
 // "<html>" up to the heading: the title (escaped here), the page colour, the home-page link
 // (only an address istErlaubterHomepageLink accepts; else the heading is plain text).
 void htmlKopf(HtmlText& z, const QString& titel, const HtmlOptionen& o);

@@ -49,7 +49,7 @@ private:
 void runde(HtmlText& z, const Turnier& t, const Seitennamen& namen, const HtmlOptionen& o, int r) {
     const int maxGroesse = t.maxTischGroesse[r];
     z << QStringLiteral("<H3>Runde ") + zahl(r) + QStringLiteral("</H3>")
-      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefSpielplan) +
+      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + spielplanfarbe(o) +
              QStringLiteral("\">")
       << QStringLiteral("<colgroup width=\"150\" span=\"") + zahl(2 * maxGroesse + 1) +
              QStringLiteral("\">")
@@ -90,7 +90,7 @@ void tabelle(HtmlText& z, const Turnier& t, const Seitennamen& namen, const Html
       << QStringLiteral("<H3>Tabelle nach %1 von %2 Runden </H3>")
              .arg(t.gespielteRunden)
              .arg(t.einstellungen.rundenzahl)
-      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefTabelle) +
+      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + tabellenfarbe(o) +
              QStringLiteral("\">")
       << QStringLiteral("<colgroup width=\"100\" span=\"4\">")
       << QStringLiteral("<col width=\"30\">") << QStringLiteral("<col width=\"150\">")
@@ -126,7 +126,7 @@ void moduserklaerung(HtmlText& z, const Turnier& t, const HtmlOptionen& o) {
         return;
     }
     const int s = e.spielerProTisch;
-    z << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(o.farbDefTabelle) +
+    z << QStringLiteral("<table border=\"1\" bgcolor = \"#") + tabellenfarbe(o) +
              QStringLiteral("\">")
       << QStringLiteral("<colgroup width=\"100\" span=\"4\">");
     for (int i = 0; i < 4; ++i) z << QStringLiteral("<col width=\"70\">");

@@ -20,7 +20,7 @@ QByteArray serienSeite(const Serie& serie, const QList<SerienZeile>& tabelle,
     HtmlText z;
     htmlKopf(z, serie.titel.isEmpty() ? optionen.turniername : serie.titel, optionen);
     z << QStringLiteral("<H3>Serienwertung nach %1 Turnieren</H3>").arg(serie.events.size())
-      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + html(optionen.farbDefTabelle) +
+      << QStringLiteral("<table border=\"1\" bgcolor = \"#") + tabellenfarbe(optionen) +
              QStringLiteral("\">")
       << QStringLiteral("<tr>");
     for (const QString& kopf : serienKopf(serie)) z << htmlZelle(kTh, html(kopf));

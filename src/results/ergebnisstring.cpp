@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/ergebnisstring.h"
 
+#include "core/spielername.h"
 #include "core/zahlen.h"
 #include "results/spielpunkte.h"
 
@@ -44,6 +45,40 @@ Lesart leseEintrag(const QString& text, Ergebniseintrag& eintrag) {
     eintrag.name = text.mid(komma1 + 1, komma2 - komma1 - 1);
     eintrag.spielpunkte = static_cast<std::int32_t>(gerundet);
     return Lesart::Gueltig;
+}
+
+// The names of a refused group for the status bar: those of no registered player, and those of
+// players who do not sit at the group's table in the round shown, which is the table most of the
+// group's seated players sit at (of equal counts the one named first).
+QString besetzungsHinweis(const Turnier& t, const QList<Ergebniseintrag>& gruppe) {
+    constexpr int UNBEKANNT = 0;  // getTischNrBySpielerID gives -1 for a player not seated
+    QList<int> tische;
+    for (const Ergebniseintrag& e : gruppe) {
+        const int id = getSpielerId(t, e.name).toInt();
+        tische << (id == -1 ? UNBEKANNT : getTischNrBySpielerID(t, id, t.angezeigteRunde));
+    }
+    int tisch = -1;
+    qsizetype meiste = 0;
+    for (const int kandidat : tische)
+        if (kandidat > 0 && tische.count(kandidat) > meiste) {
+            meiste = tische.count(kandidat);
+            tisch = kandidat;
+        }
+    QStringList unbekannt;
+    QStringList nichtAmTisch;
+    for (qsizetype i = 0; i < gruppe.size(); ++i) {
+        if (tische[i] == UNBEKANNT)
+            unbekannt << nameInMeldung(gruppe[i].name);
+        else if (tische[i] < 0 || tische[i] != tisch)
+            nichtAmTisch << nameInMeldung(gruppe[i].name);
+    }
+    QStringList teile;
+    if (!nichtAmTisch.isEmpty())
+        teile << QStringLiteral("Nicht am Tisch: ") + nichtAmTisch.join(QStringLiteral(", "));
+    if (!unbekannt.isEmpty())
+        teile << (teile.isEmpty() ? QStringLiteral("Unbekannt: ") : QStringLiteral("unbekannt: ")) +
+                     unbekannt.join(QStringLiteral(", "));
+    return teile.join(QStringLiteral("; "));
 }
 
 class Verarbeitung {
@@ -140,6 +175,7 @@ private:
     void wendeGruppeAn() {
         if (!besetzungStimmt()) {
             beobachter_.meldungFolgt();
+            beobachter_.besetzungAbgelehnt(besetzungsHinweis(t_, gruppe_));
             dialoge_.meldung(QStringLiteral(
                 "Ergebnis wird ignoriert, da falsche Spielerbesetzung festgestellt wurde"));
             return;

@@ -28,6 +28,9 @@ public:
     virtual void ereignisseAbarbeiten() = 0;
     // A message box about the current step comes next; the rest as of the last step should show.
     virtual void meldungFolgt() {}
+    // A table's result is refused for its seating; the hint for the status bar names the names
+    // that were wrong ("Nicht am Tisch: „Bernd“; unbekannt: „Klara“"). The message follows.
+    virtual void besetzungAbgelehnt(const QString& /*hinweis*/) {}
 };
 
 enum class EnterTaste { Verschlucken, Weitergeben };

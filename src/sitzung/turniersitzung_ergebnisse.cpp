@@ -15,6 +15,7 @@ public:
     void restTextGeaendert(QStringView rest) override { fenster_.restTextGeaendert(rest); }
     void ereignisseAbarbeiten() override { fenster_.ereignisseAbarbeiten(); }
     void meldungFolgt() override { fenster_.meldungFolgt(); }
+    void besetzungAbgelehnt(const QString& hinweis) override { emit sitzung_.hinweis(hinweis); }
     void speichereTisch(Turnier& t, int tisch, const QList<SpielerPunkte>& punkte) override {
         sitzung_.speichereTischergebnis(t.angezeigteRunde, tisch, punkte);
     }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/einstellungsdatei.h"
+#include "files/inidatei.h"
+#include "files/passwort.h"
 #include "files/textdatei.h"
 #include "support/deutsch.h"
 #include "support/optionentexte.h"
@@ -307,6 +309,81 @@ private slots:
         else
             QVERIFY2(bytes.startsWith(abschnitt) || bytes.endsWith(abschnitt), bytes.constData());
         QVERIFY(ladeEinstellungen(pfad).handy == werte);
+    }
+
+    // What the file cannot give back as it was written, in the name rule's words.
+    void wertFehler_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("grund");
+        const QString kannNicht =
+            QStringLiteral(", das „Kabri.ini“ (Windows-1252) nicht speichern kann");
+        QTest::newRow("Umlaute, Euro") << "Kölner Runde €"
+                                       << "";
+        QTest::newRow("254 Zeichen") << QString(INI_WERT_MAX_LAENGE, 'x') << "";
+        QTest::newRow("255 Zeichen")
+            << QString(INI_WERT_MAX_LAENGE + 1, 'x')
+            << "ist länger als die 254 Zeichen, die „Kabri.ini“ für einen Wert speichern kann";
+        QTest::newRow("polnisch") << "Łódź"
+                                  << "enthält das Zeichen „Ł“ (U+0141)" + kannNicht;
+        QTest::newRow("Spielkarte") << "Pokal ♣"
+                                    << "enthält das Zeichen „♣“ (U+2663)" + kannNicht;
+        QTest::newRow("Tab") << "a\tb"
+                             << "enthält ein Steuerzeichen (U+0009)";
+    }
+    void wertFehler() {
+        QFETCH(QString, wert);
+        QFETCH(QString, grund);
+        QCOMPARE(einstellungswertFehler(wert), grund);
+    }
+
+    // The password counts only when it is to be stored; its stored form takes up to three
+    // characters for one.
+    void passwortFehler_data() {
+        QTest::addColumn<QString>("passwort");
+        QTest::addColumn<bool>("speichern");
+        QTest::addColumn<QString>("grund");
+        const QString dreifach = passwortSchluessel().repeated(9);  // each stored as "%00"
+        QTest::newRow("nicht gespeichert") << "Zażółć_gęślą" << false << "";
+        QTest::newRow("gespeichert")
+            << "Zażółć_gęślą" << true
+            << "enthält das Zeichen „ż“ (U+017C), das „Kabri.ini“ (Windows-1252) nicht "
+               "speichern kann";
+        QTest::newRow("84 dreifache") << dreifach.left(84) << true << "";
+        QTest::newRow("85 dreifache")
+            << dreifach.left(85) << true
+            << "ist zu lang, um gespeichert zu werden (höchstens 84 Zeichen)";
+    }
+    void passwortFehler() {
+        QFETCH(QString, passwort);
+        QFETCH(bool, speichern);
+        QFETCH(QString, grund);
+        FtpOptionen ftp;
+        ftp.passwortSpeichern = speichern;
+        ftp.passwort = passwort;
+        QCOMPARE(::passwortFehler(ftp), grund);
+    }
+
+    // A value the file cannot give back is not written: its key keeps what the file held, so the
+    // next start brings back the value before, never a cut or garbled one.
+    void unspeicherbareWerteBleibenWieVorher() {
+        QVERIFY(saveEinstellungen(pfad, beimStart(einstellungen(), dialog())));
+        Optionen o = beimStart(einstellungen(), dialog());
+        o.html.turniername = QStringLiteral("Łódź Cup");
+        o.html.tischbez = QStringLiteral("♣");
+        o.html.ergebnisAdresse = QStringLiteral("https://x.de/") + QString(250, 'a');
+        o.ftp.user = QStringLiteral("Ğ");
+        o.ftp.passwort = QStringLiteral("Zażółć");
+        o.ftp.server = QStringLiteral("ftp.neu");
+
+        QVERIFY(saveEinstellungen(pfad, o));
+
+        const Optionen gelesen = ladeEinstellungen(pfad);
+        QCOMPARE(gelesen.html.turniername, dialog().html.turniername);
+        QCOMPARE(gelesen.html.tischbez, dialog().html.tischbez);
+        QCOMPARE(gelesen.html.ergebnisAdresse, QString());
+        QCOMPARE(gelesen.ftp.user, dialog().ftp.user);
+        QCOMPARE(gelesen.ftp.passwort, dialog().ftp.passwort);
+        QCOMPARE(gelesen.ftp.server, QStringLiteral("ftp.neu"));
     }
 
     // Far larger than any settings file: read as the defaults, and never overwritten.

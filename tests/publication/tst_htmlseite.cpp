@@ -356,6 +356,36 @@ private slots:
         QCOMPARE(zeilen.mid(6), htmlZeilen(beispielturnier(), o).mid(6));
     }
 
+    // Every bgcolor of the page is six hex digits: a colour option that is none gives way to its
+    // default, whatever it holds.
+    void farben_data() {
+        QTest::addColumn<QString>("farbe");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("Großbuchstaben") << "ABCDEF" << true;
+        QTest::newRow("Kleinbuchstaben") << "0a0b0c" << true;
+        QTest::newRow("Name") << "hellblau" << false;
+        QTest::newRow("mit #") << "#F0E8FF" << false;
+        QTest::newRow("fünf Ziffern") << "F0E8F" << false;
+        QTest::newRow("sieben Ziffern") << "F0E8FFF" << false;
+        QTest::newRow("Blank") << "F0E8FF " << false;
+        QTest::newRow("leer") << "" << false;
+        QTest::newRow("Anführung") << "\"><script>" << false;
+    }
+    void farben() {
+        QFETCH(QString, farbe);
+        QFETCH(bool, bleibt);
+        HtmlOptionen o = beispielOptionen();
+        o.farbDefHTML = o.farbDefSpielplan = o.farbDefTabelle = farbe;
+        const QString seite = htmlZeilen(beispielturnier(), o).join(QLatin1Char('\n'));
+        QStringList farben;
+        const QRegularExpression bgcolor(QStringLiteral("bgcolor = \"#([^\"]*)\""));
+        for (const auto& treffer : bgcolor.globalMatch(seite)) farben << treffer.captured(1);
+        // The page, the round, the standings.
+        QVERIFY(farben.size() >= 3);
+        for (int i = 0; i < farben.size(); ++i)
+            QCOMPARE(farben[i], bleibt ? farbe : i == 0 ? "F0E8FF" : "CCEEFF");
+    }
+
     void dateiwahl_data() {
         QTest::addColumn<QString>("dateiname");  // relative to the test folder, "" = none
         QTest::addColumn<QString>("pfad");       // relative to the program folder "prog"

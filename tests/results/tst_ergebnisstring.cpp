@@ -22,8 +22,10 @@ public:
     }
     void spielerZeileGeaendert(int id) override { zeilen << id; }
     void ereignisseAbarbeiten() override { ++ereignisRunden; }
+    void besetzungAbgelehnt(const QString& hinweis) override { hinweise << hinweis; }
 
     QStringList restTexte;
+    QStringList hinweise;
     QList<QPair<int, int>> tische;
     QList<int> zeilen;
     int ereignisRunden = 0;
@@ -133,6 +135,42 @@ private slots:
         }
         QCOMPARE(beobachter.restTexte.last(), rest);
         QCOMPARE(enter, rest.isEmpty() ? EnterTaste::Verschlucken : EnterTaste::Weitergeben);
+    }
+
+    // A refused seating keeps its message, and the status bar learns which names were wrong:
+    // unknown ones, and those not at the table most of the group sits at (the first named of
+    // equal counts), also when the misplaced name comes first or has no seat at all.
+    void besetzungsHinweis_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hinweis");  // empty: the group is taken
+        QTest::newRow("unbekannt") << "x]: 1.,Anna,5; 2.,Zoe,6"
+                                   << "Unbekannt: „Zoe“";
+        QTest::newRow("an einem anderen Tisch") << "x]: 1.,Anna,5; 2.,Bob,4; 3.,Dora,6"
+                                                << "Nicht am Tisch: „Dora“";
+        QTest::newRow("der falsche zuerst") << "x]: 1.,Dora,6; 2.,Anna,5; 3.,Bob,4"
+                                            << "Nicht am Tisch: „Dora“";
+        QTest::newRow("gleich viele: der erste Tisch gilt") << "x]: 1.,Emil,5; 2.,Dora,6"
+                                                            << "Nicht am Tisch: „Dora“";
+        QTest::newRow("ohne Platz") << "x]: 1.,Emil,5; 2.,Otto,6"
+                                    << "Nicht am Tisch: „Otto“";
+        QTest::newRow("nur ohne Platz") << "x]: 1.,Otto,6"
+                                        << "Nicht am Tisch: „Otto“";
+        QTest::newRow("beides") << "x]: 1.,Anna,5; 2.,Klara,1; 3.,Bob,4; 4.,Ida,2"
+                                << "Nicht am Tisch: „Ida“; unbekannt: „Klara“";
+        QTest::newRow("richtig besetzt") << "x]: 1.,Anna,5; 2.,Bob,4"
+                                         << "";
+    }
+    void besetzungsHinweis() {
+        QFETCH(QString, text);
+        QFETCH(QString, hinweis);
+        Turnier t = turnier();
+        FakeDialoge dialoge;
+        Beobachter beobachter;
+
+        verarbeiteErgebnisString(t, text, dialoge, beobachter);
+
+        QCOMPARE(beobachter.hinweise, hinweis.isEmpty() ? QStringList() : QStringList{hinweis});
+        QCOMPARE(dialoge.meldungen(), hinweis.isEmpty() ? QStringList() : QStringList{BESETZUNG});
     }
 
     // The window learns each step's text, the rewritten table and the changed rows, all for the

@@ -308,7 +308,8 @@ private slots:
                             "punkteGeaendert(4)", "ergebnisGeaendert(1,1)"})
             << keine;
         QTest::newRow("falsche Besetzung")
-            << Schritt(gesetzt) << zeile(QStringLiteral("T1]: 1.,Anna,30; 2.,Emil,20")) << keine
+            << Schritt(gesetzt) << zeile(QStringLiteral("T1]: 1.,Anna,30; 2.,Emil,20"))
+            << QStringList{QStringLiteral("hinweis(Nicht am Tisch: „Emil“)")}
             << QStringList{QStringLiteral(
                    "Ergebnis wird ignoriert, da falsche Spielerbesetzung festgestellt wurde")};
         const auto taste = [](int spalte, int k) {

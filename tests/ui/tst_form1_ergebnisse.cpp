@@ -185,6 +185,31 @@ private slots:
         pruefeGridGleichDaten();
     }
 
+    // A refused line keeps its message; the status bar names what was wrong, so that the line
+    // can be typed again right.
+    void falscheBesetzungImStatus_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("an einem anderen Tisch") << "T3]: 1.,Anna,61; 2.,Dora,40; 3.,Carl,40"
+                                                << "Nicht am Tisch: „Dora“";
+        QTest::newRow("unbekannt und falsch") << "T3]: 1.,Anna,61; 2.,Klara,40; 3.,Paul,40"
+                                              << "Nicht am Tisch: „Paul“; unbekannt: „Klara“";
+    }
+    void falscheBesetzungImStatus() {
+        QFETCH(QString, text);
+        QFETCH(QString, status);
+        uhrFestlegen(QDateTime(QDate(2026, 10, 3), QTime(20, 15, 7)));
+        zeigeRunde();
+
+        enter(text);
+
+        QCOMPARE(dialoge_->meldungen(),
+                 QStringList{"Ergebnis wird ignoriert, da falsche Spielerbesetzung festgestellt "
+                             "wurde"});
+        QCOMPARE(f_->statusbarPanelText(1), status + QStringLiteral(" (20:15:07)"));
+        QCOMPARE(punkte("Anna"), 0);
+    }
+
     // The stored table reaches both grids: result cells, totals and mode points of every player
     // at the table.
     void ergebnisStringErreichtDieGrids() {

@@ -14,7 +14,7 @@
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "ui/form1testfenster.h"
-#include "ui/hauptfenster/form1handy.h"
+#include "ui/hauptfenster/spielplangrid.h"
 #include "ui/pdftext.h"
 #include "ui/qrlesen.h"
 
@@ -237,10 +237,9 @@ private slots:
         QVERIFY(meldeVomHandy(port, pfad, punkte).contains("Stand: gemeldet"));
 
         SpielplanGrid& grid = handy.rundenGrid();
-        QVERIFY(warteBis([&] { return grid.zelle(1, 0)->font().bold(); }));
+        const QSet<int> nurT1{1};
+        QVERIFY(warteBis([&] { return grid.markierteTische(Tischmarke::HandyMeldung) == nurT1; }));
         QCOMPARE(grid.zelle(1, 0)->toolTip(), QStringLiteral("Handy-Meldung wartet"));
-        QCOMPARE(grid.zelle(1, 0)->background().color(), Form1Handy::markierung());
-        QVERIFY(!grid.zelle(2, 0)->font().bold());
         handy.menue("M_EingegangeneMeldungen");
         QTreeWidget* liste = meldungsliste();
         QVERIFY(liste);
@@ -261,7 +260,7 @@ private slots:
         liste->setCurrentItem(t1->child(0));
         QTest::keyClick(liste, Qt::Key_Return);
         QCOMPARE(liste->topLevelItem(0)->text(1), QStringLiteral("übernommen"));
-        QVERIFY(!grid.zelle(1, 0)->font().bold());
+        QVERIFY(grid.markierteTische(Tischmarke::HandyMeldung).isEmpty());
         QCOMPARE(offen->text(), QStringLiteral("Offen: T2"));
 
         Form1Testfenster getippt;
@@ -341,7 +340,7 @@ private slots:
         for (int sitz = 1; sitz <= 4; ++sitz)
             gespeichert << t.spieler[index.pos(t.sitzplan[1][1][sitz])].spielpunkte[1];
         QCOMPARE(gespeichert, (QList<int>{40, 30, 20, 10}));
-        QCOMPARE(w.rundenGrid().zelle(1, 0)->toolTip(), QString());
+        QVERIFY(w.rundenGrid().markierteTische(Tischmarke::HandyMeldung).isEmpty());
 
         liste->setCurrentItem(liste->topLevelItem(0));
         knopf("cbnÜbernehmen")->click();
@@ -378,7 +377,7 @@ private slots:
             QCOMPARE(dialoge.aufrufe.size(), 1);
             QCOMPARE(f.handy().tischeMitWartenderMeldung(), QList<int>{2});
             QVERIFY(!f.findChild<QAction*>(QStringLiteral("M_HandyMeldung"))->isChecked());
-            QVERIFY(f.gridSpielplan()->zelle(2, 0)->font().bold());
+            QCOMPARE(f.gridSpielplan()->markierteTische(Tischmarke::HandyMeldung), QSet<int>{2});
             f.findChild<QAction*>(QStringLiteral("M_HandyMeldung"))->trigger();
             QCOMPARE(f.handy().eintragsadressen(1), adressen);
             QVERIFY(sende(port, get(port, pfad)).koerper.contains(">Stimmt</button>"));

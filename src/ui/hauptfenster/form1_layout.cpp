@@ -7,6 +7,7 @@
 #include "ui/gemeinsam/tasten.h"
 #include "ui/hauptfenster/ergebniseingabe.h"
 #include "ui/hauptfenster/form1.h"
+#include "ui/hauptfenster/ohneergebnisanzeige.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
 
@@ -136,6 +137,7 @@ void Form1::erzeugeSteuerelemente() {
     panel1->setObjectName(QStringLiteral("StatusBarPanel1"));
     leiste->addWidget(panel1, 1);
     statusPanels_ << panel1;
+    new OhneErgebnisAnzeige(*sitzung_, *gridSpielplan_, panel1, this);
     // The repeated meetings of the round shown, beside the numbered panels (which stay the
     // registry's).
     auto* begegnungen = new QLabel(leiste);

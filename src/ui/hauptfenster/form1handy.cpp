@@ -23,8 +23,6 @@ struct Form1Handy::Ablage {
 
 namespace {
 
-const QString MARKENART = QStringLiteral("Handy");
-
 bool leer(const Meldestand& s) {
     return s.runde == 0 && s.tische.isEmpty() && s.abgelaufen.isEmpty();
 }
@@ -98,8 +96,9 @@ void Form1Handy::zeigeSchalter() {
 }
 
 void Form1Handy::folgeMeldungen() {
-    grid_->markiereTische(MARKENART, handy_.stand().runde, handy_.tischeMitWartenderMeldung(),
-                          markierung(), QStringLiteral("Handy-Meldung wartet"));
+    const QList<int> wartend = handy_.tischeMitWartenderMeldung();
+    grid_->markiereTische(Tischmarke::HandyMeldung, handy_.stand().runde,
+                          QSet<int>(wartend.begin(), wartend.end()));
     sichereMeldungen();
 }
 

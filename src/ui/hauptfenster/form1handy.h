@@ -11,7 +11,6 @@
 #include "handy/handysitzung.h"
 #include "sitzung/turniersitzung.h"
 
-#include <QColor>
 #include <QObject>
 #include <memory>
 
@@ -31,9 +30,6 @@ public:
                QStatusBar* leiste, SpielplanGrid* grid, Wiederherstellung& wiederherstellung,
                QWidget* fenster);
     ~Form1Handy() override;
-
-    // The background of a table with a waiting report in the round grid.
-    static QColor markierung() { return QColor(160, 205, 255); }
 
 private:
     void schalte(bool an);

@@ -68,7 +68,7 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
     Zeichenpause pause(*this);
     clear();
     const int runde = gezeigteRunde(t);
-    gezeigteRunde_ = 0;
+    gezeigteRunde_ = runde;
     if (!runde) emit wiederholteBegegnungenGezeigt(0, 0);
     const int tische = runde ? tischanzahl(t, runde) : 1;
     const int m = runde ? groessterTisch(t, runde) : 0;
@@ -84,7 +84,6 @@ void SpielplanGrid::generiereSpielplanGrid(const Turnier& t, const QString& tisc
 
     const int offset = ersteTischnummer(tischnummerOffsetText);
     for (int tisch = 1; tisch <= tische; ++tisch) schreibe(tisch, 0, tischLabel(tisch, offset));
-    gezeigteRunde_ = runde;
     zeigeTischmarken();
 
     auto schattiere = [&](int spalte) {
@@ -146,36 +145,4 @@ void SpielplanGrid::drawPoints(const Turnier& t) {
 void SpielplanGrid::zeigeTischErgebnisse(const Turnier& t, int tisch) {
     const int runde = gezeigteRunde(t);
     if (runde) schreibe(tischErgebnisZellen(t, tisch, runde));
-}
-
-void SpielplanGrid::markiereTische(const QString& art, int runde, const QList<int>& tische,
-                                   const QColor& farbe, const QString& hinweis) {
-    const auto gleicheArt = [&](const Tischmarke& m) { return m.art == art; };
-    const auto it = std::find_if(tischmarken_.begin(), tischmarken_.end(), gleicheArt);
-    const Tischmarke marke{art, runde, tische, farbe, hinweis};
-    if (it == tischmarken_.end())
-        tischmarken_ << marke;
-    else
-        *it = marke;
-    zeigeTischmarken();
-}
-
-void SpielplanGrid::zeigeTischmarken() {
-    if (!gezeigteRunde_) return;
-    for (int tisch = 1; tisch < zeilen(); ++tisch) {
-        QTableWidgetItem* label = zelle(tisch, 0);
-        if (!label) continue;
-        QStringList hinweise;
-        QBrush hintergrund;
-        for (const Tischmarke& m : tischmarken_) {
-            if (m.runde != gezeigteRunde_ || !m.tische.contains(tisch)) continue;
-            if (hinweise.isEmpty()) hintergrund = m.farbe;
-            hinweise << m.hinweis;
-        }
-        QFont schrift = label->font();
-        schrift.setBold(!hinweise.isEmpty());
-        label->setFont(schrift);
-        label->setBackground(hintergrund);
-        label->setToolTip(hinweise.join(QLatin1Char('\n')));
-    }
 }

@@ -8,12 +8,15 @@
 #include "core/turnier.h"
 #include "ui/gemeinsam/nummeriertesgrid.h"
 
-#include <QColor>
-#include <QList>
-#include <QString>
+#include <QSet>
+#include <map>
 
 struct GridZellText;
 class Turniersitzung;
+
+// What a mark on a table's label cell says. A table may carry several marks; the first kind in
+// this order colours the cell, the tooltip names them all.
+enum class Tischmarke { OhneErgebnis, HandyMeldung };
 
 class SpielplanGrid : public NummeriertesGrid {
     Q_OBJECT
@@ -33,12 +36,13 @@ public:
     void drawPoints(const Turnier& t);
     // Rewrites the result cells of one table of the shown round.
     void zeigeTischErgebnisse(const Turnier& t, int tisch);
-    // Marks the label cells of tables of round `runde` whenever that round is shown: the colour
-    // as background, the label in bold, the hint as tooltip. Each kind of mark (`art`) has its
-    // own set, which a new call replaces; a table marked by several kinds has the colour of the
-    // kind marked first and every kind's hint, one a line.
-    void markiereTische(const QString& art, int runde, const QList<int>& tische,
-                        const QColor& farbe, const QString& hinweis);
+
+    // Marks the label cells of these tables of round `runde` with one kind of mark, in place of
+    // that kind's earlier marks; an empty set takes them away. They show whenever that round is
+    // shown, also after it is built anew.
+    void markiereTische(Tischmarke art, int runde, const QSet<int>& tische);
+    // The tables of the shown round that carry the mark.
+    QSet<int> markierteTische(Tischmarke art) const;
 
 signals:
     // After the names of a round are shown: its pairs who had met in an earlier round. Round 0
@@ -51,16 +55,13 @@ private:
     // Marks each name cell of a player who already met someone at the table (tooltip and text
     // colour) and reports the round's repeated meetings.
     void markiereWiederholteBegegnungen(const Turnier& t, int runde);
-    // Draws the table marks on the label cells of the round shown.
+    // Draws every table's label cell as its marks say.
     void zeigeTischmarken();
 
-    struct Tischmarke {
-        QString art;
+    struct Marken {
         int runde = 0;
-        QList<int> tische;
-        QColor farbe;
-        QString hinweis;
+        QSet<int> tische;
     };
-    QList<Tischmarke> tischmarken_;  // in the order their kinds were first marked
-    int gezeigteRunde_ = 0;          // as of the last frame built
+    std::map<Tischmarke, Marken> marken_;
+    int gezeigteRunde_ = 0;  // the round the grid shows, 0 for none
 };

@@ -23,7 +23,7 @@ Form2::Form2(Einstellungen& einstellungen, Dialoge& dialoge, QWidget* eltern)
     tabOptionen_->addTab(turniermodus_, QStringLiteral("Turniermodus"));
     htmlDatei_ = new HtmlDateiSeite(einstellungen_, dialoge_);
     tabOptionen_->addTab(htmlDatei_, QStringLiteral("HTML Datei"));
-    ftp_ = new FtpSeite(einstellungen_);
+    ftp_ = new FtpSeite(einstellungen_, dialoge_);
     tabOptionen_->addTab(ftp_, QStringLiteral("FTP"));
     tabOptionen_->addTab(new HandySeite(einstellungen_), QStringLiteral("Handy"));
     connect(ftp_, &FtpSeite::verbindungPruefenGeklickt, this, &Form2::cbnFTPVerbindungPrüfenClick);

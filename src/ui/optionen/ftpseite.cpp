@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionen/ftpseite.h"
 
+#include "core/spielername.h"
+#include "files/einstellungsdatei.h"
 #include "ui/gemeinsam/steuerelemente.h"
+#include "ui/optionen/feldpruefung.h"
 #include "ui/optionen/form2bausteine.h"
 
 #include <QCheckBox>
@@ -10,7 +13,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-FtpSeite::FtpSeite(Einstellungen& einstellungen) : einstellungen_(einstellungen) {
+FtpSeite::FtpSeite(Einstellungen& einstellungen, Dialoge& dialoge)
+    : einstellungen_(einstellungen), dialoge_(dialoge) {
     auto* layout = new QGridLayout(this);
     chkFTP_ = new QCheckBox(QStringLiteral("FTP verwenden"), this);
     chkFTP_->setObjectName(QStringLiteral("chkFTP"));
@@ -37,24 +41,52 @@ FtpSeite::FtpSeite(Einstellungen& einstellungen) : einstellungen_(einstellungen)
     layout->setColumnStretch(1, 1);
 
     for (QCheckBox* feld : {chkFTP_, chkFTPPasswortSpeichern_})
-        connect(feld, &QCheckBox::toggled, this, &FtpSeite::schreibeWerte);
-    for (QLineEdit* feld :
-         {txtFTPServer_, txtFTPVerzeichnis_, txtFTPDateiname_, txtFTPUser_, txtFTPPasswort_})
-        connect(feld, &QLineEdit::textChanged, this, &FtpSeite::schreibeWerte);
+        connect(feld, &QCheckBox::toggled, this, &FtpSeite::schreibeSchalter);
+    felder_ = {{txtFTPServer_, &FtpOptionen::server},
+               {txtFTPVerzeichnis_, &FtpOptionen::verzeichnis},
+               {txtFTPDateiname_, &FtpOptionen::dateiname},
+               {txtFTPUser_, &FtpOptionen::user},
+               {txtFTPPasswort_, &FtpOptionen::passwort}};
+    for (const Feld& f : felder_)
+        connect(f.feld, &QLineEdit::textChanged, this, [this, f] { nimmAn(f); });
     connect(&einstellungen_, &Einstellungen::geaendert, this, &FtpSeite::zeigeWerte);
     zeigeWerte();
 }
 
-void FtpSeite::schreibeWerte() {
-    FtpOptionen f;
-    f.verwenden = chkFTP_->isChecked();
-    f.passwortSpeichern = chkFTPPasswortSpeichern_->isChecked();
-    f.server = txtFTPServer_->text();
-    f.verzeichnis = txtFTPVerzeichnis_->text();
-    f.dateiname = txtFTPDateiname_->text();
-    f.user = txtFTPUser_->text();
-    f.passwort = txtFTPPasswort_->text();
-    einstellungen_.setzeFtp(f);
+void FtpSeite::nimmAn(const Feld& f) {
+    FtpOptionen werte = einstellungen_.optionen().ftp;
+    const QString bisher = werte.*f.wert;
+    const bool passwort = f.feld == txtFTPPasswort_;
+    const auto fehler = [&](const QString& text) {
+        FtpOptionen mit = werte;
+        mit.*f.wert = text;
+        return passwort ? passwortFehler(mit) : einstellungswertFehler(text);
+    };
+    const QString text = f.feld->text();
+    if (istVerweigert(bisher, text, fehler)) {
+        setzeZurueck(f.feld, bisher);
+        const QString wer = passwort ? QStringLiteral("Das FTP-Passwort") : nameInMeldung(text);
+        dialoge_.meldung(speicherWarnung(wer, fehler(text), nichtUebernommen()), Symbol::Warnung);
+        return;
+    }
+    werte.*f.wert = text;
+    einstellungen_.setzeFtp(werte);
+}
+
+void FtpSeite::schreibeSchalter() {
+    FtpOptionen werte = einstellungen_.optionen().ftp;
+    const bool angekreuzt = !werte.passwortSpeichern && chkFTPPasswortSpeichern_->isChecked();
+    werte.verwenden = chkFTP_->isChecked();
+    werte.passwortSpeichern = chkFTPPasswortSpeichern_->isChecked();
+    if (const QString grund = passwortFehler(werte); angekreuzt && !grund.isEmpty()) {
+        zeigeWerte();
+        dialoge_.meldung(speicherWarnung(QStringLiteral("Das FTP-Passwort"), grund,
+                                         QStringLiteral("Es gilt bis zum Programmende, wird aber "
+                                                        "nicht gespeichert.")),
+                         Symbol::Warnung);
+        return;
+    }
+    einstellungen_.setzeFtp(werte);
 }
 
 void FtpSeite::zeigeWerte() {
@@ -64,9 +96,5 @@ void FtpSeite::zeigeWerte() {
         const QSignalBlocker still(box);
         box->setChecked(wert);
     }
-    zeigeText(txtFTPServer_, f.server);
-    zeigeText(txtFTPVerzeichnis_, f.verzeichnis);
-    zeigeText(txtFTPDateiname_, f.dateiname);
-    zeigeText(txtFTPUser_, f.user);
-    zeigeText(txtFTPPasswort_, f.passwort);
+    for (const Feld& feld : felder_) zeigeText(feld.feld, f.*feld.wert);
 }

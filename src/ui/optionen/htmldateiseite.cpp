@@ -2,7 +2,12 @@
 #include "ui/optionen/htmldateiseite.h"
 
 #include "core/ergebnisadresse.h"
+#include "core/homepagelink.h"
+#include "core/htmlfarbe.h"
+#include "core/spielername.h"
+#include "files/einstellungsdatei.h"
 #include "ui/gemeinsam/steuerelemente.h"
+#include "ui/optionen/feldpruefung.h"
 #include "ui/optionen/form2bausteine.h"
 
 #include <QDir>
@@ -65,41 +70,48 @@ HtmlDateiSeite::HtmlDateiSeite(Einstellungen& einstellungen, Dialoge& dialoge)
     layout->setRowStretch(layout->rowCount(), 1);
     layout->setColumnStretch(1, 1);
 
-    for (QLineEdit* feld :
-         {txtTischnummeroffset_, txtTischbez_, txtDateiname_, txtTurniername_, txtHomepageLink_,
-          txtFarbDefHTML_, txtFarbDefSpielplan_, txtFarbDefTabelle_, txtErgebnisAdresse_})
-        connect(feld, &QLineEdit::textChanged, this, &HtmlDateiSeite::schreibeWerte);
-    connect(txtErgebnisAdresse_, &QLineEdit::editingFinished, this,
-            &HtmlDateiSeite::pruefeErgebnisAdresse);
+    felder_ = {{txtTischnummeroffset_, &HtmlOptionen::tischnummeroffset},
+               {txtTischbez_, &HtmlOptionen::tischbez},
+               {txtDateiname_, &HtmlOptionen::dateiname},
+               {txtTurniername_, &HtmlOptionen::turniername},
+               {txtHomepageLink_, &HtmlOptionen::homepageLink},
+               {txtFarbDefHTML_, &HtmlOptionen::farbDefHTML},
+               {txtFarbDefSpielplan_, &HtmlOptionen::farbDefSpielplan},
+               {txtFarbDefTabelle_, &HtmlOptionen::farbDefTabelle},
+               {txtErgebnisAdresse_, &HtmlOptionen::ergebnisAdresse}};
+    for (const Feld& f : felder_)
+        connect(f.feld, &QLineEdit::textChanged, this, [this, f] { nimmAn(f); });
+    warneBeimVerlassen();
     connect(&einstellungen_, &Einstellungen::geaendert, this, &HtmlDateiSeite::zeigeWerte);
     zeigeWerte();
 }
 
-void HtmlDateiSeite::schreibeWerte() {
-    HtmlOptionen h;
-    h.tischnummeroffset = txtTischnummeroffset_->text();
-    h.tischbez = txtTischbez_->text();
-    h.turniername = txtTurniername_->text();
-    h.homepageLink = txtHomepageLink_->text();
-    h.dateiname = txtDateiname_->text();
-    h.farbDefHTML = txtFarbDefHTML_->text();
-    h.farbDefSpielplan = txtFarbDefSpielplan_->text();
-    h.farbDefTabelle = txtFarbDefTabelle_->text();
-    h.ergebnisAdresse = txtErgebnisAdresse_->text();
-    einstellungen_.setzeHtml(h);
+void HtmlDateiSeite::nimmAn(const Feld& f) {
+    HtmlOptionen werte = einstellungen_.optionen().html;
+    const QString bisher = werte.*f.wert;
+    const QString text = f.feld->text();
+    const QString grund = einstellungswertFehler(text);
+    if (f.feld == txtDateiname_) {
+        if (!grund.isEmpty() && !dateinameGewarnt_)
+            dialoge_.meldung(speicherWarnung(nameInMeldung(text), grund,
+                                             QStringLiteral("Die Seite wird bis zum Programmende "
+                                                            "dorthin geschrieben, der Dateiname "
+                                                            "aber nicht gespeichert.")),
+                             Symbol::Warnung);
+        dateinameGewarnt_ = !grund.isEmpty();
+    } else if (istVerweigert(bisher, text, einstellungswertFehler)) {
+        setzeZurueck(f.feld, bisher);
+        dialoge_.meldung(speicherWarnung(nameInMeldung(text), grund, nichtUebernommen()),
+                         Symbol::Warnung);
+        return;
+    }
+    werte.*f.wert = text;
+    einstellungen_.setzeHtml(werte);
 }
 
 void HtmlDateiSeite::zeigeWerte() {
     const HtmlOptionen& h = einstellungen_.optionen().html;
-    zeigeText(txtTischnummeroffset_, h.tischnummeroffset);
-    zeigeText(txtTischbez_, h.tischbez);
-    zeigeText(txtTurniername_, h.turniername);
-    zeigeText(txtHomepageLink_, h.homepageLink);
-    zeigeText(txtDateiname_, h.dateiname);
-    zeigeText(txtFarbDefHTML_, h.farbDefHTML);
-    zeigeText(txtFarbDefSpielplan_, h.farbDefSpielplan);
-    zeigeText(txtFarbDefTabelle_, h.farbDefTabelle);
-    zeigeText(txtErgebnisAdresse_, h.ergebnisAdresse);
+    for (const Feld& f : felder_) zeigeText(f.feld, h.*f.wert);
 }
 
 void HtmlDateiSeite::cbnDateiAuswählenClick() {
@@ -108,11 +120,29 @@ void HtmlDateiSeite::cbnDateiAuswählenClick() {
     if (!pfad.isEmpty()) txtDateiname_->setText(QDir::toNativeSeparators(pfad));
 }
 
-void HtmlDateiSeite::pruefeErgebnisAdresse() {
-    const QString adresse = txtErgebnisAdresse_->text();
-    if (adresse.isEmpty() || istErgebnisAdresse(adresse)) return;
-    dialoge_.meldung(QStringLiteral("Die Adresse der Ergebnisseite muss eine vollständige http- "
-                                    "oder https-Adresse sein, z.B. "
-                                    "https://www.verein.de/turnier.html."),
-                     Symbol::Warnung);
+void HtmlDateiSeite::warneBeimVerlassen() {
+    const auto leerOder = [](bool (*pruefung)(const QString&)) {
+        return [pruefung](const QString& text) { return text.isEmpty() || pruefung(text); };
+    };
+    new Verlassenswarnung(txtErgebnisAdresse_, leerOder(istErgebnisAdresse),
+                          QStringLiteral("Die Adresse der Ergebnisseite muss eine vollständige "
+                                         "http- oder https-Adresse sein, z.B. "
+                                         "https://www.verein.de/turnier.html."),
+                          dialoge_);
+    new Verlassenswarnung(txtHomepageLink_, leerOder(istErlaubterHomepageLink),
+                          QStringLiteral("Der Link muss eine http- oder https-Adresse oder eine "
+                                         "relative Adresse sein, z.B. https://www.verein.de/. "
+                                         "Bis dahin steht der Turniername ohne Link auf den "
+                                         "Seiten."),
+                          dialoge_);
+    const HtmlOptionen vorgaben;
+    for (auto [feld, vorgabe] : {std::pair{txtFarbDefHTML_, vorgaben.farbDefHTML},
+                                 std::pair{txtFarbDefSpielplan_, vorgaben.farbDefSpielplan},
+                                 std::pair{txtFarbDefTabelle_, vorgaben.farbDefTabelle}})
+        new Verlassenswarnung(feld, istHtmlFarbe,
+                              QStringLiteral("Die Farbe muss sechsstellig hexadezimal angegeben "
+                                             "werden, z.B. F0E8FF. Bis dahin verwenden die "
+                                             "Seiten die Standardfarbe %1.")
+                                  .arg(vorgabe),
+                              dialoge_);
 }

@@ -4,11 +4,17 @@
 // colours and the page's address on the internet (for the QR codes). Never locked; an editor of
 // the settings: every edit goes to them at once (the page writer, the round grid, the schedule
 // editor and the printed documents read them at every use), and the fields show what they hold.
+//
+// An input "Kabri.ini" cannot hold (einstellungswertFehler) is refused with a warning, the field
+// keeps its text before; only the file name is kept, as the page can be written there until the
+// program ends, and the warning says that it is not saved. Leaving the address, the link or a
+// colour with a text that is none warns; the text stays, and the pages do without it.
 
 #include "core/dialoge.h"
 #include "sitzung/einstellungen.h"
 
 #include <QWidget>
+#include <vector>
 
 class QLineEdit;
 
@@ -19,15 +25,22 @@ public:
     HtmlDateiSeite(Einstellungen& einstellungen, Dialoge& dialoge);
 
 private:
+    // A text field and the value of the settings it edits.
+    struct Feld {
+        QLineEdit* feld;
+        QString HtmlOptionen::*wert;
+    };
+
     void cbnDateiAuswählenClick();
-    void schreibeWerte();
+    void nimmAn(const Feld& f);
     void zeigeWerte();
-    // Warns when the director leaves the address field with a text that is no http or https
-    // address; the text stays, and no QR code is made of it.
-    void pruefeErgebnisAdresse();
+    void warneBeimVerlassen();
 
     Einstellungen& einstellungen_;
     Dialoge& dialoge_;
+    std::vector<Feld> felder_;
+    // The file name the settings file cannot hold has been warned about.
+    bool dateinameGewarnt_ = false;
 
     QLineEdit* txtTischnummeroffset_ = nullptr;
     QLineEdit* txtTischbez_ = nullptr;
