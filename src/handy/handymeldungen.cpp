@@ -93,6 +93,10 @@ bool Handymeldungen::lehneAb(int tisch, int meldung) {
     return true;
 }
 
+void Handymeldungen::ohneErgebnis(const QList<int>& tische) {
+    for (int tisch : stelle_.vergissErgebnisse(tische)) emit meldungenGeaendert(tisch);
+}
+
 void Handymeldungen::erledigeProblem(int tisch) {
     if (stelle_.erledigeProblem(tisch)) emit meldungenGeaendert(tisch);
 }

@@ -37,6 +37,8 @@ public:
     void aktualisiereRunde(const HandyRunde& runde);
     void schliesseRunde();
     void ergebnisGespeichert(int tisch, const Punkteliste& punkte);
+    // These tables of the round hold no result in the tournament (any more).
+    void ohneErgebnis(const QList<int>& tische);
 
     // The inbox: every table of the round with its code, reports and flags.
     Meldestand stand() const;

@@ -164,6 +164,7 @@ void HandySitzung::gleicheAb() {
     const int runde =
         t.phase == Turnierphase::Laeuft && !sitzung_.rundeOk() ? t.gespielteRunden : 0;
     if (runde < 1) {
+        tischeMitErgebnis_.clear();
         if (meldungen_.stand().runde == 0) return;
         geschlossen_ = meldungen_.stand();
         meldungen_.schliesseRunde();
@@ -173,10 +174,19 @@ void HandySitzung::gleicheAb() {
         meldungen_.setzeStand(*geschlossen_);
     geschlossen_.reset();
     const HandyRunde neu = meldeRunde(runde);
-    if (neuAusgelost_ || meldungen_.stand().runde != runde)
+    QSet<int> mitErgebnis;
+    for (const HandyTisch& h : neu.tische)
+        if (h.ergebnis) mitErgebnis.insert(h.tisch);
+    if (neuAusgelost_ || meldungen_.stand().runde != runde) {
         meldungen_.neueRunde(neu);
-    else
+    } else {
         meldungen_.aktualisiereRunde(neu);
+        // Only a result the tournament held and holds no more is forgotten: numbers a rule has
+        // just taken are on their way to the session and were never held.
+        const QSet<int> entfallen = tischeMitErgebnis_ - mitErgebnis;
+        if (!entfallen.isEmpty()) meldungen_.ohneErgebnis(entfallen.values());
+    }
+    tischeMitErgebnis_ = mitErgebnis;
     neuAusgelost_ = false;
 }
 
@@ -228,6 +238,7 @@ void HandySitzung::speichereAusstehende() {
 
 void HandySitzung::verwirf() {
     geschlossen_.reset();
+    tischeMitErgebnis_.clear();
     ausstehend_.clear();
     neuAusgelost_ = false;
     meldungen_.setzeStand(Meldestand{});

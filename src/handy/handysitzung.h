@@ -10,13 +10,15 @@
 // Ok?" is not ticked. Its codes are kept whether the switch is on or off, so that switching on
 // again within the round keeps the printed slips working; with the switch off no port is open.
 // Unticking "Runde Ok?" before the next draw opens the round again with its codes; a draw or a
-// redraw makes new ones; "Neu" and "Öffnen" drop everything.
+// redraw makes new ones; "Neu" and "Öffnen" drop everything. A result the tournament loses again
+// (taken back, or its points set to 0) gives its reports back to the director.
 
 #include "handy/handymeldungen.h"
 #include "sitzung/turniersitzung.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -84,6 +86,8 @@ private:
     bool neuAusgelost_ = false;
     // The state as "Runde Ok?" closed the round, for unticking it again.
     std::optional<Meldestand> geschlossen_;
+    // The tables of the published round whose result the tournament held at the last publishing.
+    QSet<int> tischeMitErgebnis_;
     // Numbers taken while a step of the session ran (a dialog's event loop): stored after it.
     bool schrittLaeuft_ = false;
     QList<Uebernahme> ausstehend_;

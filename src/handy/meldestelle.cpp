@@ -218,6 +218,15 @@ bool Meldestelle::lehneAb(int tisch, int nummer) {
     return t && ::lehneAb(t->meldungen, nummer);
 }
 
+QList<int> Meldestelle::vergissErgebnisse(const QList<int>& tische) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    QList<int> geaendert;
+    for (int tisch : tische)
+        if (Tischstand* t = tischNummer(tisch); t && vergissErgebnis(t->meldungen))
+            geaendert << tisch;
+    return geaendert;
+}
+
 bool Meldestelle::erledigeProblem(int tisch) {
     std::lock_guard<std::mutex> sperre(mutex_);
     Tischstand* t = tischNummer(tisch);

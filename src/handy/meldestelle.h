@@ -94,6 +94,9 @@ public:
     void schliesseRunde();
     // The tournament stored these numbers for the table (see speichereErgebnis of the table).
     bool speichereErgebnis(int tisch, const Punkteliste& punkte);
+    // The tournament holds no numbers for these tables any more (see vergissErgebnis of the
+    // table); the tables that changed.
+    QList<int> vergissErgebnisse(const QList<int>& tische);
     std::optional<Punkteliste> uebernimm(int tisch, int nummer);
     bool lehneAb(int tisch, int nummer);
     bool erledigeProblem(int tisch);

@@ -252,6 +252,29 @@ private slots:
         QCOMPARE(b.handy.tischeMitWartenderMeldung(), QList<int>());
     }
 
+    // A result taken from a phone that the tournament loses again (here its cells set to 0, as an
+    // undo would) gives the report back to the director, who can take it again.
+    void verlorenesErgebnisWartetWieder() {
+        Betrieb b(Annahmeregel::ErsteMeldung);
+        b.sitzung.drueckeStart();
+        QCOMPARE(b.handy.schalteEin(), QString());
+        QCOMPARE(b.melde(1, "&sitz1=9&sitz2=8&sitz3=7&sitz4=6"), 200);
+        QVERIFY(warteBis([&] { return b.punkte(1) == Punkteliste({9, 8, 7, 6}); }));
+        const Turnier& t = b.sitzung.turnier();
+        for (int sitz = 1; sitz <= 4; ++sitz)
+            b.sitzung.tippeErgebnis({1, ergebnisSpalte(t, 1, sitz)}, QStringLiteral("9"),
+                                    Qt::Key_Backspace);
+        QCOMPARE(b.punkte(1), Punkteliste({0, 0, 0, 0}));
+        const TischMeldungen& m = b.handy.stand().tische[0].meldungen;
+        QVERIFY(!m.gespeichert);
+        QCOMPARE(zustand(m), Meldezustand::Gemeldet);
+        QCOMPARE(b.handy.tischeMitWartenderMeldung(), QList<int>{1});
+        QVERIFY(b.handy.offeneTische().contains(QStringLiteral("T1")));
+        QVERIFY(b.handy.uebernimm(1, 1));
+        QVERIFY(warteBis([&] { return b.punkte(1) == Punkteliste({9, 8, 7, 6}); }));
+        QCOMPARE(zustand(b.handy.stand().tische[0].meldungen), Meldezustand::Uebernommen);
+    }
+
     // A crash after a report was taken but before the recovery copy caught it: the reports file
     // brings back the codes, the waiting report and the taken numbers.
     void wiederherstellungNachAbsturz() {
