@@ -53,7 +53,9 @@ HandySitzung::HandySitzung(Turniersitzung& sitzung, QObject* eltern, Netzgrenzen
     connect(&sitzung, &Turniersitzung::phaseGeaendert, this, &HandySitzung::gleicheAb);
     connect(&sitzung, &Turniersitzung::rundeOkGeaendert, this, &HandySitzung::gleicheAb);
     connect(&sitzung, &Turniersitzung::optionenGeaendert, this, &HandySitzung::folgeRegel);
-    connect(&sitzung, &Turniersitzung::geleert, this, &HandySitzung::verwirf);
+    // "Neu" and "Öffnen" only: a state put back (an undo) redraws through geleert() as well, but
+    // keeps the round and its codes, so the printed slips keep working.
+    connect(&sitzung, &Turniersitzung::wirdVerworfen, this, &HandySitzung::verwirf);
     connect(&sitzung, &Turniersitzung::schrittBeginnt, this, [this] { schrittLaeuft_ = true; });
     connect(&sitzung, &Turniersitzung::schrittBeendet, this, [this] {
         schrittLaeuft_ = false;

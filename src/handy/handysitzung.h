@@ -76,7 +76,7 @@ private:
     HandyRunde meldeRunde(int runde) const;
     void uebernimmErgebnis(const Uebernahme& u);
     void speichereAusstehende();
-    // Everything dropped: "Neu", "Öffnen" and the program's start.
+    // Everything dropped: "Neu" and "Öffnen".
     void verwirf();
     void folgeRegel();
 
