@@ -149,10 +149,10 @@ bool Turniersitzung::zeigeNaechsteRunde() {
     return true;
 }
 
-void Turniersitzung::sichereRunde() {
+void Turniersitzung::sichereRunde(bool hochladen) {
     // The autosave's flush to disk runs while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
-    schreibeSeite();
+    schreibeSeite(hochladen);
     // Every round step ends here, so the autosave holds the step's result.
     if (autoSave.abschliessen(dialoge_)) {
         schrittGesichert_ = true;
@@ -175,11 +175,11 @@ QStringList Turniersitzung::holeAutosavesNach() {
     return geschrieben;
 }
 
-void Turniersitzung::schreibeSeite() {
+void Turniersitzung::schreibeSeite(bool hochladen) {
     const HtmlErgebnis ergebnis = generiereHTML(turnier_, optionen().html, ordner_, dialoge_);
     if (ergebnis.ziel.dateinameLeeren) einstellungen_.leereHtmlDateiname();
     // A page that could not be written is not sent: the server keeps the last good one.
-    if (ergebnis.geschrieben) emit seiteGeschrieben();
+    if (ergebnis.geschrieben && hochladen) emit seiteGeschrieben();
 }
 
 bool Turniersitzung::erstelleSeiteNeu() {

@@ -13,7 +13,9 @@
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
 // the recovery copy follows; "Öffnen" ends with it too. "Neu" and the program's start announce
 // geleert() instead. gesichert() follows whenever a file the director can open holds the
-// tournament as it stands (a round's autosave, "Speichern", the file just opened).
+// tournament as it stands (a round's autosave, "Speichern", the file just opened). zustand() and
+// stelleHer() take and put back everything a step changes, for the undo history
+// (sitzung/verlauf.h).
 
 #include "core/dialoge.h"
 #include "core/programmordner.h"
@@ -25,9 +27,11 @@
 #include "results/ergebniszellen.h"
 #include "results/spielpunkte.h"
 #include "sitzung/einstellungen.h"
+#include "sitzung/sitzungszustand.h"
 
 #include <QMap>
 #include <QObject>
+#include <optional>
 
 // What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
 class EintragsFortschritt {
@@ -85,8 +89,8 @@ public:
     // Enter in the result box: the result lines of `text`, each table a step of its own
     // (speichereTischergebnis); `beobachter` shows the rest of the text and lets events run.
     EnterTaste trageErgebnisseEin(const QString& text, ErgebnisBeobachter& beobachter);
-    // One table's game points of a round, stored as a result line stores them: one step
-    // ("Ergebnis T7" unless another name is given).
+    // One table's game points of a round, stored as a result line stores them: one step, named
+    // "Ergebnis T7" unless the caller names it.
     void speichereTischergebnis(int runde, int tisch, const QList<SpielerPunkte>& punkte,
                                 const QString& schrittName = {});
     // A key in the round grid's cell; a stored value is one step. The cell shows the typed text,
@@ -130,6 +134,19 @@ public:
     QStringList holeAutosavesNach();
     // Leaving the program: asks while a tournament runs; false when the director stays.
     bool beende();
+
+    // Everything a step can change, as it stands (sitzung/sitzungszustand.h).
+    Sitzungszustand zustand() const;
+    // Puts a state taken by zustand() back in place and announces it as "Neu" followed by
+    // "Öffnen" would, so every view redraws; the page and the autosave are written while a
+    // round is shown (the page is not announced for an upload: the next one publishes it), and
+    // geaendert() follows, as after any change. No step is announced. The
+    // point keys and the player grid's sort direction stay as they are: the director sets them
+    // outside the steps.
+    void stelleHer(const Sitzungszustand& zustand);
+    // The step running goes on with the one before: a further key typed into the same result
+    // cell of the same round, with no other change between. The undo history takes both as one.
+    bool schrittSetztFort() const { return schrittSetztFort_; }
 
 signals:
     // Players: new rows (their slots, in order), a deleted one, a changed name or active flag, and
@@ -175,20 +192,33 @@ signals:
     void geaendert();
 
 private:
-    // One step of the director, from before its first change to its end. A step begun within a step
-    // belongs to the outer one, which alone is announced.
+    // The result cell the last step that changed something typed into; none after any other.
+    struct Tippstelle {
+        int runde = 0;
+        GridZelle zelle;
+        bool operator==(const Tippstelle& andere) const {
+            return runde == andere.runde && zelle.zeile == andere.zelle.zeile &&
+                   zelle.spalte == andere.zelle.spalte;
+        }
+    };
+    // One step of the director, from before its first change to its end. A step begun within a
+    // step belongs to the outer one, which alone is announced. A key typed into a result cell
+    // names the cell, so that further keys into it continue the step (schrittSetztFort).
     class Schritt {
     public:
-        Schritt(Turniersitzung& sitzung, const QString& name)
-            : sitzung_(sitzung), aussen_(sitzung.schrittTiefe_++ == 0) {
+        Schritt(Turniersitzung& sitzung, const QString& name,
+                std::optional<Tippstelle> getippt = std::nullopt)
+            : sitzung_(sitzung), aussen_(sitzung.schrittTiefe_++ == 0), getippt_(getippt) {
             if (!aussen_) return;
             sitzung_.schrittName_ = name;
             sitzung_.schrittAendert_ = true;
             sitzung_.schrittGesichert_ = false;
+            sitzung_.schrittSetztFort_ = getippt && getippt == sitzung_.letzteTippstelle_;
             emit sitzung_.schrittBeginnt(name);
         }
         ~Schritt() {
             if (--sitzung_.schrittTiefe_ > 0) return;
+            if (sitzung_.schrittAendert_) sitzung_.letzteTippstelle_ = getippt_;
             emit sitzung_.schrittBeendet(sitzung_.schrittName_, sitzung_.schrittAendert_);
             if (sitzung_.schrittAendert_) emit sitzung_.geaendert();
             if (sitzung_.schrittGesichert_) emit sitzung_.gesichert();
@@ -204,13 +234,15 @@ private:
     private:
         Turniersitzung& sitzung_;
         bool aussen_;
+        std::optional<Tippstelle> getippt_;
     };
     template <typename Aenderung>
     bool fuehreAus(const QString& name, Aenderung aendern);
 
-    // The page and the autosave after a round step.
-    void sichereRunde();
-    void schreibeSeite();
+    // The page and the autosave after a round step. A written page is announced for its upload
+    // unless `hochladen` is off (an undo, whose state the next upload publishes).
+    void sichereRunde(bool hochladen = true);
+    void schreibeSeite(bool hochladen = true);
 
     Programmordner ordner_;
     Dialoge& dialoge_;
@@ -222,7 +254,9 @@ private:
     int schrittTiefe_ = 0;
     QString schrittName_;
     bool schrittAendert_ = false;
+    bool schrittSetztFort_ = false;
     bool schrittGesichert_ = false;
+    std::optional<Tippstelle> letzteTippstelle_;
     QMap<QString, ZeilenSchreiber> verpassteAutosaves_;
 };
 

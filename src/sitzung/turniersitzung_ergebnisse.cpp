@@ -42,7 +42,8 @@ void Turniersitzung::speichereTischergebnis(int runde, int tisch,
 }
 
 GridTastenFolge Turniersitzung::tippeErgebnis(GridZelle zelle, const QString& zellText, int taste) {
-    Schritt schritt(*this, QStringLiteral("Ergebnis ") + tischName(zelle.zeile));
+    Schritt schritt(*this, QStringLiteral("Ergebnis ") + tischName(zelle.zeile),
+                    Tippstelle{turnier_.angezeigteRunde, zelle});
     const GridTastenFolge folge = tasteImSpielplan(turnier_, zelle, zellText, taste);
     if (folge.geaenderteSpieler.isEmpty()) schritt.ohneAenderung();
     for (int id : folge.geaenderteSpieler) emit punkteGeaendert(id);

@@ -9,6 +9,7 @@
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 #include "support/signalmitschrift.h"
+#include "support/sitzungsbau.h"
 #include "support/turnierbau.h"
 
 #include <QDir>
@@ -18,70 +19,7 @@
 
 namespace {
 
-class OhneFenster : public EintragsFortschritt {
-public:
-    void zeigeRest(const QString& rest) override { rest_ = rest; }
-    QString ereignisseAbarbeiten() override { return rest_; }
-
-private:
-    QString rest_;
-};
-
-class OhneFensterErgebnis : public ErgebnisBeobachter {
-public:
-    void restTextGeaendert(QStringView) override {}
-    void ereignisseAbarbeiten() override {}
-};
-
-// A session over a program folder with the shipped point keys, started as the program starts.
-struct Sitz {
-    Sitz() {
-        zufallSaeen(20240611);
-        for (const char* name :
-             {"bonus_default.pks", "platz_default.pks", "quotienten_default.pks"})
-            QFile::copy(QDir(QStringLiteral(KABRI_DATA)).filePath(QString::fromLatin1(name)),
-                        ordner.filePath(QString::fromLatin1(name)));
-        sitzung.starteProgramm();
-    }
-    ~Sitz() { QDir::setCurrent(QDir::tempPath()); }
-
-    QTemporaryDir ordner;
-    FakeDialoge dialoge;
-    Turniersitzung sitzung{Programmordner(ordner.path()), dialoge};
-    OhneFenster fortschritt;
-};
-
 using Schritt = std::function<void(Sitz&)>;
-
-// The situations before a step.
-void leer(Sitz&) {}
-// Anna .. Hugo with the IDs 1..8, three rounds planned, tables of four.
-void angemeldet(Sitz& s) {
-    s.sitzung.trageNamenEin(QStringLiteral("Anna Bob Carl Dora Emil Fritz Greta Hugo"),
-                            s.fortschritt);
-    s.sitzung.einstellungen().setzeRundenzahl(QStringLiteral("3"));
-}
-void runde1(Sitz& s) {
-    angemeldet(s);
-    s.sitzung.drueckeStart();
-}
-void runde2(Sitz& s) {
-    runde1(s);
-    s.sitzung.setzeRundeOk(true);
-    s.sitzung.drueckeStart();
-}
-// The last planned round is drawn and confirmed.
-void letzteRundeBestaetigt(Sitz& s) {
-    runde2(s);
-    s.sitzung.setzeRundeOk(true);
-    s.sitzung.drueckeStart();
-    s.sitzung.setzeRundeOk(true);
-}
-// Round 1 seated by hand: Anna, Bob, Carl, Dora at T1, the others at T2.
-void gesetzt(Sitz& s) {
-    runde1(s);
-    setzeRunde(s.sitzung.turnier(), 1, {{1, 2, 3, 4}, {5, 6, 7, 8}});
-}
 
 QStringList schritt(const QString& name, const QStringList& signale, bool geaendert = true) {
     QStringList liste{QStringLiteral("schrittBeginnt(%1)").arg(name)};

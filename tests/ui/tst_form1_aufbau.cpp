@@ -260,8 +260,9 @@ private slots:
         const QList<QAction*> menues = f->menuBar()->actions();
         QStringList titel;
         for (QAction* a : menues) titel << a->text();
-        // Menus and entries beyond these follow them.
-        QCOMPARE(titel.mid(0, 4), QStringList({"Datei", "Export", "Funktion", "Tools"}));
+        // Menus and entries beyond these follow them; "Bearbeiten" stands directly after "Datei".
+        QCOMPARE(titel.mid(0, 5),
+                 QStringList({"Datei", "Bearbeiten", "Export", "Funktion", "Tools"}));
 
         auto eintraege = [](QAction* menue) {
             QStringList liste;
@@ -271,12 +272,12 @@ private slots:
         QCOMPARE(eintraege(menues[0]).mid(0, 3),
                  QStringList(
                      {"M_Neu=Neu", "M_Speichern=Speichern", QString::fromUtf8("M_Öffnen=Öffnen")}));
-        QCOMPARE(eintraege(menues[1]).mid(0, 1),
+        QCOMPARE(eintraege(menues[2]).mid(0, 1),
                  QStringList({"M_ExportPlatzierungen=Platzierungen"}));
         // The specified entries first, then the projector view and the round clock's submenu,
         // then the phone entry.
         QCOMPARE(
-            eintraege(menues[2]),
+            eintraege(menues[3]),
             QStringList({"M_HTMLNeuErstellen=HTML neu erstellen",
                          "M_LetzteRundeNeu=Letzte Spielrunde neu erstelllen",
                          "M_TabelleNeuBerechnen=Tabelle neu berechnen", "=",
@@ -284,7 +285,7 @@ private slots:
                          "M_HandyMeldung=Ergebnismeldung per Handy",
                          QString::fromUtf8("M_EingegangeneMeldungen=Eingegangene Meldungen…")}));
         // The specified entries first, then the series window.
-        QCOMPARE(eintraege(menues[3]),
+        QCOMPARE(eintraege(menues[4]),
                  QStringList({"M_Spielplaneditor=Spielplaneditor", "M_Preisgeld=Preisgeld",
                               QString::fromUtf8("M_Serienwertung=Serienwertung…")}));
         for (const char* name : {"M_Neu", "M_Speichern", "M_Öffnen", "M_ExportPlatzierungen",

@@ -27,7 +27,8 @@ private slots:
             titel << a->text();
             namen << a->menu()->objectName();
         }
-        QCOMPARE(titel, (QStringList{"Datei", "Export", "Funktion", "Tools", "Drucken", "Hilfe"}));
+        QCOMPARE(titel, (QStringList{"Datei", "Bearbeiten", "Export", "Funktion", "Tools",
+                                     "Drucken", "Hilfe"}));
         QCOMPARE(namen.last(), QStringLiteral("M_Hilfe"));
         QStringList eintraege;
         for (QAction* a : w.element<QMenu>("M_Hilfe")->actions())

@@ -123,7 +123,9 @@ void warteAufKopie(const Programmordner& programm, const std::function<bool(cons
 //
 // "runde": plays round 1, draws round 2 and enters its results table by table with seeded
 // pauses. Once the copy on disk holds table k it reports "k" and the milliseconds that took.
-int kindRunde(Form1& f, const Programmordner& programm, int k, unsigned saat) {
+// "rueckgaengig": enters every table of round 2 at once, then takes them back one by one with
+// seeded pauses; once the copy on disk has lost the k-th from the end it reports likewise.
+int kindRunde(Form1& f, const Programmordner& programm, int k, unsigned saat, bool rueckgaengig) {
     std::mt19937 zufall(saat);
     std::uniform_int_distribution<int> pause(10, 60);
     meldeAn(f, KIND_SPIELER);
@@ -131,14 +133,23 @@ int kindRunde(Form1& f, const Programmordner& programm, int k, unsigned saat) {
     for (int tisch = 1; tisch <= f.turnier().tischeProRunde[1]; ++tisch) gibErgebnisEin(f, tisch);
     f.findChild<QCheckBox*>(QStringLiteral("chkRundeOk"))->setChecked(true);
     f.findChild<QPushButton*>(QStringLiteral("cbnStart"))->click();
-    for (int tisch = 1; tisch <= f.turnier().tischeProRunde[2]; ++tisch) {
+    const int tische = f.turnier().tischeProRunde[2];
+    if (rueckgaengig)
+        for (int tisch = 1; tisch <= tische; ++tisch) gibErgebnisEin(f, tisch);
+    auto* zuruecknehmen = f.findChild<QAction*>(QStringLiteral("M_Rueckgaengig"));
+    for (int schritt = 1; schritt <= tische; ++schritt) {
         QTest::qWait(pause(zufall));
-        gibErgebnisEin(f, tisch);
-        if (tisch != k) continue;
+        if (rueckgaengig)
+            zuruecknehmen->trigger();
+        else
+            gibErgebnisEin(f, schritt);
+        if (schritt != k) continue;
         QElapsedTimer seit;
         seit.start();
-        warteAufKopie(programm, [k](const Turnier& kopie) {
-            return kopie.gespielteRunden == 2 && tischeMitErgebnis(kopie, 2) >= k;
+        warteAufKopie(programm, [k, tische, rueckgaengig](const Turnier& kopie) {
+            if (kopie.gespielteRunden != 2) return false;
+            const int eingetragen = tischeMitErgebnis(kopie, 2);
+            return rueckgaengig ? eingetragen == tische - k : eingetragen >= k;
         });
         melde(QByteArray::number(k) + ' ' + QByteArray::number(seit.elapsed()));
     }
@@ -206,7 +217,8 @@ int kind(const QString& fall, const QString& ordner, int k, unsigned saat) {
     FakeDialoge dialoge;
     const Programmordner programm(ordner);
     Form1 f(programm, QStringLiteral("kabri"), &dialoge);
-    if (fall == QLatin1String("runde")) return kindRunde(f, programm, k, saat);
+    if (fall == QLatin1String("runde")) return kindRunde(f, programm, k, saat, false);
+    if (fall == QLatin1String("rueckgaengig")) return kindRunde(f, programm, k, saat, true);
     if (fall == QLatin1String("anmeldung")) return kindAnmeldung(f, programm);
     if (fall == QLatin1String("zurueckholen")) return kindZurueckholen(f, programm, dialoge, saat);
     if (fall == QLatin1String("beenden")) return kindBeenden(f, dialoge);
@@ -610,14 +622,24 @@ private slots:
     // A child process enters round 2's results table by table and is killed at a seeded moment
     // after the copy on disk held table k, while it goes on entering and copying. Restarted on
     // its folder with "Ja", tables 1..k are back and every other table stands whole or empty.
+    // Taking the results back ("Rückgängig", each undo writing the page, the autosave and the
+    // copy) is killed likewise after the k-th undo reached the disk: at most the tables before
+    // are back, each whole or empty.
+    void getoetetWaehrendDerRunde_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("Eingabe") << QStringLiteral("runde");
+        QTest::newRow("Rückgängig") << QStringLiteral("rueckgaengig");
+    }
     void getoetetWaehrendDerRunde() {
+        QFETCH(QString, fall);
+        const bool rueckgaengig = fall == QLatin1String("rueckgaengig");
         std::mt19937 zufall(2311);
         std::uniform_int_distribution<int> tische(1, KIND_SPIELER / 4);
         std::uniform_int_distribution<int> wartezeit(0, 400);
         qint64 langsamsteKopie = 0;
         for (int versuch = 0; versuch < 16; ++versuch) {
             const int k = tische(zufall);
-            Kind kind("runde", k, static_cast<unsigned>(versuch + 1));
+            Kind kind(qPrintable(fall), k, static_cast<unsigned>(versuch + 1));
             const QList<QByteArray> bericht = kind.bericht().split(' ');
             QCOMPARE(bericht.value(0).toInt(), k);
             langsamsteKopie = std::max(langsamsteKopie, bericht.value(1).toLongLong());
@@ -632,12 +654,14 @@ private slots:
             QCOMPARE(t.gespielteRunden, 2);
             QCOMPARE(tischeMitErgebnis(t, 1), KIND_SPIELER / 4);
             const int zurueck = tischeMitErgebnis(t, 2);
-            QVERIFY2(zurueck >= k, qPrintable(QStringLiteral("Versuch %1: %2 von %3 Tischen")
-                                                  .arg(versuch)
-                                                  .arg(zurueck)
-                                                  .arg(k)));
+            const int tische = KIND_SPIELER / 4;
+            QVERIFY2(rueckgaengig ? zurueck <= tische - k : zurueck >= k,
+                     qPrintable(QStringLiteral("Versuch %1: %2 Tische nach Schritt %3")
+                                    .arg(versuch)
+                                    .arg(zurueck)
+                                    .arg(k)));
         }
-        qInfo("Kopie auf der Platte spätestens %lld ms nach der Eingabe", langsamsteKopie);
+        qInfo("Kopie auf der Platte spätestens %lld ms nach dem Schritt", langsamsteKopie);
     }
 
     // Killed while the players are being registered: the copy comes back as the registration,

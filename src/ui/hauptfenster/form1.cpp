@@ -7,6 +7,7 @@
 #include "ui/gemeinsam/qtdialoge.h"
 #include "ui/hauptfenster/fensterlage.h"
 #include "ui/hauptfenster/form1austausch.h"
+#include "ui/hauptfenster/form1bearbeiten.h"
 #include "ui/hauptfenster/form1handy.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
@@ -108,6 +109,7 @@ void Form1::erzeugeMenues() {
             if (statusbarPanelText(1).startsWith(text)) setStatusbarText(QString(), 1, false);
         },
         datei);
+    new Form1Bearbeiten(*this);  // directly after "Datei"
 
     QMenu* exportMenue = menue("M_Export", "Export");
     mExportPlatzierungen_ = eintrag(exportMenue, "M_ExportPlatzierungen", "Platzierungen");

@@ -159,6 +159,12 @@ void SpielerGrid::redrawGridSpieler() {
     setzeBreiten(0);
 }
 
+void SpielerGrid::zeige(const SpielerTabellenModell::Ansicht& ansicht) {
+    Zeichenpause pause(*this);
+    modell_->zeige(ansicht);
+    setzeBreiten(0);
+}
+
 void SpielerGrid::anzeigeSortieren() {
     const bool absteigend = wechsleSortRichtung(turnier_);
     modell_->sortiere(std::max(currentIndex().column(), 0), absteigend);

@@ -71,6 +71,9 @@ public:
     // Double click: flips `sortRichtung` and sorts the player rows by the current cell's column
     // (descending when it is 1), rows and their data moving together; the player table stays.
     void anzeigeSortieren();
+    // The rows as they show now, and the same shown again (the undo history).
+    SpielerTabellenModell::Ansicht ansicht() const { return modell_->ansicht(); }
+    void zeige(const SpielerTabellenModell::Ansicht& ansicht);
 
 signals:
     // Right mouse button pressed over the grid's cells (viewport and global position).

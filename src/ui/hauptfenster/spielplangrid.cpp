@@ -142,6 +142,26 @@ void SpielplanGrid::drawPoints(const Turnier& t) {
     }
 }
 
+QStringList SpielplanGrid::zellTexte() const {
+    QStringList texte;
+    texte.reserve(rowCount() * columnCount());
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        for (int spalte = 0; spalte < columnCount(); ++spalte) {
+            const QTableWidgetItem* z = item(zeile, spalte);
+            texte << (z ? z->text() : QString());
+        }
+    return texte;
+}
+
+void SpielplanGrid::setzeZellTexte(const QStringList& texte) {
+    if (texte.size() != rowCount() * columnCount()) return;
+    Zeichenpause pause(*this);
+    for (int i = 0; i < texte.size(); ++i) {
+        QTableWidgetItem* z = item(i / columnCount(), i % columnCount());
+        if (z && z->text() != texte[i]) z->setText(texte[i]);
+    }
+}
+
 void SpielplanGrid::zeigeTischErgebnisse(const Turnier& t, int tisch) {
     const int runde = gezeigteRunde(t);
     if (runde) schreibe(tischErgebnisZellen(t, tisch, runde));

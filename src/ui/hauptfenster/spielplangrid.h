@@ -36,6 +36,11 @@ public:
     void drawPoints(const Turnier& t);
     // Rewrites the result cells of one table of the shown round.
     void zeigeTischErgebnisse(const Turnier& t, int tisch);
+    // Every body cell's text, row by row, to be shown again as it was (the undo history): a
+    // result cell may be empty or hold what was typed. setzeZellTexte() writes them back into the
+    // round drawn anew; texts of a grid of another size are left out.
+    QStringList zellTexte() const;
+    void setzeZellTexte(const QStringList& texte);
 
     // Marks the label cells of these tables of round `runde` with one kind of mark, in place of
     // that kind's earlier marks; an empty set takes them away. They show whenever that round is

@@ -248,6 +248,17 @@ void SpielerTabellenModell::neuAufbauen() {
     endResetModel();
 }
 
+SpielerTabellenModell::Ansicht SpielerTabellenModell::ansicht() const {
+    return {spalten_, zeilen_};
+}
+
+void SpielerTabellenModell::zeige(const Ansicht& ansicht) {
+    beginResetModel();
+    spalten_ = ansicht.spalten;
+    zeilen_ = ansicht.zeilen;
+    endResetModel();
+}
+
 int SpielerTabellenModell::vergleicheGenerisch(const QString& a, const QString& b) {
     return GenerischerVergleich()(Sortierschluessel(a), Sortierschluessel(b));
 }

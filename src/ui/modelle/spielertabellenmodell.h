@@ -22,6 +22,8 @@
 
 class SpielerTabellenModell : public QAbstractTableModel {
     Q_OBJECT
+    struct Zeile;
+
 public:
     // The fixed columns; every round r adds two: its game points and its mode points.
     enum Spalte { Platz, Name, Id, Aktiv, Spielpunkte, Moduspunkte };
@@ -71,6 +73,14 @@ public:
     // Rebuilds everything from the player table: the columns of the settings' rounds and one row
     // per registered player in table order, with place, name, id, active text and points.
     void neuAufbauen();
+    // What the grid shows now, to be shown again as it was (the undo history): the columns and
+    // every row as last written. zeige() puts it back with one reset.
+    struct Ansicht {
+        int spalten = REGISTERSPALTEN;
+        std::vector<Zeile> zeilen;
+    };
+    Ansicht ansicht() const;
+    void zeige(const Ansicht& ansicht);
     // Orders the rows by the texts of one column with the grid's generic comparison; rows of
     // equal texts keep their order. Every row keeps its position's meaning for the view: only
     // the contents move, so the current cell stays where it is.
