@@ -2,7 +2,7 @@
 // The phone entry through the real main window: off it opens no port and changes nothing; on it
 // puts each table's code on the score slips, a phone's report read from a slip's QR code comes
 // to the inbox and, taken there, leaves everything as the same typed result line does; after a
-// crash the restored copy keeps codes and reports. With KABRI_HANDY_BILDER set to a folder, the
+// crash the restored copy keeps codes and reports; an undo gives a taken report back. With KABRI_HANDY_BILDER set to a folder, the
 // inbox with its waiting report (handy_eingang.png) and the score slips (handy_zettel.pdf) are
 // kept there (scripts/handy-bilder makes the screenshots of docs/ so).
 
@@ -350,6 +350,46 @@ private slots:
         liste->setCurrentItem(liste->topLevelItem(1));
         knopf("cbnProblemErledigt")->click();
         QCOMPARE(liste->topLevelItem(1)->text(1), QStringLiteral("offen"));
+    }
+
+    // A taken report is one step of the history under its own name: "Rückgängig" takes the
+    // numbers back and the report waits again at the same address; "Wiederholen" stores them
+    // again.
+    void rueckgaengigGibtMeldungZurueck() {
+        Form1Testfenster w;
+        const quint16 port = freierPort();
+        starte(w, port);
+        schalter(w)->trigger();
+        const QStringList adressen = w.fenster->handy().eintragsadressen(1);
+        const QByteArray t1 = QUrl(adressen.value(0)).path().toLatin1();
+        QVERIFY(meldeVomHandy(port, t1, {10, 20, 30, 40}).contains("Stand: gemeldet"));
+        QVERIFY(warteBis(
+            [&] { return w.fenster->handy().tischeMitWartenderMeldung() == QList<int>{1}; }));
+        QVERIFY(w.fenster->handy().uebernimm(1, 1));
+        QAction* rueckgaengig = w.element<QAction>("M_Rueckgaengig");
+        QCOMPARE(rueckgaengig->text(), QStringLiteral("Rückgängig: Handy-Meldung T1 übernommen"));
+        const auto punkteT1 = [&w] {
+            const Turnier& t = w.turnier();
+            const SpielerIndex index(t);
+            QList<int> punkte;
+            for (int sitz = 1; sitz <= 4; ++sitz)
+                punkte << t.spieler[index.pos(t.sitzplan[1][1][sitz])].spielpunkte[1];
+            return punkte;
+        };
+        QCOMPARE(punkteT1(), (QList<int>{10, 20, 30, 40}));
+
+        rueckgaengig->trigger();
+        QCOMPARE(punkteT1(), (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(w.fenster->handy().tischeMitWartenderMeldung(), QList<int>{1});
+        QCOMPARE(w.fenster->handy().eintragsadressen(1), adressen);
+        QCOMPARE(w.rundenGrid().markierteTische(Tischmarke::HandyMeldung), QSet<int>{1});
+        QVERIFY(sende(port, get(port, t1)).koerper.contains("Stand: gemeldet"));
+
+        w.element<QAction>("M_Wiederholen")->trigger();
+        QCOMPARE(punkteT1(), (QList<int>{10, 20, 30, 40}));
+        QCOMPARE(zustand(w.fenster->handy().stand().tische[0].meldungen),
+                 Meldezustand::Uebernommen);
+        QVERIFY(w.rundenGrid().markierteTische(Tischmarke::HandyMeldung).isEmpty());
     }
 
     // A crash with a report waiting: the restored copy brings back the codes (the printed slips
