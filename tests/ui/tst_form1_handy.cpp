@@ -2,9 +2,10 @@
 // The phone entry through the real main window: off it opens no port and changes nothing; on it
 // puts each table's code on the score slips, a phone's report read from a slip's QR code comes
 // to the inbox and, taken there, leaves everything as the same typed result line does; after a
-// crash the restored copy keeps codes and reports; an undo gives a taken report back. With KABRI_HANDY_BILDER set to a folder, the
-// inbox with its waiting report (handy_eingang.png) and the score slips (handy_zettel.pdf) are
-// kept there (scripts/handy-bilder makes the screenshots of docs/ so).
+// crash the restored copy keeps codes and reports; an undo gives a taken report back. With
+// KABRI_HANDY_BILDER set to a folder, the inbox with its waiting report (handy_eingang.png) and
+// the score slips (handy_zettel.pdf) are kept there (scripts/handy-bilder makes the screenshots
+// of docs/ so).
 
 #include "core/spielerindex.h"
 #include "core/uhr.h"
