@@ -53,8 +53,8 @@ private slots:
                  (QStringList{"Ein Turniertag Schritt für Schritt", "Ergebnisse eintragen",
                               "„Runde Ok?“", "Tabelle neu berechnen (F5)", "Farben und Zeichen",
                               "Werkzeuge", "Drucken", "Beamer-Ansicht und Rundenzeit",
-                              "Sitzplan nach Namen und QR-Code", "Serienwertung",
-                              "Wo die Dateien liegen"}));
+                              "Sitzplan nach Namen und QR-Code", "Ergebnismeldung per Handy",
+                              "Serienwertung", "Wo die Dateien liegen"}));
         const QString text = browser->toPlainText();
         QVERIFY(
             text.contains(QStringLiteral("[20:15] Tisch 3]: 1.,Anna,61; 2.,Bob,40; 3.,Carl,40")));

@@ -27,9 +27,11 @@ QString mitRunde(const char* dokument, int runde) {
 
 }  // namespace
 
-Form1Druck::Form1Druck(const Turniersitzung& sitzung, QMenuBar* menueleiste, QObject* eltern)
+Form1Druck::Form1Druck(const Turniersitzung& sitzung, const HandySitzung& handy,
+                       QMenuBar* menueleiste, QObject* eltern)
     : QObject(eltern),
       turnier_(sitzung.turnier()),
+      handy_(handy),
       dialoge_(sitzung.dialoge()),
       optionen_(sitzung.optionen()) {
     menue_ = menueleiste->addMenu(QStringLiteral("Drucken"));
@@ -74,7 +76,9 @@ void Form1Druck::tischlisteDrucken() {
 void Form1Druck::ergebniszettelDrucken() {
     const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    dialoge_.druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, druckkopf()));
+    Druckkopf kopf = druckkopf();
+    kopf.eintragsAdressen = handy_.eintragsadressen(t.angezeigteRunde);
+    dialoge_.druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, kopf));
 }
 
 void Form1Druck::sitzplanNachNamenDrucken() {
