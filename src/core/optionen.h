@@ -100,9 +100,25 @@ inline bool operator!=(const FtpOptionen& a, const FtpOptionen& b) {
     return !(a == b);
 }
 
+// Page "Handy": where the phone entry listens and what it takes without the director. Never
+// locked; the address and port count from the next time the entry is switched on.
+struct HandyOptionen {
+    QString adresse;  // an IPv4 address of this computer; empty: the first LAN address
+    int port = 8765;
+    int regel = 0;  // the acceptance rule, 0..2 (Annahmeregel of handy/tischmeldungen.h)
+};
+
+inline bool operator==(const HandyOptionen& a, const HandyOptionen& b) {
+    return std::tie(a.adresse, a.port, a.regel) == std::tie(b.adresse, b.port, b.regel);
+}
+inline bool operator!=(const HandyOptionen& a, const HandyOptionen& b) {
+    return !(a == b);
+}
+
 // Everything the settings file keeps; the defaults are those of a missing file.
 struct Optionen {
     TurnierOptionen turnier;
     HtmlOptionen html;
     FtpOptionen ftp;
+    HandyOptionen handy;
 };

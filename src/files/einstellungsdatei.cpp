@@ -26,9 +26,9 @@ enum class Regel {
 };
 
 // The field of the section's record that holds a key's value.
-using Feld =
-    std::variant<int TurnierOptionen::*, QString TurnierOptionen::*, bool TurnierOptionen::*,
-                 QString HtmlOptionen::*, bool FtpOptionen::*, QString FtpOptionen::*>;
+using Feld = std::variant<int TurnierOptionen::*, QString TurnierOptionen::*,
+                          bool TurnierOptionen::*, QString HtmlOptionen::*, bool FtpOptionen::*,
+                          QString FtpOptionen::*, QString HandyOptionen::*, int HandyOptionen::*>;
 
 struct Bereich {
     qint32 min;
@@ -87,6 +87,9 @@ const Schluessel SCHLUESSEL[] = {
     {"FTP", "Dateiname", &FtpOptionen::dateiname, TEXT},
     {"FTP", "User", &FtpOptionen::user, TEXT},
     {"FTP", "Passwort", &FtpOptionen::passwort, TEXT, Regel::Passwort},
+    {"Handy", "Adresse", &HandyOptionen::adresse, TEXT, Regel::NurWennGesetzt},
+    {"Handy", "Port", &HandyOptionen::port, Bereich{1, 65535}, Regel::NurWennGesetzt},
+    {"Handy", "Regel", &HandyOptionen::regel, Bereich{0, 2}, Regel::NurWennGesetzt},
 };
 
 // The record of a field's section.
@@ -101,6 +104,10 @@ HtmlOptionen& teil(Optionen& o, T HtmlOptionen::*) {
 template <typename T>
 FtpOptionen& teil(Optionen& o, T FtpOptionen::*) {
     return o.ftp;
+}
+template <typename T>
+HandyOptionen& teil(Optionen& o, T HandyOptionen::*) {
+    return o.handy;
 }
 
 QString text(int zahl) {

@@ -93,6 +93,10 @@ bool Handymeldungen::lehneAb(int tisch, int meldung) {
     return true;
 }
 
+void Handymeldungen::ohneErgebnis(const QList<int>& tische) {
+    for (int tisch : stelle_.vergissErgebnisse(tische)) emit meldungenGeaendert(tisch);
+}
+
 void Handymeldungen::erledigeProblem(int tisch) {
     if (stelle_.erledigeProblem(tisch)) emit meldungenGeaendert(tisch);
 }
@@ -104,9 +108,13 @@ bool Handymeldungen::speichere(const QString& pfad, QString* fehler) const {
 bool Handymeldungen::lade(const QString& pfad, QString& fehler) {
     const auto stand = leseMeldedatei(pfad, fehler);
     if (!stand) return false;
-    stelle_.setStand(*stand);
-    emit meldungenGeaendert(0);
+    setzeStand(*stand);
     return true;
+}
+
+void Handymeldungen::setzeStand(const Meldestand& stand) {
+    stelle_.setStand(stand);
+    emit meldungenGeaendert(0);
 }
 
 void Handymeldungen::verarbeite(const Meldeereignis& ereignis) {

@@ -37,6 +37,8 @@ public:
     void aktualisiereRunde(const HandyRunde& runde);
     void schliesseRunde();
     void ergebnisGespeichert(int tisch, const Punkteliste& punkte);
+    // These tables of the round hold no result in the tournament (any more).
+    void ohneErgebnis(const QList<int>& tische);
 
     // The inbox: every table of the round with its code, reports and flags.
     Meldestand stand() const;
@@ -45,6 +47,9 @@ public:
     bool uebernimm(int tisch, int meldung);
     bool lehneAb(int tisch, int meldung);
     void erledigeProblem(int tisch);
+
+    // Takes a whole state: one kept aside, or none (an empty Meldestand) for a new tournament.
+    void setzeStand(const Meldestand& stand);
 
     bool speichere(const QString& pfad, QString* fehler = nullptr) const;
     // Takes the state of a reports file, before the round is published again.

@@ -200,7 +200,7 @@ Anfrage anfrageVon(const httplib::Request& req) {
     return a;
 }
 
-void fuelle(httplib::Response& res, const Antwort& a) {
+void fuelle(httplib::Response& res, const Serverantwort& a) {
     res.status = a.status;
     res.set_content(a.seite.constData(), static_cast<size_t>(a.seite.size()),
                     "text/html; charset=utf-8");

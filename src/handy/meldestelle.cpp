@@ -218,6 +218,15 @@ bool Meldestelle::lehneAb(int tisch, int nummer) {
     return t && ::lehneAb(t->meldungen, nummer);
 }
 
+QList<int> Meldestelle::vergissErgebnisse(const QList<int>& tische) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    QList<int> geaendert;
+    for (int tisch : tische)
+        if (Tischstand* t = tischNummer(tisch); t && vergissErgebnis(t->meldungen))
+            geaendert << tisch;
+    return geaendert;
+}
+
 bool Meldestelle::erledigeProblem(int tisch) {
     std::lock_guard<std::mutex> sperre(mutex_);
     Tischstand* t = tischNummer(tisch);
@@ -275,7 +284,7 @@ QString Meldestelle::stelleFormularAus(int tisch, const QString& geraet) {
     return code;
 }
 
-Antwort Meldestelle::seite(const Tischstand& t, const Seitenwunsch& w) {
+Serverantwort Meldestelle::seite(const Tischstand& t, const Seitenwunsch& w) {
     Tischseite s;
     s.runde = stand_.runde;
     s.tisch = t.bezeichnung;
@@ -289,7 +298,7 @@ Antwort Meldestelle::seite(const Tischstand& t, const Seitenwunsch& w) {
     s.hinweis = w.hinweis;
     s.fehler = w.fehler;
     s.vorbelegt = w.vorbelegt;
-    Antwort a;
+    Serverantwort a;
     a.status = w.status;
     a.seite = tischseite(s);
     if (w.cookieSetzen)
@@ -301,29 +310,30 @@ Antwort Meldestelle::seite(const Tischstand& t, const Seitenwunsch& w) {
     return a;
 }
 
-Antwort Meldestelle::fehlerseite(int status, const QString& titel, const QString& text) const {
-    Antwort a;
+Serverantwort Meldestelle::fehlerseite(int status, const QString& titel,
+                                       const QString& text) const {
+    Serverantwort a;
     a.status = status;
     a.seite = hinweisseite(titel, text);
     a.schliessen = true;
     return a;
 }
 
-Antwort Meldestelle::sperrseite() const {
-    Antwort a = fehlerseite(429, QStringLiteral("Zu viele Anfragen"),
-                            QStringLiteral("Bitte in 10 Minuten wieder versuchen oder beim "
-                                           "Turnierleiter melden."));
+Serverantwort Meldestelle::sperrseite() const {
+    Serverantwort a = fehlerseite(429, QStringLiteral("Zu viele Anfragen"),
+                                  QStringLiteral("Bitte in 10 Minuten wieder versuchen oder beim "
+                                                 "Turnierleiter melden."));
     a.wiederholenNachSekunden = 600;
     return a;
 }
 
-Antwort Meldestelle::unbekannteAdresse() const {
+Serverantwort Meldestelle::unbekannteAdresse() const {
     return fehlerseite(404, QStringLiteral("Unbekannte Adresse"),
                        QStringLiteral("Diese Adresse gibt es hier nicht."));
 }
 
 // The answer to a path that names no table of the round, or nullopt when it does.
-std::optional<Antwort> Meldestelle::codeFehler(const Anfrage& anfrage) {
+std::optional<Serverantwort> Meldestelle::codeFehler(const Anfrage& anfrage) {
     if (!anfrage.pfad.startsWith(PFAD_ANFANG)) return unbekannteAdresse();
     if (tischMitCode(anfrage.pfad)) return std::nullopt;
     const QString code = QString::fromLatin1(anfrage.pfad.mid(PFAD_ANFANG.size())).toUpper();
@@ -336,7 +346,7 @@ std::optional<Antwort> Meldestelle::codeFehler(const Anfrage& anfrage) {
                        QStringLiteral("Bitte den Code auf dem Zettel prüfen."));
 }
 
-std::optional<Antwort> Meldestelle::pruefeKopf(const Anfrage& anfrage) {
+std::optional<Serverantwort> Meldestelle::pruefeKopf(const Anfrage& anfrage) {
     std::lock_guard<std::mutex> sperre(mutex_);
     if (!zugang_.zaehleAnfrage(anfrage.absender, jetzt())) return sperrseite();
     const bool hostRichtig =
@@ -356,10 +366,10 @@ std::optional<Antwort> Meldestelle::pruefeKopf(const Anfrage& anfrage) {
     return seite(*tischMitCode(anfrage.pfad), w);
 }
 
-Antwort Meldestelle::bearbeiteFormular(const Anfrage& anfrage) {
+Serverantwort Meldestelle::bearbeiteFormular(const Anfrage& anfrage) {
     std::optional<Meldeereignis> ereignis;
     std::function<void(const Meldeereignis&)> benachrichtigung;
-    Antwort antwort;
+    Serverantwort antwort;
     {
         std::lock_guard<std::mutex> sperre(mutex_);
         Tischstand* t = tischMitCode(anfrage.pfad);
@@ -373,7 +383,7 @@ Antwort Meldestelle::bearbeiteFormular(const Anfrage& anfrage) {
     return antwort;
 }
 
-Antwort Meldestelle::bearbeite(const Anfrage& anfrage) {
+Serverantwort Meldestelle::bearbeite(const Anfrage& anfrage) {
     if (auto antwort = pruefeKopf(anfrage)) return *antwort;
     return bearbeiteFormular(anfrage);
 }
@@ -389,8 +399,8 @@ std::optional<Meldestelle::Formularcode> Meldestelle::loeseFormularEin(const QSt
     return f;
 }
 
-Antwort Meldestelle::formular(Tischstand& t, const Anfrage& anfrage,
-                              std::optional<Meldeereignis>& ereignis) {
+Serverantwort Meldestelle::formular(Tischstand& t, const Anfrage& anfrage,
+                                    std::optional<Meldeereignis>& ereignis) {
     Seitenwunsch w;
     w.geraet = geraetAusCookie(anfrage.cookie);
     const QString cookieGeraet = w.geraet;

@@ -56,7 +56,7 @@ struct Anfrage {
     QByteArray koerper;
     QString absender;  // the sender's address
 };
-struct Antwort {
+struct Serverantwort {
     int status = 200;
     QByteArray seite;                 // HTML, UTF-8
     QByteArray cookie;                // for Set-Cookie, empty when none
@@ -94,6 +94,9 @@ public:
     void schliesseRunde();
     // The tournament stored these numbers for the table (see speichereErgebnis of the table).
     bool speichereErgebnis(int tisch, const Punkteliste& punkte);
+    // The tournament holds no numbers for these tables any more (see vergissErgebnis of the
+    // table); the tables that changed.
+    QList<int> vergissErgebnisse(const QList<int>& tische);
     std::optional<Punkteliste> uebernimm(int tisch, int nummer);
     bool lehneAb(int tisch, int nummer);
     bool erledigeProblem(int tisch);
@@ -108,10 +111,10 @@ public:
     // --- any thread ---
     // Checks what the header of a request says and answers it, or nullopt for a post to a
     // table's form: the caller then reads its body and calls bearbeiteFormular.
-    std::optional<Antwort> pruefeKopf(const Anfrage& anfrage);
-    Antwort bearbeiteFormular(const Anfrage& anfrage);
+    std::optional<Serverantwort> pruefeKopf(const Anfrage& anfrage);
+    Serverantwort bearbeiteFormular(const Anfrage& anfrage);
     // Both steps at once, for a request whose body is there already.
-    Antwort bearbeite(const Anfrage& anfrage);
+    Serverantwort bearbeite(const Anfrage& anfrage);
 
 private:
     struct Formularcode {
@@ -130,13 +133,14 @@ private:
     void vergissFormulare(int tisch);
     void beginneNeu();
     QString stelleFormularAus(int tisch, const QString& geraet);
-    Antwort seite(const Tischstand& t, const Seitenwunsch& wunsch);
-    Antwort fehlerseite(int status, const QString& titel, const QString& text) const;
-    Antwort sperrseite() const;
-    Antwort unbekannteAdresse() const;
-    std::optional<Antwort> codeFehler(const Anfrage& anfrage);
+    Serverantwort seite(const Tischstand& t, const Seitenwunsch& wunsch);
+    Serverantwort fehlerseite(int status, const QString& titel, const QString& text) const;
+    Serverantwort sperrseite() const;
+    Serverantwort unbekannteAdresse() const;
+    std::optional<Serverantwort> codeFehler(const Anfrage& anfrage);
     std::optional<Formularcode> loeseFormularEin(const QString& code, int tisch);
-    Antwort formular(Tischstand& t, const Anfrage& anfrage, std::optional<Meldeereignis>& ereignis);
+    Serverantwort formular(Tischstand& t, const Anfrage& anfrage,
+                           std::optional<Meldeereignis>& ereignis);
 
     mutable std::mutex mutex_;
     Meldestand stand_;

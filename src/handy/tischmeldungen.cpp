@@ -127,3 +127,12 @@ bool speichereErgebnis(TischMeldungen& t, const Punkteliste& punkte) {
     nimm(t, punkte, true);
     return true;
 }
+
+bool vergissErgebnis(TischMeldungen& t) {
+    if (!t.gespeichert) return false;
+    t.gespeichert.reset();
+    t.amLaptop = false;
+    for (Meldung& m : t.meldungen)
+        if (m.art == Meldungsart::Uebernommen) m.art = Meldungsart::Wartend;
+    return true;
+}

@@ -80,3 +80,7 @@ bool lehneAb(TischMeldungen& t, int nummer);
 // change nothing; any other numbers were typed by the director and win: waiting reports alike
 // count as taken, the others as turned down. Returns whether anything changed.
 bool speichereErgebnis(TischMeldungen& t, const Punkteliste& punkte);
+// The tournament holds no numbers for the table any more (taken back, or set to 0 again): the
+// reports taken wait again for the director, so the state follows the reports alone. Returns
+// whether anything changed.
+bool vergissErgebnis(TischMeldungen& t);

@@ -71,6 +71,7 @@ void Einstellungen::setzeOptionen(const Optionen& neu) {
     setzeKurzeTischeReihum(t.kurzeTischeReihum);
     setzeHtml(werte.html);
     setzeFtp(werte.ftp);
+    setzeHandy(werte.handy);
     sammeln_ = false;
     if (gesammelt_) emit geaendert();
     emit eingelesen();
@@ -150,6 +151,10 @@ void Einstellungen::setzeHtml(const HtmlOptionen& werte) {
 
 void Einstellungen::setzeFtp(const FtpOptionen& werte) {
     setze(optionen_.ftp, werte);
+}
+
+void Einstellungen::setzeHandy(const HandyOptionen& werte) {
+    setze(optionen_.handy, werte);
 }
 
 void Einstellungen::leereHtmlDateiname() {

@@ -57,6 +57,8 @@ public:
     // Pages "HTML Datei" and "FTP": values without effects of their own.
     void setzeHtml(const HtmlOptionen& werte);
     void setzeFtp(const FtpOptionen& werte);
+    // Page "Handy": read when the phone entry is switched on, the rule at once.
+    void setzeHandy(const HandyOptionen& werte);
     // The page writer found the folder of the page file missing: the default file is used.
     void leereHtmlDateiname();
 

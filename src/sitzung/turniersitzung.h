@@ -62,6 +62,8 @@ public:
     const Optionen& optionen() const { return einstellungen_.optionen(); }
     const Programmordner& programmordner() const { return ordner_; }
     Dialoge& dialoge() const { return dialoge_; }
+    // The label of a table as the round grid shows it ("T7").
+    QString tischName(int tisch) const;
 
     // "Runde Ok?": the director has confirmed the round shown. Every draw takes it back.
     bool rundeOk() const { return rundeOk_; }
@@ -263,7 +265,6 @@ private:
     // unless `hochladen` is off (an undo, whose state the next upload publishes).
     void sichereRunde(bool hochladen = true);
     void schreibeSeite(bool hochladen = true);
-    QString tischName(int tisch) const;
     int ersteNummer() const;
     // turniersitzung_sitzplaetze.cpp: a round drawn with the options taken over at the start and
     // the fixed tables; the figures go to the status bar when an option beyond the rules is on.

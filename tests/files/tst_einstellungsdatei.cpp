@@ -16,12 +16,14 @@ namespace {
 
 // Every value of the records as one list of texts, so that whole records can be compared.
 QStringList alsTexte(const Optionen& o) {
-    return turnierTexte(o.turnier) + seitenTexte(o);
+    const HandyOptionen& h = o.handy;
+    return turnierTexte(o.turnier) + seitenTexte(o) +
+           QStringList{h.adresse, QString::number(h.port), QString::number(h.regel)};
 }
 
-const QStringList kStandard = {"1", "1", "4", "4", "5",      "2;2;1",  "1",      "1",
-                               "T", "",  "",  "",  "F0E8FF", "CCEEFF", "CCEEFF", "0",
-                               "0", "",  "",  "",  "",       ""};
+const QStringList kStandard = {"1", "1", "4", "4",      "5",      "2;2;1",  "1", "1", "T",
+                               "",  "",  "",  "F0E8FF", "CCEEFF", "CCEEFF", "0", "0", "",
+                               "",  "",  "",  "",       "",       "8765",   "0"};
 
 // The seating options beyond the rules: key, field of the settings record, field of the options.
 struct Sitzoption {
@@ -38,6 +40,8 @@ const Sitzoption SITZOPTIONEN[] = {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(HandyOptionen)
 
 class TestEinstellungsdatei : public QObject {
     Q_OBJECT
@@ -191,7 +195,8 @@ private slots:
             {"Optionen", "Spielerzahl", 2, 2, 6},   {"Optionen", "Unpassende_Spielerzahl", 3, 1, 4},
             {"Optionen", "Runden", 4, 1, 15},       {"Optionen", "Quotientenbonus", 6, 0, 1000},
             {"HTML", "Tischnr", 7, 1, 10000},       {"FTP", "FTPVerwenden", 15, 0, 1},
-            {"FTP", "PasswortSpeichern", 16, 0, 1},
+            {"FTP", "PasswortSpeichern", 16, 0, 1}, {"Handy", "Port", 23, 1, 65535},
+            {"Handy", "Regel", 24, 0, 2},
         };
         for (const Grenze& g : grenzen) {
             const QString vorgabe = kStandard.at(g.feld);
@@ -322,6 +327,38 @@ private slots:
         else
             QVERIFY2(bytes.contains(zeilenDanach), bytes.constData());
         QCOMPARE(ladeEinstellungen(pfad).html.ergebnisAdresse, adresse);
+    }
+
+    // The phone entry's section: only in the files of directors who changed one of its values,
+    // and then with all three keys that differ or were there.
+    void handy_data() {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<HandyOptionen>("werte");
+        QTest::addColumn<QByteArray>("abschnitt");  // empty: no section "Handy" in the file
+        QTest::newRow("nie geändert") << QByteArray() << HandyOptionen{} << QByteArray();
+        QTest::newRow("geändert")
+            << QByteArray() << HandyOptionen{QStringLiteral("192.168.1.20"), 9000, 1}
+            << QByteArray("[Handy]\r\nAdresse=192.168.1.20\r\nPort=9000\r\nRegel=1\r\n");
+        QTest::newRow("nur die Regel") << QByteArray() << HandyOptionen{QString(), 8765, 2}
+                                       << QByteArray("[Handy]\r\nRegel=2\r\n");
+        QTest::newRow("zurück auf die Vorgaben")
+            << QByteArray("[Handy]\r\nPort=9000\r\nRegel=2\r\n") << HandyOptionen{}
+            << QByteArray("[Handy]\r\nPort=8765\r\nRegel=0\r\n");
+    }
+    void handy() {
+        QFETCH(QByteArray, vorher);
+        QFETCH(HandyOptionen, werte);
+        QFETCH(QByteArray, abschnitt);
+        if (!vorher.isEmpty()) schreibeDatei(pfad, vorher);
+        Optionen o = beimStart(einstellungen(), dialog());
+        o.handy = werte;
+        QVERIFY(saveEinstellungen(pfad, o));
+        const QByteArray bytes = dateiInhalt(pfad);
+        if (abschnitt.isEmpty())
+            QVERIFY(!bytes.contains("Handy"));
+        else
+            QVERIFY2(bytes.startsWith(abschnitt) || bytes.endsWith(abschnitt), bytes.constData());
+        QVERIFY(ladeEinstellungen(pfad).handy == werte);
     }
 
     // What the file cannot give back as it was written, in the name rule's words.

@@ -73,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (wahl & 0x20) pfad = "/T/" + zeile.mid(1, 10);
         QByteArray koerper = zeile.mid(1);
         if (wahl & 0x10) {
-            const Antwort seite = stelle.bearbeite(anfrage("GET", pfad, absender));
+            const Serverantwort seite = stelle.bearbeite(anfrage("GET", pfad, absender));
             const QString code = formular.match(QString::fromUtf8(seite.seite)).captured(1);
             koerper = "code=" + code.toLatin1() + "&" + koerper;
         }
         const QStringList vorher = meldedateiZeilen(stelle.stand());
         Anfrage a = anfrage((wahl & 8) ? "POST" : "GET", pfad, absender);
         a.koerper = koerper;
-        const Antwort antwort = stelle.bearbeite(a);
+        const Serverantwort antwort = stelle.bearbeite(a);
 
         FUZZ_PRUEFE(antwort.seite.size() < 15 * 1024);
         QStringDecoder utf8(QStringDecoder::Utf8);

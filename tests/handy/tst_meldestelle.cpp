@@ -29,15 +29,15 @@ class Telefon {
 public:
     Telefon(Meldestelle& stelle, const QString& absender) : stelle_(stelle), absender_(absender) {}
 
-    Antwort oeffne(const QByteArray& pfad) {
-        Antwort a = stelle_.bearbeite(anfrage("GET", pfad, {}));
+    Serverantwort oeffne(const QByteArray& pfad) {
+        Serverantwort a = stelle_.bearbeite(anfrage("GET", pfad, {}));
         if (!a.cookie.isEmpty()) cookie_ = a.cookie.split(';').first();
         const auto code = QRegularExpression(QStringLiteral("name=\"code\" value=\"(\\w+)\""))
                               .match(QString::fromUtf8(a.seite));
         formular_ = code.captured(1).toLatin1();
         return a;
     }
-    Antwort sende(const QByteArray& pfad, const QByteArray& felder) {
+    Serverantwort sende(const QByteArray& pfad, const QByteArray& felder) {
         return stelle_.bearbeite(anfrage("POST", pfad, "code=" + formular_ + felder));
     }
     QByteArray cookie() const { return cookie_; }
@@ -89,7 +89,7 @@ private slots:
 
     void seiteUndMeldung() {
         Telefon anna(stelle, QStringLiteral("192.168.1.20"));
-        const Antwort seite = anna.oeffne(pfad(stelle, 1));
+        const Serverantwort seite = anna.oeffne(pfad(stelle, 1));
         QCOMPARE(seite.status, 200);
         QVERIFY(seite.cookie.contains("; Path=/T/;"));
         QVERIFY(seite.cookie.contains("; HttpOnly; SameSite=Lax"));
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(!seite.seite.contains("<script"));
         QVERIFY(!seite.seite.contains("Stimmt"));
 
-        const Antwort gemeldet =
+        const Serverantwort gemeldet =
             anna.sende(pfad(stelle, 1), "&sitz1=61&sitz2=40&sitz3=40&sitz4=12");
         QCOMPARE(gemeldet.status, 200);
         QVERIFY(gemeldet.seite.contains("Danke! Die Meldung ist eingegangen."));
@@ -118,7 +118,8 @@ private slots:
         // A second phone sees the report, sends other numbers: both columns with their places.
         Telefon bob(stelle, QStringLiteral("192.168.1.21"));
         QVERIFY(bob.oeffne(pfad(stelle, 1)).seite.contains(">Stimmt</button>"));
-        const Antwort anders = bob.sende(pfad(stelle, 1), "&sitz1=40&sitz2=61&sitz3=40&sitz4=12");
+        const Serverantwort anders =
+            bob.sende(pfad(stelle, 1), "&sitz1=40&sitz2=61&sitz3=40&sitz4=12");
         QVERIFY(anders.seite.contains("Stand: Widerspruch"));
         QVERIFY(anders.seite.contains("<th>Meldung 1</th><th>Meldung 2</th>"));
         QVERIFY(anders.seite.contains("Stimmt (Meldung 1)"));
@@ -147,13 +148,13 @@ private slots:
         QVERIFY(stelle.speichereErgebnis(2, {1, 2, 3}));
         QVERIFY(!stelle.nochZuUebernehmen(ereignisse[0]));
 
-        const Antwort quittung = eva.oeffne(pfad(stelle, 2));
+        const Serverantwort quittung = eva.oeffne(pfad(stelle, 2));
         QVERIFY(quittung.seite.contains("Fehler? Bitte beim Turnierleiter melden"));
         QVERIFY(quittung.seite.contains("<th>Eingetragen</th>"));
         QVERIFY(quittung.seite.contains("<td>1 (3.)</td>"));
         QVERIFY(!quittung.seite.contains("<input id="));
         QVERIFY(!quittung.seite.contains("Stimmt"));
-        const Antwort abgewiesen = eva.sende(pfad(stelle, 2), "&sitz1=3&sitz2=2&sitz3=1");
+        const Serverantwort abgewiesen = eva.sende(pfad(stelle, 2), "&sitz1=3&sitz2=2&sitz3=1");
         QCOMPARE(abgewiesen.status, 409);
         QVERIFY(abgewiesen.seite.contains("Das Ergebnis wurde schon am Laptop eingetragen."));
         QCOMPARE(ereignisse.size(), 1);
@@ -179,7 +180,7 @@ private slots:
     void problemGemeldet() {
         Telefon finn(stelle, QStringLiteral("192.168.1.31"));
         finn.oeffne(pfad(stelle, 2));
-        const Antwort a = finn.sende(pfad(stelle, 2), "&aktion=problem");
+        const Serverantwort a = finn.sende(pfad(stelle, 2), "&aktion=problem");
         QCOMPARE(a.status, 200);
         QVERIFY(a.seite.contains("Stand: offen – Problem gemeldet"));
         QVERIFY(!a.seite.contains("Problem melden"));

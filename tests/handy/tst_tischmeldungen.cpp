@@ -23,7 +23,8 @@ QString text(const Punkteliste& punkte) {
 }
 
 // Runs the steps, separated by blanks: "A1:61,40" a report of device A from address 1,
-// "+2" the director takes report 2, "-2" turns it down, "L:50,50" a result typed at the laptop.
+// "+2" the director takes report 2, "-2" turns it down, "L:50,50" a result typed at the laptop,
+// "L:-" the tournament's result gone again.
 // Returns every set of numbers handed over for storing, joined by " | ".
 QString fuehreAus(TischMeldungen& t, Annahmeregel regel, const QString& schritte) {
     QStringList uebergeben;
@@ -33,6 +34,8 @@ QString fuehreAus(TischMeldungen& t, Annahmeregel regel, const QString& schritte
             genommen = uebernimm(t, s.mid(1).toInt());
         } else if (s.startsWith(QLatin1Char('-'))) {
             lehneAb(t, s.mid(1).toInt());
+        } else if (s == QLatin1String("L:-")) {
+            vergissErgebnis(t);
         } else if (s.startsWith(QLatin1String("L:"))) {
             speichereErgebnis(t, punkteAus(s.mid(2)));
         } else {
@@ -131,6 +134,18 @@ private slots:
         QTest::newRow("gespeicherte Übernahme bleibt eine Handy-Meldung, c")
             << c << "A1:61,40 L:61,40 B2:40,61" << Z::Widerspruch << "61,40"
             << "61,40";
+        QTest::newRow("verlorene Übernahme wartet wieder")
+            << a << "A1:61,40 B2:61,40 +2 L:-" << Z::Bestaetigt << "61,40"
+            << "";
+        QTest::newRow("verlorene Übernahme erneut übernommen")
+            << a << "A1:61,40 +1 L:- +1" << Z::Uebernommen << "61,40 | 61,40"
+            << "61,40";
+        QTest::newRow("verlorenes Laptop-Ergebnis: wieder offen für Meldungen, c")
+            << c << "L:50,50 L:- A1:61,40" << Z::Uebernommen << "61,40"
+            << "61,40";
+        QTest::newRow("Abgelehntes bleibt abgelehnt")
+            << a << "A1:61,40 L:50,50 L:-" << Z::Abgelehnt << ""
+            << "";
     }
 
     void zustaende() {

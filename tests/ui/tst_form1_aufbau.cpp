@@ -274,13 +274,16 @@ private slots:
                      {"M_Neu=Neu", "M_Speichern=Speichern", QString::fromUtf8("M_Öffnen=Öffnen")}));
         QCOMPARE(eintraege(menues[2]).mid(0, 1),
                  QStringList({"M_ExportPlatzierungen=Platzierungen"}));
-        // The specified entries first, then the projector view and the round clock's submenu.
+        // The specified entries first, then the projector view and the round clock's submenu,
+        // then the phone entry.
         QCOMPARE(
             eintraege(menues[3]),
             QStringList({"M_HTMLNeuErstellen=HTML neu erstellen",
                          "M_LetzteRundeNeu=Letzte Spielrunde neu erstelllen",
                          "M_TabelleNeuBerechnen=Tabelle neu berechnen", "=",
-                         QString::fromUtf8("M_BeamerAnsicht=Beamer-Ansicht…"), "=Rundenzeit"}));
+                         QString::fromUtf8("M_BeamerAnsicht=Beamer-Ansicht…"), "=Rundenzeit", "=",
+                         "M_HandyMeldung=Ergebnismeldung per Handy",
+                         QString::fromUtf8("M_EingegangeneMeldungen=Eingegangene Meldungen…")}));
         // The specified entries first, then the series window.
         QCOMPARE(eintraege(menues[4]),
                  QStringList({"M_Spielplaneditor=Spielplaneditor", "M_Preisgeld=Preisgeld",

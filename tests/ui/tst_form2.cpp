@@ -60,10 +60,11 @@ private slots:
         QVERIFY(form->isHidden());
 
         auto* tabs = finde<QTabWidget>(QStringLiteral("tabOptionen"));
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Turniermodus"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("HTML Datei"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("FTP"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("Handy"));
 
         const QStringList namen = {"frmSpielplan",
                                    "frmModus",

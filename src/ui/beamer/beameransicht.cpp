@@ -131,6 +131,9 @@ void BeamerAnsicht::erzeugeSteuerelemente() {
     lblAdresse_ = beschriftung("lblBeamerAdresse", this);
     lblAdresse_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAdresse_->setWordWrap(true);
+    lblOffen_ = beschriftung("lblBeamerOffen", this);
+    lblOffen_->setWordWrap(true);
+    lblOffen_->hide();
 
     // The seating's legend stands below it (lblBeamerTeil): a header over every column would
     // take a column's width on a 1920-pixel screen.
@@ -165,6 +168,7 @@ void BeamerAnsicht::erzeugeSteuerelemente() {
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(kopf);
     haupt->addLayout(mitte, 1);
+    haupt->addWidget(lblOffen_);
     haupt->addLayout(fuss);
 }
 
@@ -276,6 +280,7 @@ void BeamerAnsicht::resizeEvent(QResizeEvent* ereignis) {
     setzePixelgroesse(rangliste_, hoehe / LISTE_TEILER);
     setzePixelgroesse(lblTeil_, hoehe / LISTE_TEILER);
     setzePixelgroesse(lblSeite_, hoehe / LISTE_TEILER);
+    setzePixelgroesse(lblOffen_, hoehe / LISTE_TEILER, true);
     setzePixelgroesse(lblAdresse_, hoehe / ADRESSE_TEILER);
     const int qrSeite = hoehe / QR_TEILER;
     qrCode_->setFixedSize(qrSeite, qrSeite);
@@ -387,6 +392,11 @@ void BeamerAnsicht::zeigeQrCode() {
     }
     qrCode_->setVisible(gueltig);
     lblAdresse_->setVisible(gueltig);
+}
+
+void BeamerAnsicht::setzeMeldezeile(const QString& zeile) {
+    lblOffen_->setText(zeile);
+    lblOffen_->setVisible(!zeile.isEmpty());
 }
 
 void BeamerAnsicht::zeigeUhr() {

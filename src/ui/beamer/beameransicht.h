@@ -50,6 +50,9 @@ public:
     void aktualisiereBald();
     // Draws the round clock as it stands now.
     void zeigeUhr();
+    // The line above the foot that tells which tables have still to report ("Offen: T3, T17");
+    // none when empty.
+    void setzeMeldezeile(const QString& zeile);
     // Every second while shown: the clock.
     void sekundenTakt();
     // The next page of the part shown, or after its last page the other part (when they take
@@ -101,6 +104,7 @@ private:
     QLabel* lblTeil_ = nullptr;
     QLabel* lblSeite_ = nullptr;
     QLabel* lblAdresse_ = nullptr;
+    QLabel* lblOffen_ = nullptr;
     QStackedWidget* inhalt_ = nullptr;
     BeamerListe* sitzplan_ = nullptr;
     BeamerListe* rangliste_ = nullptr;

@@ -16,9 +16,11 @@ QAction* eintrag(QMenu* menue, const char* name, const QString& text) {
 
 }  // namespace
 
-Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, QMenu* funktion, QWidget* fenster)
+Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, const HandySitzung& handy, QMenu* funktion,
+                         QWidget* fenster)
     : QObject(fenster),
       turnier_(sitzung.turnier()),
+      handy_(handy),
       optionen_(sitzung.optionen()),
       dialoge_(sitzung.dialoge()),
       fenster_(fenster) {
@@ -26,6 +28,11 @@ Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, QMenu* funktion, QWidget
          {&Turniersitzung::geaendert, &Turniersitzung::geleert, &Turniersitzung::optionenGeaendert})
         connect(&sitzung, signal, this, &Form1Beamer::turnierGeaendert);
     connect(&sitzung, &Turniersitzung::rundeAusgelost, this, &Form1Beamer::neueRunde);
+    const auto meldungen = [this] {
+        if (ansicht_) ansicht_->setzeMeldezeile(meldezeile());
+    };
+    connect(&handy, &HandySitzung::meldungenGeaendert, this, meldungen);
+    connect(&handy, &HandySitzung::eingeschaltetGeaendert, this, meldungen);
 
     funktion->addSeparator();
     QAction* ansicht = eintrag(funktion, "M_BeamerAnsicht", QStringLiteral("Beamer-Ansicht…"));
@@ -61,12 +68,21 @@ Form1Beamer::Form1Beamer(const Turniersitzung& sitzung, QMenu* funktion, QWidget
 Form1Beamer::~Form1Beamer() = default;
 
 void Form1Beamer::oeffneAnsicht() {
-    if (!ansicht_) ansicht_ = std::make_unique<BeamerAnsicht>(turnier_, optionen_, uhr_);
+    if (!ansicht_) {
+        ansicht_ = std::make_unique<BeamerAnsicht>(turnier_, optionen_, uhr_);
+        ansicht_->setzeMeldezeile(meldezeile());
+    }
     ansicht_->zeige(fenster_->screen());
 }
 
 void Form1Beamer::turnierGeaendert() {
     if (ansicht_) ansicht_->aktualisiereBald();
+}
+
+QString Form1Beamer::meldezeile() const {
+    const QStringList offen = handy_.eingeschaltet() ? handy_.offeneTische() : QStringList();
+    return offen.isEmpty() ? QString()
+                           : QStringLiteral("Offen: ") + offen.join(QStringLiteral(", "));
 }
 
 void Form1Beamer::neueRunde() {

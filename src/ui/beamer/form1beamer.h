@@ -9,6 +9,7 @@
 #include "core/optionen.h"
 #include "core/rundenuhr.h"
 #include "core/turnier.h"
+#include "handy/handysitzung.h"
 #include "sitzung/turniersitzung.h"
 
 #include <QObject>
@@ -23,8 +24,10 @@ class Form1Beamer : public QObject {
     Q_OBJECT
 public:
     // Adds the entries to the end of `funktion`; the view shows the session's tournament and the
-    // options as they stand, on a screen other than `fenster`'s when there is one.
-    Form1Beamer(const Turniersitzung& sitzung, QMenu* funktion, QWidget* fenster);
+    // options as they stand, on a screen other than `fenster`'s when there is one, and while the
+    // phone entry is on the tables that have still to report.
+    Form1Beamer(const Turniersitzung& sitzung, const HandySitzung& handy, QMenu* funktion,
+                QWidget* fenster);
     ~Form1Beamer() override;
 
 private:
@@ -38,8 +41,11 @@ private:
     // The clock has changed: its entries and an open view follow.
     void uhrGeaendert();
     void zeigeUhrzustand();
+    // "Offen: T3, T17, T22" while the phone entry is on and tables have no result yet.
+    QString meldezeile() const;
 
     const Turnier& turnier_;
+    const HandySitzung& handy_;
     const Optionen& optionen_;
     Dialoge& dialoge_;
     QWidget* fenster_;

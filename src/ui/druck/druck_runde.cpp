@@ -93,18 +93,52 @@ constexpr double kPunktebreite = 28;
 constexpr double kUnterschriftbreite = 62;
 constexpr double kQrSeite = 16;  // quiet zone included
 constexpr double kQrAbstand = 3;
+// The phone entry's block at the right edge: its QR code (quiet zone included) and under it the
+// address and the code; the signatures beside it are narrower.
+constexpr double kHandyBreite = 46;
+constexpr double kHandyQr = 27;
+constexpr double kHandyAdresse = 4;
+constexpr double kHandyCode = 5;
+constexpr double kHandyUnterschriftbreite = 44;
 
-double hoehe(int namen) {
-    return 2 * kPolster + kTitelzeile + kSpaltenkopf + namen * kSpielerzeile;
+// A table's entry address and its QR code.
+struct Eintrag {
+    QString adresse;
+    QrCode qr;
+};
+
+double hoehe(int namen, bool mitEintrag) {
+    const double zettel = 2 * kPolster + kTitelzeile + kSpaltenkopf + namen * kSpielerzeile;
+    const double block = 2 * kPolster + kHandyQr + kHandyAdresse + kHandyCode;
+    return mitEintrag ? std::max(zettel, block) : zettel;
+}
+
+void zeichneEintrag(Druckflaeche& f, double y, const Eintrag& eintrag) {
+    const double x = f.breite() - kHandyBreite;
+    const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignVCenter;
+    double zeile = y + kPolster;
+    f.qrCode(QRectF(x, zeile, kHandyBreite, kHandyQr), eintrag.qr);
+    zeile += kHandyQr;
+    f.text(QRectF(x, zeile, kHandyBreite, kHandyAdresse), eintrag.adresse, Druckflaeche::schrift(7),
+           mitte);
+    zeile += kHandyAdresse;
+    const QString code = eintrag.adresse.section(QLatin1Char('/'), -1);
+    f.text(QRectF(x, zeile, kHandyBreite, kHandyCode), QStringLiteral("Code ") + code,
+           Druckflaeche::schrift(10, true), mitte);
 }
 
 void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QString& turnier,
-                   const QString& runde, const QrCode& qr, bool startspieler) {
-    const double unterschrift = f.breite() - kUnterschriftbreite;
+                   const QString& runde, const QrCode& qr, const Eintrag& eintrag,
+                   bool startspieler) {
+    const bool mitEintrag = !eintrag.adresse.isEmpty();
+    if (mitEintrag) zeichneEintrag(f, y, eintrag);
+    const double rechts = mitEintrag ? f.breite() - kHandyBreite - kQrAbstand : f.breite();
+    const double unterschrift =
+        rechts - (mitEintrag ? kHandyUnterschriftbreite : kUnterschriftbreite);
     const double punkte = unterschrift - 6 - kPunktebreite;
     // The code takes the top right corner; the round and the signature lines end left of it.
-    const double breite = qr.istLeer() ? f.breite() : f.breite() - kQrSeite - kQrAbstand;
-    f.qrCode(QRectF(f.breite() - kQrSeite, y + kPolster, kQrSeite, kQrSeite), qr);
+    const double breite = qr.istLeer() ? rechts : rechts - kQrSeite - kQrAbstand;
+    f.qrCode(QRectF(rechts - kQrSeite, y + kPolster, kQrSeite, kQrSeite), qr);
     double zeile = y + kPolster;
     f.text(QRectF(0, zeile, punkte, kTitelzeile), turnier, Druckflaeche::schrift(12, true));
     f.text(QRectF(punkte, zeile, breite - punkte, kTitelzeile),
@@ -131,10 +165,12 @@ void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QSt
 }
 
 void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const QString& turnier,
-             int runde, const QrCode& qr, bool startspieler) {
+             int runde, const QrCode& qr, const QList<Eintrag>& eintraege, bool startspieler) {
     Druckflaeche f(geraet);
     Druckraster raster;
-    raster.zeile = hoehe(meisteNamen(tische));
+    const bool mitEintrag = std::any_of(eintraege.cbegin(), eintraege.cend(),
+                                        [](const Eintrag& e) { return !e.adresse.isEmpty(); });
+    raster.zeile = hoehe(meisteNamen(tische), mitEintrag);
     raster.zeilenabstand = kAbstand;
     const Druckseiten seiten(f, raster, tische.size());
     // Only the foot line: every slip carries its own heading.
@@ -144,7 +180,8 @@ void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const Q
             if (i > seiten.von(seite))
                 f.linie(QPointF(0, y - kAbstand / 2), QPointF(f.breite(), y - kAbstand / 2), 0.3,
                         Qt::DashLine);
-            zeichneZettel(f, y, tische[i], turnier, rundenText(runde), qr, startspieler);
+            zeichneZettel(f, y, tische[i], turnier, rundenText(runde), qr, eintraege.value(i),
+                          startspieler);
         }
     });
 }
@@ -281,9 +318,13 @@ Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf&
     const QList<DruckTisch> tische = druckTische(t, runde, kopf.tischnummerOffset);
     const QString turnier = kopf.turniername;
     const QrCode qr = ergebnisQrCode(kopf.ergebnisAdresse);
+    QList<zettel::Eintrag> eintraege;
+    for (const QString& adresse : kopf.eintragsAdressen)
+        eintraege.append({adresse, qrCode(adresse)});
     return {QStringLiteral("Ergebniszettel ") + rundenText(runde), false,
-            [tische, turnier, runde, qr, start = kopf.startspieler](QPagedPaintDevice& geraet) {
-                zettel::zeichne(geraet, tische, turnier, runde, qr, start);
+            [tische, turnier, runde, qr, eintraege,
+             start = kopf.startspieler](QPagedPaintDevice& geraet) {
+                zettel::zeichne(geraet, tische, turnier, runde, qr, eintraege, start);
             }};
 }
 

@@ -21,6 +21,9 @@ struct Druckkopf {
     // The results page on the internet: the round documents carry it as a QR code when it is an
     // http or https address.
     QString ergebnisAdresse{};
+    // The phone entry's address of every table (index: table - 1), for the score slips; empty
+    // while the entry is off.
+    QStringList eintragsAdressen{};
     // "Startplätze ausgleichen" is on: the table list and the score slips say who starts.
     bool startspieler = false;
 };
@@ -41,7 +44,9 @@ inline const QString STARTSPIELER = QStringLiteral("Startspieler");
 Druckauftrag tischlisteAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
 // "Ergebniszettel Runde n": one slip per table with the tournament's name, round and table, and
 // per player the name, a box for the points and a line for the signature; dashed cut lines
-// between the slips; a small QR code in the top right corner of every slip.
+// between the slips; a small QR code of the results page in the top right corner of every slip.
+// A table with an entry address gets at its right edge the address's QR code and, under it, the
+// address and its code in plain text, for typing by hand.
 Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
 // "Sitzplan nach Namen Runde n": every seated player by name with table and seat, in large type,
 // in three columns when the longest line fits them, else two, filled column by column; the QR

@@ -28,10 +28,12 @@ QString mitRunde(const char* dokument, int runde) {
 
 }  // namespace
 
-Form1Druck::Form1Druck(const Turniersitzung& sitzung, QMenuBar* menueleiste, QObject* eltern)
+Form1Druck::Form1Druck(const Turniersitzung& sitzung, const HandySitzung& handy,
+                       QMenuBar* menueleiste, QObject* eltern)
     : QObject(eltern),
       sitzung_(sitzung),
       turnier_(sitzung.turnier()),
+      handy_(handy),
       dialoge_(sitzung.dialoge()),
       optionen_(sitzung.optionen()) {
     menue_ = menueleiste->addMenu(QStringLiteral("Drucken"));
@@ -66,8 +68,10 @@ void Form1Druck::aktualisiereTexte() {
 Druckkopf Form1Druck::druckkopf() const {
     const HtmlOptionen& html = optionen_.html;
     const QString name = html.turniername.trimmed();
-    return {name.isEmpty() ? anwendungsTitel() : name, ersteTischnummer(html.tischnummeroffset),
-            jetzt(), html.ergebnisAdresse, turnier_.einstellungen.startplaetzeAusgleichen};
+    Druckkopf kopf{name.isEmpty() ? anwendungsTitel() : name,
+                   ersteTischnummer(html.tischnummeroffset), jetzt(), html.ergebnisAdresse};
+    kopf.startspieler = turnier_.einstellungen.startplaetzeAusgleichen;
+    return kopf;
 }
 
 void Form1Druck::tischlisteDrucken() {
@@ -79,7 +83,9 @@ void Form1Druck::tischlisteDrucken() {
 void Form1Druck::ergebniszettelDrucken() {
     const Turnier& t = turnier_;
     if (!turnierLaeuft(t)) return;
-    dialoge_.druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, druckkopf()));
+    Druckkopf kopf = druckkopf();
+    kopf.eintragsAdressen = handy_.eintragsadressen(t.angezeigteRunde);
+    dialoge_.druckvorschau(ergebniszettelAuftrag(t, t.angezeigteRunde, kopf));
 }
 
 void Form1Druck::sitzplanNachNamenDrucken() {

@@ -7,6 +7,7 @@
 #include "core/dialoge.h"
 #include "core/optionen.h"
 #include "core/turnier.h"
+#include "handy/handysitzung.h"
 #include "sitzung/turniersitzung.h"
 #include "ui/druck/druckdokumente.h"
 
@@ -20,8 +21,10 @@ class Form1Druck : public QObject {
     Q_OBJECT
 public:
     // Adds the menu to the end of `menueleiste`. The documents show the session's tournament,
-    // their header the options as they stand; the previews open through its dialogs.
-    Form1Druck(const Turniersitzung& sitzung, QMenuBar* menueleiste, QObject* eltern);
+    // their header the options as they stand, the score slips the tables' entry addresses of the
+    // phone entry while it is on; the previews open through the session's dialogs.
+    Form1Druck(const Turniersitzung& sitzung, const HandySitzung& handy, QMenuBar* menueleiste,
+               QObject* eltern);
 
     // "Tischliste Runde n…", "Ergebniszettel Runde n…", "Sitzplan nach Namen Runde n…" and
     // "Auslosungsbericht Runde n…" for the shown round n; it follows every round the session
@@ -44,6 +47,7 @@ public:
 private:
     const Turniersitzung& sitzung_;
     const Turnier& turnier_;
+    const HandySitzung& handy_;
     Dialoge& dialoge_;
     const Optionen& optionen_;
     QMenu* menue_ = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/hauptfenster/fensterlage.h"
 #include "ui/hauptfenster/form1austausch.h"
 #include "ui/hauptfenster/form1bearbeiten.h"
+#include "ui/hauptfenster/form1handy.h"
 #include "ui/hauptfenster/spielergrid.h"
 #include "ui/hauptfenster/spielplangrid.h"
 #include "ui/hauptfenster/wiederherstellung.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -50,6 +52,7 @@ Form1::Form1(Programmordner ordner, QString programmName, Dialoge* dialoge, QWid
         dialoge_ = eigeneDialoge_.get();
     }
     sitzung_ = std::make_unique<Turniersitzung>(ordner_, *dialoge_);
+    handy_ = std::make_unique<HandySitzung>(*sitzung_);
     erzeugeSteuerelemente();
     erzeugeMenues();
     erzeugeFenster();
@@ -116,7 +119,9 @@ void Form1::erzeugeMenues() {
     mLetzteRundeNeu_ = eintrag(funktion, "M_LetzteRundeNeu", "Letzte Spielrunde neu erstelllen");
     mTabelleNeuBerechnen_ = eintrag(funktion, "M_TabelleNeuBerechnen", "Tabelle neu berechnen");
     connect(mTabelleNeuBerechnen_, &QAction::triggered, this, &Form1::tabelleNeuBerechnen);
-    new Form1Beamer(*sitzung_, funktion, this);
+    new Form1Beamer(*sitzung_, *handy_, funktion, this);
+    new Form1Handy(*handy_, *sitzung_, funktion, statusBar(), gridSpielplan_, *wiederherstellung_,
+                   this);
 
     // The usual desktop keys trigger the entries themselves, so they pass the same guards.
     mNeu_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -139,7 +144,7 @@ void Form1::erzeugeMenues() {
     new Form1Austausch(
         sitzung_->turnier(), *dialoge_, [this](const QString& name) { return addSpieler(name); },
         datei, exportMenue, this);
-    new Form1Druck(*sitzung_, menuBar(), this);
+    new Form1Druck(*sitzung_, *handy_, menuBar(), this);
     new Form1Hilfe(*dialoge_, menuBar(), this);  // last in the menu bar
 
     // The pop-up menu of the player grid; never shown in the menu bar.

@@ -15,6 +15,7 @@
 #include "core/dialoge.h"
 #include "core/programmordner.h"
 #include "core/turnier.h"
+#include "handy/handysitzung.h"
 #include "sitzung/turniersitzung.h"
 #include "ui/hauptfenster/form1_geometrie.h"
 
@@ -49,6 +50,7 @@ public:
     ~Form1() override;
 
     Turniersitzung& sitzung() { return *sitzung_; }
+    HandySitzung& handy() { return *handy_; }
     Turnier& turnier() { return sitzung_->turnier(); }
     Dialoge& dialoge() { return *dialoge_; }
     const Programmordner& programmordner() const { return ordner_; }
@@ -154,6 +156,8 @@ private:
     Dialoge* dialoge_ = nullptr;
     // Made before every control, which follow it.
     std::unique_ptr<Turniersitzung> sitzung_;
+    // The phone entry beside the session, followed by its menu, the grid, slips and projector.
+    std::unique_ptr<HandySitzung> handy_;
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;

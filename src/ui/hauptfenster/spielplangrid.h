@@ -16,7 +16,7 @@ class Turniersitzung;
 
 // What a mark on a table's label cell says. A table may carry several marks; the first kind in
 // this order colours the cell, the tooltip names them all.
-enum class Tischmarke { OhneErgebnis };
+enum class Tischmarke { OhneErgebnis, HandyMeldung };
 
 class SpielplanGrid : public NummeriertesGrid {
     Q_OBJECT

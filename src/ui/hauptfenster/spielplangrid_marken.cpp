@@ -17,6 +17,8 @@ Aussehen aussehen(Tischmarke art) {
     switch (art) {
         case Tischmarke::OhneErgebnis:
             return {QColor(255, 214, 120), "Ohne Ergebnis"};
+        case Tischmarke::HandyMeldung:
+            return {QColor(160, 205, 255), "Handy-Meldung wartet"};
     }
     return {};
 }

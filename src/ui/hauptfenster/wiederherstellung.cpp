@@ -158,11 +158,15 @@ void Wiederherstellung::frageBeimStart() {
     QFile::remove(beendetMarke(kopiePfad_));
     if (!kopie) return;
     if (dialoge_.frageJaNein(wiederherstellungsFrage(*kopie))) {
-        sitzung_.oeffne(kopiePfad_);
+        if (sitzung_.oeffne(kopiePfad_)) emit kopieGeoeffnet();
         ungesichert_ = true;  // held by the recovery copy alone
     } else {
         abgelehnt_ = true;
     }
+}
+
+void Wiederherstellung::schreibeMit(std::function<bool()> job) {
+    schreiber_.auftrag(std::move(job));
 }
 
 // The last state is read from "Vorher.bak" itself: the tournament left goes to "VorherNeu.bak",

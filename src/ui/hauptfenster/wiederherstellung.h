@@ -40,6 +40,15 @@ public:
     // Where the start moved an unusable copy; "" when it moved none.
     const QString& beiseiteGelegteKopie() const { return beiseiteGelegt_; }
 
+    // A job for a file that follows the tournament beside the copy (the phone entry's reports):
+    // run by the copies' worker in order with them; a failure is shown as a copy's is.
+    void schreibeMit(std::function<bool()> job);
+
+signals:
+    // The copy left by the last run (an unclean end, or a clean one with changes not saved) has
+    // been opened at start.
+    void kopieGeoeffnet();
+
 private:
     // The tournament in memory has changed.
     void turnierGeaendert();

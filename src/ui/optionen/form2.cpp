@@ -3,6 +3,7 @@
 
 #include "ui/gemeinsam/ftpimhintergrund.h"
 #include "ui/optionen/ftpseite.h"
+#include "ui/optionen/handyseite.h"
 #include "ui/optionen/htmldateiseite.h"
 #include "ui/optionen/turniermodusseite.h"
 
@@ -24,6 +25,7 @@ Form2::Form2(Einstellungen& einstellungen, Dialoge& dialoge, QWidget* eltern)
     tabOptionen_->addTab(htmlDatei_, QStringLiteral("HTML Datei"));
     ftp_ = new FtpSeite(einstellungen_, dialoge_);
     tabOptionen_->addTab(ftp_, QStringLiteral("FTP"));
+    tabOptionen_->addTab(new HandySeite(einstellungen_), QStringLiteral("Handy"));
     connect(ftp_, &FtpSeite::verbindungPruefenGeklickt, this, &Form2::cbnFTPVerbindungPrüfenClick);
     connect(&einstellungen_, &Einstellungen::eingelesen, tabOptionen_,
             [this] { tabOptionen_->setCurrentIndex(0); });

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The options dialog: one tab per page (`TurniermodusSeite`, `HtmlDateiSeite`, `FtpSeite`), each
-// an editor of the settings (sitzung/einstellungen.h), which hold the values and what they do.
-// Modeless; closing it only hides it. Reading the settings file brings the first page to the
-// front.
+// The options dialog: one tab per page (`TurniermodusSeite`, `HtmlDateiSeite`, `FtpSeite`,
+// `HandySeite`), each an editor of the settings (sitzung/einstellungen.h), which hold the values
+// and what they do. Modeless; closing it only hides it. Reading the settings file brings the
+// first page to the front.
 
 #include "core/dialoge.h"
 #include "sitzung/einstellungen.h"
