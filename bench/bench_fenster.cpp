@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the director waits for in the main window at full size: 150 players registered with
 // one Enter, 4 per table, 15 Swiss rounds, every result typed as result strings, once in every
-// scoring mode with the shipped point keys present. Prints the median and the slowest time of each
-// action and exits with 1 when a median reaches one frame (16 ms). Also prints the save file, the
-// autosave and the page beside writing the same bytes through QSaveFile, and what the recovery
-// copy costs the window (bench_start compares the start-up). Run it with QT_QPA_PLATFORM=offscreen.
+// scoring mode with the shipped point keys present, and once more with every seating option on,
+// clubs in the names and three fixed tables (its draws timed apart). Prints the median and the
+// slowest time of each action and exits with 1 when a median reaches one frame (16 ms). Also prints
+// the save file, the autosave and the page beside writing the same bytes through QSaveFile, and
+// what the recovery copy costs the window (bench_start compares the start-up). Run it with
+// QT_QPA_PLATFORM=offscreen.
 
 #include "bench/ergebniszeilen.h"
 #include "bench/stilledialoge.h"
@@ -91,7 +93,7 @@ void missDatei(const QString& was, const QString& pfad, const std::function<void
                                .arg(double(median(programm)) / median(roh), 0, 'f', 1);
 }
 
-void spieleTurnier(Spielmodus modus) {
+void spieleTurnier(Spielmodus modus, bool sitzplaetze = false) {
     zufallSaeen(7);
     const auto ordner = programmordner();
     StilleDialoge dialoge;
@@ -104,9 +106,16 @@ void spieleTurnier(Spielmodus modus) {
     Optionen werte = fenster.sitzung().einstellungen().optionen();
     werte.turnier.rundenzahl = QStringLiteral("15");
     werte.turnier.modus = kennzahl(modus);
+    if (sitzplaetze) {
+        werte.turnier.begegnungenVermeiden = werte.turnier.startplaetzeAusgleichen = true;
+        werte.turnier.vereineTrennen = werte.turnier.kurzeTischeReihum = true;
+    }
     fenster.sitzung().einstellungen().setzeOptionen(werte);
+    const QString zusatz = sitzplaetze ? QStringLiteral(" (Sitzplätze)") : QString();
     QStringList namen;
-    for (int i = 1; i <= MAX_SPIELER; ++i) namen << QStringLiteral("Spieler%1").arg(i);
+    for (int i = 1; i <= MAX_SPIELER; ++i)
+        namen << QStringLiteral("Spieler%1").arg(i) +
+                     (sitzplaetze ? QStringLiteral("_(Verein%1)").arg(i % 15) : QString());
     auto* neueSpieler = fenster.findChild<QLineEdit*>(QStringLiteral("txtAddSpieler"));
     neueSpieler->setText(namen.join(QLatin1Char(' ')));
     miss(QStringLiteral("150 Namen + Enter"),
@@ -115,7 +124,10 @@ void spieleTurnier(Spielmodus modus) {
     auto* start = fenster.findChild<QPushButton*>(QStringLiteral("cbnStart"));
     auto* rundeOk = fenster.findChild<QCheckBox*>(QStringLiteral("chkRundeOk"));
     auto* ergebnisse = fenster.findChild<QPlainTextEdit*>(QStringLiteral("txtResultString"));
-    miss(QStringLiteral("Start"), [&] { start->click(); });
+    if (sitzplaetze)
+        for (const auto& [id, tisch] : {std::pair{1, 5}, {2, 10}, {3, 37}})
+            fenster.sitzung().setzeFestenTisch(id, tisch);
+    miss(QStringLiteral("Start") + zusatz, [&] { start->click(); });
     for (int runde = 1; runde <= MAX_RUNDEN; ++runde) {
         const QStringList zeilen = ergebnisZeilen(fenster.turnier());
         if (runde % 2) {
@@ -130,7 +142,8 @@ void spieleTurnier(Spielmodus modus) {
             }
         }
         rundeOk->setChecked(true);
-        miss(runde < MAX_RUNDEN ? QStringLiteral("Nächste Runde") : QStringLiteral("Endstand"),
+        miss((runde < MAX_RUNDEN ? QStringLiteral("Nächste Runde") : QStringLiteral("Endstand")) +
+                 zusatz,
              [&] { start->click(); });
     }
     miss(QStringLiteral("Endstand erneut"), [&] { start->click(); });
@@ -146,7 +159,7 @@ void spieleTurnier(Spielmodus modus) {
     auto* zurueck = fenster.findChild<QPushButton*>(QStringLiteral("cbnRundeZurück"));
     miss(QStringLiteral("Runde zurück"), [&] { zurueck->click(); });
 
-    if (modus != Spielmodus::PunktePlatzBonus) return;
+    if (modus != Spielmodus::PunktePlatzBonus || sitzplaetze) return;
     const Turnier& t = fenster.turnier();
     missDatei(QStringLiteral("Speicherdatei"), dialoge.datei,
               [&] { DatenSpeichern(t, dialoge.datei, dialoge); });
@@ -183,6 +196,7 @@ int main(int argc, char** argv) {
          {Spielmodus::PunktePlatzBonus, Spielmodus::NurPunkte, Spielmodus::ErstPlatzDannPunkte,
           Spielmodus::PlatzQuotientenBonus})
         spieleTurnier(modus);
+    spieleTurnier(Spielmodus::PunktePlatzBonus, true);
 
     QTextStream aus(stdout);
     bool zuLangsam = false;

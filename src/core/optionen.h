@@ -45,6 +45,10 @@ struct TurnierOptionen {
     QString eliminationsrunden = QStringLiteral("2;2;1");
     QString quotientBonus = QStringLiteral("1");
     bool begegnungenVermeiden = false;  // chkBegegnungenVermeiden
+    // Frame "Sitzplätze": chkStartplaetzeAusgleichen, chkVereineTrennen, chkKurzeTischeReihum.
+    bool startplaetzeAusgleichen = false;
+    bool vereineTrennen = false;
+    bool kurzeTischeReihum = false;
 };
 
 // Page "HTML Datei"; never locked, read anew at every use.

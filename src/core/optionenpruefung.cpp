@@ -35,6 +35,9 @@ void OptionenÜbernehmen(TurnierEinstellungen& e, const TurnierOptionen& optione
                             ? leseZahl(optionen.quotientBonus).value_or(0)
                             : 0;
     e.begegnungenVermeiden = optionen.begegnungenVermeiden;
+    e.startplaetzeAusgleichen = optionen.startplaetzeAusgleichen;
+    e.vereineTrennen = optionen.vereineTrennen;
+    e.kurzeTischeReihum = optionen.kurzeTischeReihum;
 }
 
 void initOptionen(TurnierEinstellungen& e) {

@@ -26,6 +26,11 @@ int getSpielerPos(const Turnier& t, int id) {
     return -1;
 }
 
+bool istAngemeldet(const Turnier& t, int id) {
+    const int pos = getSpielerPos(t, id);
+    return pos > 0 && t.spieler[pos].belegt;
+}
+
 QString getSpielername(const Turnier& t, int id) {
     const int pos = getSpielerPos(t, id);
     return pos < 0 ? QString() : t.spieler[pos].name;

@@ -54,6 +54,11 @@ struct TurnierEinstellungen {
     std::int16_t unpassendeSpielerzahl = 0;  // UnpassendeSpielerzahl
     double quotientenBonus = 0;
     bool begegnungenVermeiden = false;  // improve the Swiss draw against repeated meetings
+    // The seating options beyond the rules; like the one above, the save file has no place for
+    // them.
+    bool startplaetzeAusgleichen = false;  // seat order by starts and last seats
+    bool vereineTrennen = false;           // club mates apart
+    bool kurzeTischeReihum = false;        // short tables in turn
 };
 
 // Where a tournament stands. The save file does not keep it: an opened tournament runs.
@@ -94,6 +99,8 @@ int groessterTisch(const Turnier& t, int runde);
 
 // Lookups; each returns -1, "" or "-1" when nothing is found.
 int getSpielerPos(const Turnier& t, int id);
+// Whether a registered player has this id (every slot has an id, also a free one).
+bool istAngemeldet(const Turnier& t, int id);
 QString getSpielername(const Turnier& t, int id);
 QString getSpielerId(const Turnier& t, const QString& name);
 int getTischNrBySpielerID(const Turnier& t, int id, int runde);

@@ -16,5 +16,6 @@ QString verein(const QString& name) {
 }
 
 QString vereinsSchluessel(const QString& name) {
-    return verein(name).toCaseFolded();
+    // A name typed into the registry or read from a list holds "_" for every blank.
+    return verein(name).replace(QLatin1Char('_'), QLatin1Char(' ')).simplified().toCaseFolded();
 }

@@ -10,5 +10,6 @@
 // in pairs: "Anna (SV (Nord))" is of the club "SV (Nord)".
 QString verein(const QString& name);
 
-// Two names are of one club when their clubs agree regardless of case: the key to compare.
+// Two names are of one club when their clubs agree regardless of case, an underscore counting
+// as a blank ("Bob_(SV_Nord)" as the registry writes a typed name): the key to compare.
 QString vereinsSchluessel(const QString& name);

@@ -65,6 +65,12 @@ const Schluessel SCHLUESSEL[] = {
      Regel::NurImQuotientenModus},
     {"Optionen", "BegegnungenVermeiden", &TurnierOptionen::begegnungenVermeiden, SCHALTER,
      Regel::NurWennGesetzt},
+    {"Optionen", "StartplaetzeAusgleichen", &TurnierOptionen::startplaetzeAusgleichen, SCHALTER,
+     Regel::NurWennGesetzt},
+    {"Optionen", "VereineTrennen", &TurnierOptionen::vereineTrennen, SCHALTER,
+     Regel::NurWennGesetzt},
+    {"Optionen", "KurzeTischeReihum", &TurnierOptionen::kurzeTischeReihum, SCHALTER,
+     Regel::NurWennGesetzt},
     {"HTML", "Tischnr", &HtmlOptionen::tischnummeroffset, Bereich{1, 10000}},
     {"HTML", "Tischbezeichnung", &HtmlOptionen::tischbez, TEXT},
     {"HTML", "Turniername", &HtmlOptionen::turniername, TEXT},
@@ -230,6 +236,9 @@ TurnierOptionen uebernommeneOptionen(const TurnierEinstellungen& einstellungen) 
     t.eliminationsrunden = e.eliminationsrunden;
     t.quotientBonus = formatDezimal(e.quotientenBonus);
     t.begegnungenVermeiden = e.begegnungenVermeiden;
+    t.startplaetzeAusgleichen = e.startplaetzeAusgleichen;
+    t.vereineTrennen = e.vereineTrennen;
+    t.kurzeTischeReihum = e.kurzeTischeReihum;
     return t;
 }
 

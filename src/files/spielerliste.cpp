@@ -12,11 +12,12 @@
 
 namespace {
 
-// Columns of a CSV list: the name, and the surname joined to it (-1: none).
+// Columns of a CSV list: the name, the surname joined to it and the club (-1: none).
 struct Namensspalten {
     int name = 0;
     int nachname = -1;
     bool kopf = false;
+    int verein = -1;
 };
 
 Namensspalten spaltenAus(const QStringList& ersterSatz) {
@@ -30,9 +31,10 @@ Namensspalten spaltenAus(const QStringList& ersterSatz) {
     const int nachname = spalte("Nachname");
     const int name = spalte("Name");
     const int spieler = spalte("Spieler");
-    if (vorname >= 0) return {vorname, nachname >= 0 ? nachname : name, true};
+    const int verein = spalte("Verein");
+    if (vorname >= 0) return {vorname, nachname >= 0 ? nachname : name, true, verein};
     for (const int kopf : {name, spieler, nachname})
-        if (kopf >= 0) return {kopf, -1, true};
+        if (kopf >= 0) return {kopf, -1, true, verein};
     return {};
 }
 
@@ -111,8 +113,12 @@ void csvNamen(const QString& text, Sammler& sammler) {
         const auto zelle = [&](int spalte) {
             return spalte >= 0 && spalte < satz.size() ? satz[spalte] : QString();
         };
-        const QString name =
+        QString name =
             alsSpielername(zelle(spalten.name) + QLatin1Char(' ') + zelle(spalten.nachname));
+        // The club in brackets at the end of the name (core/verein.h).
+        const QString verein = alsSpielername(zelle(spalten.verein));
+        if (!name.isEmpty() && !verein.isEmpty())
+            name += QStringLiteral("_(") + verein + QLatin1Char(')');
         if (name.isEmpty()) {
             const bool leer = std::all_of(satz.begin(), satz.end(),
                                           [](const QString& z) { return z.trimmed().isEmpty(); });

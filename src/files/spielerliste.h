@@ -37,7 +37,8 @@ struct Spielerliste : Listenbefund {
 // csv: the text is CSV (separator recognised from its first line). A first record with a cell
 // "Name", "Vorname", "Nachname" or "Spieler" (any case) is a header: "Vorname" joined with
 // "Nachname" (else with "Name") gives "Vorname_Nachname"; without "Vorname" the column "Name",
-// else "Spieler", else "Nachname" holds the names. Without a header the first column does.
+// else "Spieler", else "Nachname" holds the names. Without a header the first column does. A
+// column "Verein" in the header adds a non-empty club in brackets: "Anna_Muster_(SV_Nord)".
 Spielerliste namenAusListe(const QString& text, bool csv);
 
 enum class ListenFehler { NichtLesbar, KeinText };

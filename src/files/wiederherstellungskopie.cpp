@@ -2,6 +2,7 @@
 #include "files/wiederherstellungskopie.h"
 
 #include "files/dateisystem.h"
+#include "files/festetischedatei.h"
 #include "files/speicherdatei.h"
 
 #include <QDir>
@@ -60,17 +61,24 @@ QString wiederherstellungsFrage(const OffeneKopie& kopie) {
         .arg(kopie.runde);
 }
 
-bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner) {
-    if (!zeilen.schreiben(wiederherstellungsPfad(ordner))) return false;
+bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner,
+                   const QStringList& festeTische) {
+    const QString kopie = wiederherstellungsPfad(ordner);
+    if (!zeilen.schreiben(kopie) || !schreibeFesteTischeZeilen(kopie, festeTische)) return false;
     const QString neu = vorherNeuPfad(ordner);
     QString grund;
-    return !QFileInfo(neu).isFile() || ersetzeDatei(neu, vorherPfad(ordner), grund);
+    // The fixed tables move first; a kill between the two renames leaves the tournament left
+    // without its fixed tables.
+    return !QFileInfo(neu).isFile() || (ersetzeFesteTische(neu, vorherPfad(ordner)) &&
+                                        ersetzeDatei(neu, vorherPfad(ordner), grund));
 }
 
 bool nimmTauschZurueck(const Programmordner& ordner) {
     const QString neu = vorherNeuPfad(ordner);
+    const QString kopie = wiederherstellungsPfad(ordner);
     QString grund;
-    return QFileInfo(neu).isFile() && ersetzeDatei(neu, wiederherstellungsPfad(ordner), grund);
+    return QFileInfo(neu).isFile() && ersetzeFesteTische(neu, kopie) &&
+           ersetzeDatei(neu, kopie, grund);
 }
 
 Kopienschreiber::Kopienschreiber(std::function<void()> beiFehler)
@@ -92,8 +100,11 @@ void Kopienschreiber::auftrag(std::function<bool()> job) {
                }).share();
 }
 
-void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad) {
-    schreibe(t, [pfad](const ZeilenSchreiber& zeilen) { return zeilen.schreiben(pfad); });
+void Kopienschreiber::schreibe(const Turnier& t, const QString& pfad,
+                               const QMap<int, int>& festeTische) {
+    schreibe(t, [pfad, tische = festeTischeZeilen(t, festeTische)](const ZeilenSchreiber& zeilen) {
+        return zeilen.schreiben(pfad) && schreibeFesteTischeZeilen(pfad, tische);
+    });
 }
 
 void Kopienschreiber::schreibe(const Turnier& t, std::function<bool(const ZeilenSchreiber&)> job) {

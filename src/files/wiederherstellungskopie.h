@@ -10,13 +10,18 @@
 // first, the last state is loaded from "Vorher.bak" and copied to "Wiederherstellung.bak", and
 // only then does "VorherNeu.bak" replace "Vorher.bak". At every moment one file holds each of
 // the two states; a swap cut off by a kill is taken back at the next start.
+//
+// The fixed tables of the tournament lie beside each of these files as beside a save file
+// (files/festetischedatei.h), and follow it in every write, copy and swap.
 
 #include "core/programmordner.h"
 #include "core/turnier.h"
 #include "files/zeilendatei.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <future>
 #include <memory>
@@ -48,10 +53,12 @@ std::optional<QString> legeUnbrauchbareKopieBeiseite(const QString& pfad, const 
 // 3). Wiederherstellen?"; for a copy kept by a clean end "Beim letzten Beenden waren Änderungen
 // nicht gespeichert (Stand vom 13.12.2026, 10:35, Runde 3). Wiederherstellen?"
 QString wiederherstellungsFrage(const OffeneKopie& kopie);
-// Writes the copy of the tournament in memory; a swap under way is finished after it, as the copy
-// now holds the state brought back ("VorherNeu.bak" replaces "Vorher.bak"). False when either
-// failed (a swap left unfinished is finished by the next copy).
-bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner);
+// Writes the copy of the tournament in memory and beside it the lines of its fixed tables (none
+// remove that file); a swap under way is finished after it, as the copy now holds the state
+// brought back ("VorherNeu.bak" replaces "Vorher.bak"). False when either failed (a swap left
+// unfinished is finished by the next copy).
+bool schreibeKopie(const ZeilenSchreiber& zeilen, const Programmordner& ordner,
+                   const QStringList& festeTische = {});
 // A swap cut off by a kill is taken back: the tournament that was being left becomes the copy
 // again, the last state stays in "Vorher.bak". False when there was none, or the folder refused.
 bool nimmTauschZurueck(const Programmordner& ordner);
@@ -68,8 +75,9 @@ public:
 
     // A job that returns whether it succeeded; it starts once the job before it has ended.
     void auftrag(std::function<bool()> job);
-    // Writes the tournament (copied now) as a save file at pfad, atomically.
-    void schreibe(const Turnier& t, const QString& pfad);
+    // Writes the tournament (copied now) as a save file at pfad, atomically, and beside it its
+    // fixed tables (none remove that file).
+    void schreibe(const Turnier& t, const QString& pfad, const QMap<int, int>& festeTische = {});
     // The same record copy, encoded on the worker and handed to a job that writes it.
     void schreibe(const Turnier& t, std::function<bool(const ZeilenSchreiber&)> job);
     // Waits for every job given so far.

@@ -66,6 +66,9 @@ void Einstellungen::setzeOptionen(const Optionen& neu) {
     setzeEliminationsrunden(t.eliminationsrunden);
     setzeQuotientBonus(t.quotientBonus);
     setzeBegegnungenVermeiden(t.begegnungenVermeiden);
+    setzeStartplaetzeAusgleichen(t.startplaetzeAusgleichen);
+    setzeVereineTrennen(t.vereineTrennen);
+    setzeKurzeTischeReihum(t.kurzeTischeReihum);
     setzeHtml(werte.html);
     setzeFtp(werte.ftp);
     setzeHandy(werte.handy);
@@ -128,6 +131,18 @@ void Einstellungen::setzeQuotientBonus(const QString& text) {
 
 void Einstellungen::setzeBegegnungenVermeiden(bool vermeiden) {
     setze(optionen_.turnier.begegnungenVermeiden, vermeiden);
+}
+
+void Einstellungen::setzeStartplaetzeAusgleichen(bool ausgleichen) {
+    setze(optionen_.turnier.startplaetzeAusgleichen, ausgleichen);
+}
+
+void Einstellungen::setzeVereineTrennen(bool trennen) {
+    setze(optionen_.turnier.vereineTrennen, trennen);
+}
+
+void Einstellungen::setzeKurzeTischeReihum(bool reihum) {
+    setze(optionen_.turnier.kurzeTischeReihum, reihum);
 }
 
 void Einstellungen::setzeHtml(const HtmlOptionen& werte) {

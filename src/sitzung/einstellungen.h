@@ -50,6 +50,10 @@ public:
     void setzeEliminationsrunden(const QString& text);
     void setzeQuotientBonus(const QString& text);
     void setzeBegegnungenVermeiden(bool vermeiden);
+    // The frame "Sitzplätze" beside them.
+    void setzeStartplaetzeAusgleichen(bool ausgleichen);
+    void setzeVereineTrennen(bool trennen);
+    void setzeKurzeTischeReihum(bool reihum);
     // Pages "HTML Datei" and "FTP": values without effects of their own.
     void setzeHtml(const HtmlOptionen& werte);
     void setzeFtp(const FtpOptionen& werte);

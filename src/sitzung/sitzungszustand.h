@@ -6,6 +6,9 @@
 // member is taken and put back there.
 
 #include "core/turnier.h"
+#include "planning/spielplan.h"
+
+#include <QMap>
 
 struct Sitzungszustand {
     // The record with its phase, the round shown and the order of the players.
@@ -14,4 +17,8 @@ struct Sitzungszustand {
     bool rundeOk = false;
     // The tournament options are locked (a start locks them, "Öffnen" frees them).
     bool einstellungenGesperrt = false;
+    // The fixed tables (player ID -> table number), and what the draws of this run did beyond
+    // the plain seating, for the round report.
+    QMap<int, int> festeTische;
+    QMap<int, Auslosung> auslosungen;
 };

@@ -5,7 +5,6 @@
 #include "core/zahlen.h"
 #include "files/einstellungsdatei.h"
 #include "files/speicherdatei.h"
-#include "planning/spielplan.h"
 #include "planning/spielplaneditor.h"
 #include "planning/tischnummer.h"
 #include "planning/tischplan.h"
@@ -46,6 +45,8 @@ void Turniersitzung::starteProgramm() {
 
 void Turniersitzung::leere() {
     leereTurnier(turnier_);
+    festeTische_.clear();
+    auslosungen_.clear();
     einstellungen_.initOptionen(turnier_.einstellungen);
     einstellungen_.loadPunkteSchlüssel(false);
     setzeRundeOk(false);
@@ -96,8 +97,7 @@ bool Turniersitzung::starteTurnier() {
     }
     einstellungen_.sperreEinstellungen(false);
     emit gestartet();
-    SpielplanErstellen(turnier_, kennzahl(SortArt::Zufall), dialoge_);
-    emit rundeAusgelost(turnier_.angezeigteRunde);
+    loseAus(kennzahl(SortArt::Zufall));
     sichereRunde();
     setzeLaufend(turnier_);
     emit phaseGeaendert(turnier_.phase);
@@ -107,8 +107,7 @@ bool Turniersitzung::starteTurnier() {
 
 void Turniersitzung::loseNaechsteRundeAus() {
     Schritt schritt(*this, rundenName("ausgelost", turnier_.gespielteRunden + 1));
-    SpielplanErstellen(turnier_, kennzahl(auslosungsModus(turnier_)), dialoge_);
-    emit rundeAusgelost(turnier_.angezeigteRunde);
+    loseAus(kennzahl(auslosungsModus(turnier_)));
     emit rangfolgeGeaendert();
     sichereRunde();
     setzeRundeOk(false);
@@ -150,9 +149,11 @@ bool Turniersitzung::zeigeNaechsteRunde() {
 }
 
 void Turniersitzung::sichereRunde(bool hochladen) {
-    // The autosave's flush to disk runs while the page is written.
+    // The autosave's flush to disk, and its fixed tables', run while the page is written.
     AutoSaveImHintergrund autoSave(turnier_, ordner_);
+    std::future<bool> festeTische = sichereFesteTische(autoSave.pfad());
     schreibeSeite(hochladen);
+    if (!festeTische.get()) meldeFesteTischeFehler(autoSave.pfad());
     // Every round step ends here, so the autosave holds the step's result.
     if (autoSave.abschliessen(dialoge_)) {
         schrittGesichert_ = true;
@@ -194,13 +195,15 @@ bool Turniersitzung::uebernimmSitzplan(const EditorZellen& zellen) {
         schritt.ohneAenderung();
         return false;
     }
+    // The figures of the draw no longer describe the seating.
+    auslosungen_.remove(turnier_.gespielteRunden);
     emit rundeGezeigt(turnier_.angezeigteRunde);
     schreibeSeite();
     return true;
 }
 
 QString Turniersitzung::tischName(int tisch) const {
-    return tischLabel(tisch, ersteTischnummer(optionen().html.tischnummeroffset));
+    return tischLabel(tisch, ersteNummer());
 }
 
 bool Turniersitzung::haengeStuhlAn(int tisch) {
@@ -233,12 +236,6 @@ bool Turniersitzung::neu() {
     return true;
 }
 
-bool Turniersitzung::speichere(const QString& pfad) {
-    if (!DatenSpeichern(turnier_, pfad, dialoge_)) return false;
-    emit gesichert();
-    return true;
-}
-
 bool Turniersitzung::oeffne(const QString& pfad) {
     emit wirdVerworfen();
     leere();
@@ -247,14 +244,15 @@ bool Turniersitzung::oeffne(const QString& pfad) {
     // the start takes the settings from the options.
     const TurnierEinstellungen optionenStand = turnier_.einstellungen;
     const bool gelesen = DatenLaden(turnier_, pfad, dialoge_);
+    if (gelesen) leseFesteTische(pfad);
     if (gelesen && !rundenGespielt(turnier_)) {
         turnier_.einstellungen = optionenStand;
         emit rangfolgeGeaendert();
         emit geladen();
     } else if (gelesen) {
-        // The save file has no place for this option; the tournament goes on as the options
+        // The save file has no place for these options; the tournament goes on as the options
         // say now.
-        turnier_.einstellungen.begegnungenVermeiden = optionen().turnier.begegnungenVermeiden;
+        uebernimmSitzoptionen();
         setzeLaufend(turnier_);
         emit phaseGeaendert(turnier_.phase);
         emit rundeGezeigt(turnier_.angezeigteRunde);

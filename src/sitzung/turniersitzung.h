@@ -7,7 +7,9 @@
 // window (tests, a report that arrives over the network).
 //
 // turniersitzung.cpp: start-up, reset, the course, the page, the seating, the files;
-// turniersitzung_register.cpp: the player registry; turniersitzung_ergebnisse.cpp: the results.
+// turniersitzung_register.cpp: the player registry; turniersitzung_ergebnisse.cpp: the results;
+// turniersitzung_sitzplaetze.cpp: the fixed tables, what each draw did, and the file of the fixed
+// tables beside the save file, the autosave and the recovery copy.
 //
 // A step runs between schrittBeginnt(name) and schrittBeendet(name, geaendert); steps called
 // within a step belong to it. A step that changed the tournament ends with geaendert(), which
@@ -22,6 +24,8 @@
 #include "core/turnier.h"
 #include "core/turnierablauf.h"
 #include "files/zeilendatei.h"
+#include "planning/auslosungsbericht.h"
+#include "planning/spielplan.h"
 #include "planning/spielplanpruefung.h"
 #include "results/ergebnisstring.h"
 #include "results/ergebniszellen.h"
@@ -31,6 +35,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <future>
 #include <optional>
 
 // What a long registration lets the window do meanwhile (Turniersitzung::trageNamenEin).
@@ -119,6 +124,22 @@ public:
     bool entferneLetztenTisch();
     bool fuegeTischHinzu();
 
+    // Fixed tables: player ID -> table number as the draw counts tables (1 = the first). They
+    // belong to the tournament: kept beside its save file, not in it (files/festetischedatei.h).
+    const QMap<int, int>& festeTische() const { return festeTische_; }
+    // "Fester Tisch…": asks for the table number as the lists show it (with the first table
+    // number of the options); empty removes the fixed table, a number out of range is refused
+    // with a message.
+    bool frageFestenTisch(int id);
+    // One step, "Fester Tisch Anna: 5" (the number as shown) or "Fester Tisch Anna: keiner"
+    // for tisch 0.
+    bool setzeFestenTisch(int id, int tisch);
+    // What the draw of a round did beyond the plain seating; nullopt for a round not drawn in
+    // this run (an opened file), or whose seating the schedule editor changed since.
+    std::optional<Auslosung> auslosung(int runde) const;
+    // The figures of a round's draw (planning/auslosungsbericht.h).
+    Auslosungsbericht auslosungsbericht(int runde) const;
+
     // "Neu": asks while a tournament runs; false when the director keeps it.
     bool neu();
     // "Öffnen": the tournament in memory goes, the file's takes its place; false when the file
@@ -126,7 +147,8 @@ public:
     // recovery copy written while players were being registered) gives the registration back:
     // its players with the options as they stand, as if the names had just been typed.
     bool oeffne(const QString& pfad);
-    // "Speichern": the whole tournament to pfad; false, after the message, when it failed.
+    // "Speichern": the whole tournament to pfad and beside it its fixed tables
+    // (turniersitzung_sitzplaetze.cpp); false, after the message, when either failed.
     bool speichere(const QString& pfad);
     // A round's autosave that could not be written (after its message) keeps its bytes until a
     // later autosave of the round replaces it or this writes it, once the folder "Data" can be
@@ -243,12 +265,25 @@ private:
     // unless `hochladen` is off (an undo, whose state the next upload publishes).
     void sichereRunde(bool hochladen = true);
     void schreibeSeite(bool hochladen = true);
+    int ersteNummer() const;
+    // turniersitzung_sitzplaetze.cpp: a round drawn with the options taken over at the start and
+    // the fixed tables; the figures go to the status bar when an option beyond the rules is on.
+    void loseAus(int modus);
+    // The options beyond the rules (and "Wiederholte Begegnungen vermeiden") as the dialog holds
+    // them now, for an opened tournament; and its fixed tables from beside the file.
+    void uebernimmSitzoptionen();
+    void leseFesteTische(const QString& pfad);
+    // The fixed tables beside an autosave, written on a worker; the note when that failed.
+    std::future<bool> sichereFesteTische(const QString& speicherPfad) const;
+    void meldeFesteTischeFehler(const QString& speicherPfad);
 
     Programmordner ordner_;
     Dialoge& dialoge_;
     Turnier turnier_;
     Einstellungen einstellungen_;
     bool rundeOk_ = false;
+    QMap<int, int> festeTische_;
+    QMap<int, Auslosung> auslosungen_;  // the rounds drawn in this run
     // The step running now: how deep, its name, whether it changed the tournament and whether
     // its autosave holds the result.
     int schrittTiefe_ = 0;

@@ -78,6 +78,7 @@ bool Turniersitzung::loescheSpieler(int id) {
     return fuehreAus(QStringLiteral("Spieler %1 gelöscht").arg(getSpielername(turnier_, id)),
                      [this, id] {
                          if (!::loescheSpieler(turnier_, id)) return false;
+                         festeTische_.remove(id);
                          emit spielerGeloescht(id);
                          return true;
                      });

@@ -4,7 +4,7 @@
 #include "sitzung/turniersitzung.h"
 
 Sitzungszustand Turniersitzung::zustand() const {
-    return {turnier_, rundeOk_, einstellungen_.gesperrt()};
+    return {turnier_, rundeOk_, einstellungen_.gesperrt(), festeTische_, auslosungen_};
 }
 
 void Turniersitzung::stelleHer(const Sitzungszustand& zustand) {
@@ -14,6 +14,8 @@ void Turniersitzung::stelleHer(const Sitzungszustand& zustand) {
     turnier_.einstellungen.punkteTabelle = punkteSchluessel;
     turnier_.sortRichtung = sortRichtung;
     einstellungen_.sperreEinstellungen(!zustand.einstellungenGesperrt);
+    festeTische_ = zustand.festeTische;
+    auslosungen_ = zustand.auslosungen;
     letzteTippstelle_.reset();
 
     // The views empty themselves and draw the tournament anew: before the start as the players

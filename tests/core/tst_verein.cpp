@@ -39,6 +39,8 @@ private slots:
     void grossUndKleinschreibungZaehltNicht() {
         QCOMPARE(vereinsSchluessel(QStringLiteral("Anna (SV Nord)")),
                  vereinsSchluessel(QStringLiteral("Bob (sv  NORD)")));
+        QCOMPARE(vereinsSchluessel(QStringLiteral("Anna (SV Nord)")),
+                 vereinsSchluessel(QStringLiteral("Bob_(SV__Nord_)")));
         QVERIFY(vereinsSchluessel(QStringLiteral("Anna (SV Nord)")) !=
                 vereinsSchluessel(QStringLiteral("Carl (SV Süd)")));
         QCOMPARE(vereinsSchluessel(QStringLiteral("Dora")), QString());

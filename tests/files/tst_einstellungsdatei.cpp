@@ -25,6 +25,20 @@ const QStringList kStandard = {"1", "1", "4", "4",      "5",      "2;2;1",  "1",
                                "",  "",  "",  "F0E8FF", "CCEEFF", "CCEEFF", "0", "0", "",
                                "",  "",  "",  "",       "",       "8765",   "0"};
 
+// The seating options beyond the rules: key, field of the settings record, field of the options.
+struct Sitzoption {
+    const char* schluessel;
+    bool TurnierEinstellungen::*einstellung;
+    bool TurnierOptionen::*option;
+};
+const Sitzoption SITZOPTIONEN[] = {
+    {"StartplaetzeAusgleichen", &TurnierEinstellungen::startplaetzeAusgleichen,
+     &TurnierOptionen::startplaetzeAusgleichen},
+    {"VereineTrennen", &TurnierEinstellungen::vereineTrennen, &TurnierOptionen::vereineTrennen},
+    {"KurzeTischeReihum", &TurnierEinstellungen::kurzeTischeReihum,
+     &TurnierOptionen::kurzeTischeReihum},
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(HandyOptionen)
@@ -229,6 +243,42 @@ private slots:
         else
             QVERIFY2(bytes.contains(zeileDanach), bytes.constData());
         QCOMPARE(ladeEinstellungen(pfad).turnier.begegnungenVermeiden, vermeiden);
+    }
+
+    // The seating options too: each key only once its box was ticked, and only its own.
+    void sitzoptionen_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<bool>("an");
+        QTest::addColumn<QByteArray>("zeileDanach");  // empty: no such line
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name(SITZOPTIONEN[i].schluessel);
+            QTest::addRow("%s nie angekreuzt", name.constData())
+                << i << QByteArray() << false << QByteArray();
+            QTest::addRow("%s angekreuzt", name.constData())
+                << i << QByteArray() << true << "Quotientenbonus=1,5\r\n" + name + "=1\r\n";
+            QTest::addRow("%s wieder abgewählt", name.constData())
+                << i << "[Optionen]\r\n" + name + "=1\r\n"
+                << false << "[Optionen]\r\n" + name + "=0\r\n";
+        }
+    }
+    void sitzoptionen() {
+        QFETCH(int, option);
+        QFETCH(QByteArray, vorher);
+        QFETCH(bool, an);
+        QFETCH(QByteArray, zeileDanach);
+        if (!vorher.isEmpty()) schreibeDatei(pfad, vorher);
+        TurnierEinstellungen e = einstellungen();
+        e.*SITZOPTIONEN[option].einstellung = an;
+        QVERIFY(saveEinstellungen(pfad, beimStart(e, dialog())));
+        const QByteArray bytes = dateiInhalt(pfad);
+        for (int i = 0; i < 3; ++i) {
+            const bool geschrieben = bytes.contains(SITZOPTIONEN[i].schluessel);
+            QCOMPARE(geschrieben, i == option && !zeileDanach.isEmpty());
+        }
+        if (!zeileDanach.isEmpty()) QVERIFY2(bytes.contains(zeileDanach), bytes.constData());
+        const TurnierOptionen gelesen = ladeEinstellungen(pfad).turnier;
+        for (int i = 0; i < 3; ++i) QCOMPARE(gelesen.*SITZOPTIONEN[i].option, i == option && an);
     }
 
     void begegnungenVermeidenLesen_data() {

@@ -123,6 +123,16 @@ private slots:
                                  << QStringList{"Anna"} << QList<int>();
         QTest::newRow("Nachname allein") << QStringLiteral("Ort;Nachname\nBonn;Müller\nUlm;\n")
                                          << true << QStringList{"Müller"} << QList<int>{3};
+        // A club goes into brackets at the end of the name; an empty one adds nothing, a club
+        // without a name makes no name.
+        QTest::newRow("Verein")
+            << QStringLiteral(
+                   "Vorname;Nachname;VEREIN\nAnna;Müller; SV  Nord \nBob;Baum;\n"
+                   ";;SV Süd\nCarl;;TSV (Ost)\n")
+            << true << QStringList{"Anna_Müller_(SV_Nord)", "Bob_Baum", "Carl_(TSV_(Ost))"}
+            << QList<int>{4};
+        QTest::newRow("Verein neben Name") << QStringLiteral("Verein,Name\nSV Nord,Anna\n") << true
+                                           << QStringList{"Anna_(SV_Nord)"} << QList<int>();
     }
     void liste() {
         QFETCH(QString, text);

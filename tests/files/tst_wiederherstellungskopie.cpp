@@ -2,6 +2,7 @@
 // Which copy is offered at start and how the question reads; the worker's jobs run one after
 // another in order and report a failure once.
 
+#include "files/festetischedatei.h"
 #include "files/speicherdatei.h"
 #include "files/wiederherstellungskopie.h"
 #include "support/dateihilfen.h"
@@ -103,21 +104,37 @@ private slots:
         meldeSpieler(b, {"A", "B", "C", "D", "E"});
         const QStringList zeilenA = speicherZeilen(a).zeilen(),
                           zeilenB = speicherZeilen(b).zeilen();
-        QVERIFY(speicherZeilen(b).schreiben(wiederherstellungsPfad(ordner)));
-        QVERIFY(speicherZeilen(a).schreiben(vorherPfad(ordner)));
-        if (schritte >= 1) QVERIFY(speicherZeilen(b).schreiben(vorherNeuPfad(ordner)));
-        if (schritte == 2) QVERIFY(speicherZeilen(a).schreiben(wiederherstellungsPfad(ordner)));
-        if (schritte == 3) QVERIFY(schreibeKopie(speicherZeilen(a), ordner));
+        // Each state has fixed tables of its own, which follow its file.
+        const QMap<int, int> tischeA{{1, 2}}, tischeB{{5, 1}};
+        const auto schreibe = [&](const Turnier& t, const QMap<int, int>& tische,
+                                  const QString& pfad) {
+            return speicherZeilen(t).schreiben(pfad) && schreibeFesteTische(pfad, t, tische);
+        };
+        QVERIFY(schreibe(b, tischeB, wiederherstellungsPfad(ordner)));
+        QVERIFY(schreibe(a, tischeA, vorherPfad(ordner)));
+        if (schritte >= 1) QVERIFY(schreibe(b, tischeB, vorherNeuPfad(ordner)));
+        if (schritte == 2) QVERIFY(schreibe(a, tischeA, wiederherstellungsPfad(ordner)));
+        if (schritte == 3)
+            QVERIFY(schreibeKopie(speicherZeilen(a), ordner, festeTischeZeilen(a, tischeA)));
 
         QCOMPARE(nimmTauschZurueck(ordner), schritte == 1 || schritte == 2);
         const auto zeilen = [](const QString& pfad) {
             const auto t = leseTurnier(pfad);
             return t ? speicherZeilen(*t).zeilen() : QStringList();
         };
+        const auto tische = [](const QString& pfad) {
+            QString fehler;
+            const auto t = leseTurnier(pfad);
+            const auto gelesen = t ? leseFesteTische(pfad, *t, fehler) : std::nullopt;
+            return gelesen ? gelesen->tische : QMap<int, int>{{0, 0}};
+        };
         const bool kopieIstA = kopieDanach == QLatin1String("a");
         QCOMPARE(zeilen(wiederherstellungsPfad(ordner)), kopieIstA ? zeilenA : zeilenB);
         QCOMPARE(zeilen(vorherPfad(ordner)), kopieIstA ? zeilenB : zeilenA);
+        QCOMPARE(tische(wiederherstellungsPfad(ordner)), kopieIstA ? tischeA : tischeB);
+        QCOMPARE(tische(vorherPfad(ordner)), kopieIstA ? tischeB : tischeA);
         QVERIFY(!QFile::exists(vorherNeuPfad(ordner)));
+        QVERIFY(!QFile::exists(festeTischeDatei(vorherNeuPfad(ordner))));
     }
 
     // A copy that is no whole save file is kept under its name and the time, never overwritten;

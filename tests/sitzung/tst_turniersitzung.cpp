@@ -4,6 +4,7 @@
 
 #include "core/zufall.h"
 #include "files/speicherdatei.h"
+#include "planning/vereine.h"
 #include "sitzung/turniersitzung.h"
 #include "support/dateihilfen.h"
 #include "support/deutsch.h"
@@ -393,6 +394,203 @@ private slots:
             << schritt(QStringLiteral("Tisch hinzugefügt"), {}) << keine;
     }
     void spielplaneditor() { pruefe(); }
+
+    void festerTisch_data() {
+        spalten();
+        const QStringList keine;
+        const auto frage = [](std::optional<QString> antwort) {
+            return Schritt([antwort](Sitz& s) {
+                s.dialoge.eingaben.enqueue(antwort);
+                s.sitzung.frageFestenTisch(1);
+            });
+        };
+        const Schritt annaAnTisch2([](Sitz& s) {
+            angemeldet(s);
+            s.sitzung.setzeFestenTisch(1, 2);
+        });
+        const QString falsch = QStringLiteral(
+            "„%1“ ist keine Tischnummer. Bitte eine Zahl von %2 bis %3 eingeben, oder nichts, um "
+            "den festen Tisch zu entfernen.");
+        QTest::newRow("gesetzt") << Schritt(angemeldet) << frage(QStringLiteral(" 2 "))
+                                 << schritt(QStringLiteral("Fester Tisch Anna: 2"), {}) << keine;
+        QTest::newRow("mit erster Tischnummer 11") << Schritt([](Sitz& s) {
+            angemeldet(s);
+            HtmlOptionen html = s.sitzung.optionen().html;
+            html.tischnummeroffset = QStringLiteral("11");
+            s.sitzung.einstellungen().setzeHtml(html);
+        }) << frage(QStringLiteral("12")) << schritt(QStringLiteral("Fester Tisch Anna: 12"), {})
+                                                   << keine;
+        QTest::newRow("derselbe noch einmal")
+            << annaAnTisch2 << frage(QStringLiteral("2"))
+            << ohneAenderung(QStringLiteral("Fester Tisch Anna: 2")) << keine;
+        QTest::newRow("leer entfernt")
+            << annaAnTisch2 << frage(QString())
+            << schritt(QStringLiteral("Fester Tisch Anna: keiner"), {}) << keine;
+        QTest::newRow("leer ohne festen Tisch")
+            << Schritt(angemeldet) << frage(QStringLiteral("  "))
+            << ohneAenderung(QStringLiteral("Fester Tisch Anna: keiner")) << keine;
+        QTest::newRow("abgebrochen") << annaAnTisch2 << frage(std::nullopt) << keine << keine;
+        QTest::newRow("keine Zahl") << annaAnTisch2 << frage(QStringLiteral("T5")) << keine
+                                    << QStringList{falsch.arg("T5").arg(1).arg(75)};
+        QTest::newRow("Tisch 76") << Schritt(angemeldet) << frage(QStringLiteral("76")) << keine
+                                  << QStringList{falsch.arg("76").arg(1).arg(75)};
+        QTest::newRow("Tisch 0") << Schritt(angemeldet) << frage(QStringLiteral("0")) << keine
+                                 << QStringList{falsch.arg("0").arg(1).arg(75)};
+    }
+    void festerTisch() { pruefe(); }
+
+    // The number asked for is the one the lists show; the session keeps the draw's.
+    void festerTischMitErsterTischnummer() {
+        Sitz s;
+        angemeldet(s);
+        HtmlOptionen html = s.sitzung.optionen().html;
+        html.tischnummeroffset = QStringLiteral("11");
+        s.sitzung.einstellungen().setzeHtml(html);
+        s.dialoge.eingaben.enqueue(QStringLiteral("12"));
+        QVERIFY(s.sitzung.frageFestenTisch(3));
+        QCOMPARE(s.sitzung.festeTische(), (QMap<int, int>{{3, 2}}));
+        s.dialoge.eingaben.enqueue(QStringLiteral("1"));
+        QVERIFY(!s.sitzung.frageFestenTisch(3));
+        QCOMPARE(s.dialoge.meldungen().size(), 1);
+        QCOMPARE(s.dialoge.aufrufe[0].text,
+                 QStringLiteral("Tischnummer für Carl in jeder Runde (leer: kein fester Tisch):"));
+        s.dialoge.eingaben.enqueue(QString());
+        QVERIFY(s.sitzung.frageFestenTisch(3));
+        QVERIFY(s.sitzung.festeTische().isEmpty());
+    }
+
+    // Every draw takes the fixed tables, the start's and a redraw's; the status bar gets the
+    // round's figures and the fixed tables moved elsewhere.
+    void festerTischInDerAuslosung() {
+        Sitz s;
+        angemeldet(s);
+        s.sitzung.setzeFestenTisch(1, 2);
+        QSignalSpy hinweise(&s.sitzung, &Turniersitzung::hinweis);
+        s.sitzung.drueckeStart();
+        const Turnier& t = s.sitzung.turnier();
+        QCOMPARE(getTischNrBySpielerID(t, 1, 1), 2);
+        QCOMPARE(hinweise.size(), 1);
+        const QString erste = hinweise.takeFirst().at(0).toString();
+        QVERIFY2(erste.startsWith(QStringLiteral("Runde 1: Wiederholte Begegnungen 0, "
+                                                 "Vereinsbegegnungen 0, Startplätze im Band ")),
+                 qPrintable(erste));
+        QVERIFY2(erste.endsWith(QStringLiteral(", Feste Tische gehalten 1 von 1")),
+                 qPrintable(erste));
+        QVERIFY(s.sitzung.auslosung(1).has_value());
+
+        s.sitzung.setzeFestenTisch(1, 9);  // beyond the last table: the last one of its size
+        s.sitzung.loseLetzteRundeNeuAus();
+        QCOMPARE(getTischNrBySpielerID(t, 1, 1), 2);
+        QCOMPARE(hinweise.size(), 1);
+        const QString neu = hinweise.takeFirst().at(0).toString();
+        QVERIFY2(neu.endsWith(QStringLiteral("Feste Tische gehalten 0 von 1; Feste Tische: Anna "
+                                             "an T2 statt T9 (andere Tischgröße)")),
+                 qPrintable(neu));
+        const auto auslosung = s.sitzung.auslosung(1);
+        QVERIFY(auslosung);
+        QCOMPARE(auslosung->festeTische.size(), 1);
+        QCOMPARE(auslosung->festeTische[0].stand, FesterTischStand::Ausgewichen);
+
+        // A seating from the schedule editor is not the draw's any more.
+        s.sitzung.uebernimmSitzplan({{"5", "2", "3", "4"}, {"1", "6", "7", "8"}});
+        QVERIFY(!s.sitzung.auslosung(1));
+    }
+
+    // Each option reaches the draw through the settings taken over at the start.
+    void optionenWirkenAufDieAuslosung_data() {
+        QTest::addColumn<Schritt>("option");
+        QTest::addColumn<Schritt>("pruefung");
+        QTest::newRow("Startplätze ausgleichen") << Schritt([](Sitz& s) {
+            s.sitzung.einstellungen().setzeStartplaetzeAusgleichen(true);
+        }) << Schritt([](Sitz& s) {
+            // Nobody who started in round 1 is owed a start as much as the others.
+            const Turnier& t = s.sitzung.turnier();
+            for (int tisch = 1; tisch <= 2; ++tisch) {
+                const int start2 = t.sitzplan[2][tisch][1];
+                QVERIFY(start2 != t.sitzplan[1][1][1] && start2 != t.sitzplan[1][2][1]);
+            }
+        });
+        QTest::newRow("Vereinskameraden trennen")
+            << Schritt([](Sitz& s) { s.sitzung.einstellungen().setzeVereineTrennen(true); })
+            << Schritt([](Sitz& s) {
+                   // Two clubs of four at two tables of four: two of each club at each table.
+                   for (int runde = 1; runde <= 2; ++runde)
+                       QCOMPARE(vereinsbegegnungen(s.sitzung.turnier(), runde), 4);
+               });
+        QTest::newRow("Kurze Tische reihum") << Schritt([](Sitz& s) {
+            s.sitzung.einstellungen().setzeKurzeTischeReihum(true);
+            s.sitzung.loescheSpieler(8);  // a table of four and one of three
+            s.sitzung.einstellungen().waehleUnpassendeSpielerzahl(2);
+        }) << Schritt([](Sitz& s) {
+            const Turnier& t = s.sitzung.turnier();
+            QCOMPARE(tischgroesse(t, 2, 2), 3);
+            for (int sitz = 1; sitz <= 3; ++sitz) {
+                const int id = t.sitzplan[2][2][sitz];
+                QVERIFY2(getTischNrBySpielerID(t, id, 1) == 1, qPrintable(QString::number(id)));
+            }
+        });
+    }
+    void optionenWirkenAufDieAuslosung() {
+        QFETCH(Schritt, option);
+        QFETCH(Schritt, pruefung);
+        Sitz s;
+        s.sitzung.trageNamenEin(QStringLiteral("A1_(Nord) A2_(Nord) A3_(Nord) A4_(Nord) B1_(Süd) "
+                                               "B2_(Süd) B3_(Süd) B4_(Süd)"),
+                                s.fortschritt);
+        option(s);
+        s.sitzung.drueckeStart();
+        s.sitzung.setzeRundeOk(true);
+        s.sitzung.drueckeStart();
+        QCOMPARE(s.sitzung.turnier().gespielteRunden, 2);
+        pruefung(s);
+    }
+
+    // The fixed tables stay with the tournament: beside its save file, its autosave, and back
+    // with "Öffnen"; "Neu" and a deleted player take them away.
+    void festeTischeNebenDenDateien() {
+        Sitz s;
+        angemeldet(s);
+        s.sitzung.setzeFestenTisch(4, 1);
+        s.sitzung.setzeFestenTisch(6, 2);
+        s.sitzung.loescheSpieler(6);
+        QCOMPARE(s.sitzung.festeTische(), (QMap<int, int>{{4, 1}}));
+        s.sitzung.drueckeStart();
+        const QString autosave = s.ordner.filePath(QStringLiteral("Data/AutosaveRunde1.sav"));
+        QVERIFY(QFile::exists(autosave + QStringLiteral(".tische")));
+
+        const QString pfad = s.ordner.filePath(QStringLiteral("t.sav"));
+        QVERIFY(s.sitzung.speichere(pfad));
+        QCOMPARE(dateiInhalt(pfad + QStringLiteral(".tische")),
+                 QByteArray("Kabri-FesteTische\t1\r\nSpieler\t4\t1\tDora\r\nEnde\r\n"));
+        s.dialoge.antworten.enqueue(true);
+        s.sitzung.neu();
+        QVERIFY(s.sitzung.festeTische().isEmpty());
+        QVERIFY(s.sitzung.oeffne(pfad));
+        QCOMPARE(s.sitzung.festeTische(), (QMap<int, int>{{4, 1}}));
+        QVERIFY(!s.sitzung.auslosung(1));  // not drawn in this run
+
+        s.sitzung.setzeFestenTisch(4, 0);
+        QVERIFY(s.sitzung.speichere(pfad));
+        QVERIFY(!QFile::exists(pfad + QStringLiteral(".tische")));
+    }
+
+    // A file beside the save file that cannot be used is told; the tournament opens without it.
+    void unbrauchbareFesteTischeBeimOeffnen() {
+        Sitz s;
+        runde1(s);
+        const QString pfad = s.ordner.filePath(QStringLiteral("t.sav"));
+        QVERIFY(s.sitzung.speichere(pfad));
+        schreibeDatei(pfad + QStringLiteral(".tische"), "Kabri-FesteTische\t1\r\n");
+        s.dialoge.aufrufe.clear();
+        QVERIFY(s.sitzung.oeffne(pfad));
+        QCOMPARE(s.dialoge.meldungen(),
+                 QStringList{QStringLiteral("Die festen Tische sind unvollständig:\n") +
+                             QDir::toNativeSeparators(pfad + QStringLiteral(".tische")) +
+                             QStringLiteral("\nDas Turnier geht ohne feste Tische weiter.")});
+        QCOMPARE(s.dialoge.aufrufe[0].symbol, Symbol::Warnung);
+        QVERIFY(s.sitzung.festeTische().isEmpty());
+        QCOMPARE(s.sitzung.turnier().gespielteRunden, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTurniersitzung)

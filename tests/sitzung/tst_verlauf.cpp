@@ -31,13 +31,23 @@ QByteArray speicherdatei(Sitz& s) {
     return dateiInhalt(pfad);
 }
 
-// Everything a step may change: the save file, then what the file does not hold.
+// Everything a step may change: the save file, then what the file does not hold (the fixed
+// tables, and which rounds' draws the round report knows).
 QByteArray stand(Sitz& s) {
-    return speicherdatei(s) + QStringLiteral("Phase %1, Runde Ok %2, gesperrt %3")
-                                  .arg(int(s.sitzung.turnier().phase))
-                                  .arg(s.sitzung.rundeOk())
-                                  .arg(s.sitzung.einstellungen().gesperrt())
-                                  .toUtf8();
+    QString tische, auslosungen;
+    const QMap<int, int>& fest = s.sitzung.festeTische();
+    for (auto it = fest.begin(); it != fest.end(); ++it)
+        tische += QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
+    for (int runde = 1; runde <= MAX_RUNDEN; ++runde)
+        if (const auto a = s.sitzung.auslosung(runde))
+            auslosungen += QStringLiteral(" %1:%2").arg(runde).arg(a->verschiebung.groesste);
+    return speicherdatei(s) +
+           QStringLiteral("Phase %1, Runde Ok %2, gesperrt %3, feste Tische%4, Auslosungen%5")
+               .arg(int(s.sitzung.turnier().phase))
+               .arg(s.sitzung.rundeOk())
+               .arg(s.sitzung.einstellungen().gesperrt())
+               .arg(tische, auslosungen)
+               .toUtf8();
 }
 
 // Round 1 seated by hand, its results entered and confirmed: the next draw ranks by them.
@@ -122,6 +132,9 @@ private slots:
         QTest::newRow("Stuhl angehängt")
             << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.haengeStuhlAn(1); })
             << QStringLiteral("Stuhl an T1 angehängt");
+        QTest::newRow("fester Tisch")
+            << Schritt(angemeldet) << Schritt([](Sitz& s) { s.sitzung.setzeFestenTisch(1, 2); })
+            << QStringLiteral("Fester Tisch Anna: 2");
         QTest::newRow("Tisch entfernt")
             << Schritt(gesetzt) << Schritt([](Sitz& s) { s.sitzung.entferneLetztenTisch(); })
             << QStringLiteral("Tisch entfernt");

@@ -288,9 +288,10 @@ private slots:
         QCOMPARE(eintraege(menues[4]),
                  QStringList({"M_Spielplaneditor=Spielplaneditor", "M_Preisgeld=Preisgeld",
                               QString::fromUtf8("M_Serienwertung=Serienwertung…")}));
-        for (const char* name : {"M_Neu", "M_Speichern", "M_Öffnen", "M_ExportPlatzierungen",
-                                 "M_HTMLNeuErstellen", "M_LetzteRundeNeu", "M_TabelleNeuBerechnen",
-                                 "M_Spielplaneditor", "M_Preisgeld", "M_ToggleAktiv"}) {
+        for (const char* name :
+             {"M_Neu", "M_Speichern", "M_Öffnen", "M_ExportPlatzierungen", "M_HTMLNeuErstellen",
+              "M_LetzteRundeNeu", "M_TabelleNeuBerechnen", "M_Spielplaneditor", "M_Preisgeld",
+              "M_ToggleAktiv", "M_FesterTisch"}) {
             auto* aktion = f->findChild<QAction*>(QString::fromUtf8(name));
             QVERIFY2(aktion, name);
             QVERIFY(aktion->isEnabled());  // no menu entry is ever disabled
@@ -302,8 +303,9 @@ private slots:
         auto* menue = f->findChild<QMenu*>(QString::fromUtf8("M_GridMenü"));
         QVERIFY(menue);
         const QList<QAction*> eintraege = menue->actions();
-        QCOMPARE(eintraege.size(), 1);
+        QCOMPARE(eintraege.size(), 2);
         QCOMPARE(eintraege.first()->objectName(), QStringLiteral("M_ToggleAktiv"));
+        QCOMPARE(eintraege.last()->objectName(), QStringLiteral("M_FesterTisch"));
         for (QAction* a : f->menuBar()->actions()) QVERIFY(a->menu() != menue);
     }
 };

@@ -70,6 +70,11 @@ private slots:
         QTest::newRow("CSV, erste Spalte")
             << "liste.csv" << QByteArray("\"Weiss; Hans\";Bonn\r\n\"Ed \"\"E\"\"\";Ulm\r\n")
             << QStringList{"Weiss;_Hans", "Ed_\"E\""};
+        // The club in brackets at the end of the name, as the seating options read it.
+        QTest::newRow("CSV mit Verein")
+            << "liste.csv"
+            << QByteArray("Vorname;Nachname;Verein\r\nAnna;M\xC3\xBCller;SV Nord\r\nBob;Baum;\r\n")
+            << QStringList{"Anna_Müller_(SV_Nord)", "Bob_Baum"};
     }
     // Every name lands in the player grid and the table as a typed name would; one summary.
     void importieren() {

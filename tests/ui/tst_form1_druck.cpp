@@ -59,10 +59,12 @@ private slots:
         QStringList namen;
         for (QAction* a : drucken->actions()) namen << a->objectName();
         QCOMPARE(namen, (QStringList{"M_DruckTischliste", "M_DruckErgebniszettel",
-                                     "M_DruckSitzplanNachNamen", "M_DruckRangliste"}));
+                                     "M_DruckSitzplanNachNamen", "M_DruckAuslosungsbericht",
+                                     "M_DruckRangliste"}));
         QCOMPARE(text("M_DruckTischliste"), QStringLiteral("Tischliste…"));
         QCOMPARE(text("M_DruckErgebniszettel"), QStringLiteral("Ergebniszettel…"));
         QCOMPARE(text("M_DruckSitzplanNachNamen"), QStringLiteral("Sitzplan nach Namen…"));
+        QCOMPARE(text("M_DruckAuslosungsbericht"), QStringLiteral("Auslosungsbericht…"));
         QCOMPARE(text("M_DruckRangliste"), QStringLiteral("Rangliste…"));
         QCOMPARE(w_->element<QMenu>("M_Datei")->actions().last()->objectName(),
                  QStringLiteral("M_SpielerImportieren"));
@@ -75,8 +77,9 @@ private slots:
     // Without a round nothing is printed and no preview opens.
     void ohneRundeNichts() {
         w_->melde(8);
-        for (const char* aktion : {"M_DruckTischliste", "M_DruckErgebniszettel",
-                                   "M_DruckSitzplanNachNamen", "M_DruckRangliste"})
+        for (const char* aktion :
+             {"M_DruckTischliste", "M_DruckErgebniszettel", "M_DruckSitzplanNachNamen",
+              "M_DruckAuslosungsbericht", "M_DruckRangliste"})
             w_->menue(aktion);
         QVERIFY(w_->dialoge.aufrufe.isEmpty());
     }
@@ -92,6 +95,7 @@ private slots:
         w_->klicke("cbnRundeZurück");
         QCOMPARE(text("M_DruckTischliste"), QStringLiteral("Tischliste Runde 1…"));
         QCOMPARE(text("M_DruckSitzplanNachNamen"), QStringLiteral("Sitzplan nach Namen Runde 1…"));
+        QCOMPARE(text("M_DruckAuslosungsbericht"), QStringLiteral("Auslosungsbericht Runde 1…"));
         w_->menue("M_DruckTischliste");
         w_->menue("M_DruckErgebniszettel");
         w_->menue("M_DruckSitzplanNachNamen");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -272,6 +273,85 @@ private slots:
         box->click();
         einstellungen->OptionenÜbernehmen(turnier->einstellungen);
         QVERIFY(!turnier->einstellungen.begegnungenVermeiden);
+    }
+
+    // The boxes beyond the rules: each in its frame, with its text, into the settings record at
+    // the start, locked with the other frames while a tournament runs.
+    void sitzplatzSchalter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("feld");
+        QTest::newRow("Startplätze") << "chkStartplaetzeAusgleichen"
+                                     << "Startplätze ausgleichen" << 0;
+        QTest::newRow("Vereine") << "chkVereineTrennen"
+                                 << "Vereinskameraden trennen" << 1;
+        QTest::newRow("kurze Tische") << "chkKurzeTischeReihum"
+                                      << "Kurze Tische reihum" << 2;
+    }
+    void sitzplatzSchalter() {
+        QFETCH(QString, name);
+        QFETCH(int, feld);
+        const auto gesetzt = [&](const TurnierEinstellungen& e) {
+            return QList<bool>{e.startplaetzeAusgleichen, e.vereineTrennen, e.kurzeTischeReihum};
+        };
+        auto* box = finde<QCheckBox>(name);
+        QTEST(box->text(), "text");
+        QVERIFY(!box->toolTip().isEmpty());
+        auto* rahmen = finde<QGroupBox>(QStringLiteral("frmSitzplaetze"));
+        QCOMPARE(box->parentWidget(), rahmen);
+        QCOMPARE(rahmen->title(), QStringLiteral("Sitzplätze"));
+        QVERIFY(!box->isChecked());
+
+        box->click();
+        einstellungen->OptionenÜbernehmen(turnier->einstellungen);
+        QList<bool> erwartet{false, false, false};
+        erwartet[feld] = true;
+        QCOMPARE(gesetzt(turnier->einstellungen), erwartet);
+
+        einstellungen->sperreEinstellungen(false);
+        QVERIFY(!box->isEnabled());
+        einstellungen->initOptionen(turnier->einstellungen);
+        QVERIFY(box->isEnabled() && box->isChecked());
+        box->click();
+        einstellungen->OptionenÜbernehmen(turnier->einstellungen);
+        QCOMPARE(gesetzt(turnier->einstellungen), (QList<bool>{false, false, false}));
+    }
+
+    // The frame takes the room at the foot of the right column: the dialog keeps its size and
+    // every other frame its place and size, as without it; it stays put, whole on the page, when
+    // "Nur Punkte" hides the key's frame above it.
+    void sitzplatzRahmenVerschiebtNichts() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto* seite = finde<QTabWidget>(QStringLiteral("tabOptionen"))->widget(0);
+        const QStringList rahmen = {"frmSpielplan",
+                                    "frmModus",
+                                    "frmRundenzahl",
+                                    "frmSpielerzahl",
+                                    "frmUnpassendeSpielerzahl",
+                                    "frmPunkteschlüssel"};
+        const auto lage = [&] {
+            QList<QRect> r;
+            for (const QString& name : rahmen) r << finde(name)->geometry();
+            return r;
+        };
+        const QList<QRect> mit = lage();
+        const QSize groesse = form->sizeHint();
+        auto* sitzplaetze = finde(QStringLiteral("frmSitzplaetze"));
+        const QRect platz = sitzplaetze->geometry();
+        QVERIFY(platz.top() > finde(QStringLiteral("frmPunkteschlüssel"))->geometry().bottom());
+        QVERIFY(seite->rect().contains(platz));
+
+        sitzplaetze->hide();
+        seite->layout()->activate();
+        QCOMPARE(lage(), mit);
+        QCOMPARE(form->sizeHint(), groesse);
+
+        sitzplaetze->show();
+        einstellungen->waehleModus(kennzahl(Spielmodus::NurPunkte));
+        seite->layout()->activate();
+        QVERIFY(!finde(QStringLiteral("frmPunkteschlüssel"))->isVisible());
+        QCOMPARE(sitzplaetze->geometry(), platz);
     }
 
     void initOptionenLeertNurDenDatensatz() {

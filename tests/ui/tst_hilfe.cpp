@@ -49,12 +49,13 @@ private slots:
         QStringList abschnitte;
         for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
             if (b.blockFormat().headingLevel() == 2) abschnitte << b.text();
-        QCOMPARE(abschnitte,
-                 (QStringList{"Ein Turniertag Schritt für Schritt", "Ergebnisse eintragen",
-                              "„Runde Ok?“", "Tabelle neu berechnen (F5)", "Farben und Zeichen",
-                              "Werkzeuge", "Drucken", "Beamer-Ansicht und Rundenzeit",
-                              "Sitzplan nach Namen und QR-Code", "Ergebnismeldung per Handy",
-                              "Serienwertung", "Wo die Dateien liegen"}));
+        QCOMPARE(
+            abschnitte,
+            (QStringList{"Ein Turniertag Schritt für Schritt", "Ergebnisse eintragen",
+                         "„Runde Ok?“", "Tabelle neu berechnen (F5)", "Farben und Zeichen",
+                         "Faire Sitzplätze", "Werkzeuge", "Drucken",
+                         "Beamer-Ansicht und Rundenzeit", "Sitzplan nach Namen und QR-Code",
+                         "Ergebnismeldung per Handy", "Serienwertung", "Wo die Dateien liegen"}));
         const QString text = browser->toPlainText();
         QVERIFY(
             text.contains(QStringLiteral("[20:15] Tisch 3]: 1.,Anna,61; 2.,Bob,40; 3.,Carl,40")));

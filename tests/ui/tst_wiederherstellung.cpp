@@ -556,6 +556,29 @@ private slots:
         QCOMPARE(w.dialoge.meldungen().size(), 1);
     }
 
+    // The fixed tables follow the copy and come back with it: after an unclean end, and with
+    // the last state "Neu" discarded.
+    void festeTischeFolgenDerKopie() {
+        Form1Testfenster w;
+        spieleAn(w);
+        w.fenster->sitzung().setzeFestenTisch(3, 2);
+        const QString tische = kopie(w) + QStringLiteral(".tische");
+        QTRY_VERIFY(QFile::exists(tische));
+        w.fenster.reset();  // as after a crash
+
+        FakeDialoge ja;
+        ja.antworten.enqueue(true);
+        Form1 f(Programmordner(w.ordner.path()), QStringLiteral("kabri"), &ja);
+        QCOMPARE(f.sitzung().festeTische(), (QMap<int, int>{{3, 2}}));
+        ja.antworten.enqueue(true);
+        f.findChild<QAction*>(QStringLiteral("M_Neu"))->trigger();
+        QVERIFY(f.sitzung().festeTische().isEmpty());
+        QTRY_VERIFY(!QFile::exists(tische));
+        f.findChild<QAction*>(QStringLiteral("M_LetztenStandWiederherstellen"))->trigger();
+        QCOMPARE(f.sitzung().festeTische(), (QMap<int, int>{{3, 2}}));
+        QCOMPARE(ja.meldungen(), QStringList());
+    }
+
     void menueEintragNachDenFestenEintraegen() {
         Form1Testfenster w;
         QStringList namen;

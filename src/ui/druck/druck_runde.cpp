@@ -22,6 +22,17 @@ QString rundenText(int runde) {
     return QStringLiteral("Runde ") + QString::number(runde);
 }
 
+// With `markieren`, "Startspieler" in small type at the right end of a name's box; returns the
+// room left for the name.
+QRectF startspielerMarke(Druckflaeche& f, const QRectF& box, bool markieren) {
+    if (!markieren) return box;
+    const QFont schrift = Druckflaeche::schrift(10, true);
+    const double breite = f.textbreite(STARTSPIELER, schrift) + 2;
+    f.text(QRectF(box.right() - breite, box.top(), breite, box.height()), STARTSPIELER, schrift,
+           Qt::AlignRight | Qt::AlignVCenter);
+    return box.adjusted(0, 0, -breite, 0);
+}
+
 // Table list: names in 22 points (capitals about 5.5 mm high, readable from two metres).
 namespace tischliste {
 constexpr int kSpalten = 2;
@@ -36,21 +47,23 @@ double blockhoehe(int namen) {
 }
 
 void zeichneBlock(Druckflaeche& f, QPointF ecke, double breite, double hoehe,
-                  const DruckTisch& tisch) {
+                  const DruckTisch& tisch, bool startspieler) {
     const double x = ecke.x(), y = ecke.y();
     f.rechteck(QRectF(x, y, breite, hoehe), 0.5);
     const double innen = breite - 2 * kPolster;
     f.text(QRectF(x + kPolster, y + kPolster, innen, kKopfzeile),
            QStringLiteral("Tisch ") + tisch.label, Druckflaeche::schrift(26, true));
     double zeile = y + kPolster + kKopfzeile;
-    for (const QString& name : tisch.namen) {
-        f.text(QRectF(x + kPolster, zeile, innen, kNamenszeile), name, Druckflaeche::schrift(22));
+    for (int i = 0; i < tisch.namen.size(); ++i) {
+        const QRectF box(x + kPolster, zeile, innen, kNamenszeile);
+        f.text(startspielerMarke(f, box, startspieler && i == 0 && tisch.ersterSitzBesetzt),
+               tisch.namen[i], Druckflaeche::schrift(22));
         zeile += kNamenszeile;
     }
 }
 
-void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische,
-             const Seitenrahmen& rahmen) {
+void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const Seitenrahmen& rahmen,
+             bool startspieler) {
     Druckflaeche f(geraet);
     Druckraster raster;
     raster.oben = Druckflaeche::kopfhoehe(rahmen);
@@ -63,7 +76,8 @@ void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische,
     const Druckseiten seiten(f, raster, tische.size());
     seiten.zeichne(f, rahmen, [&](int seite) {
         for (int i = seiten.von(seite); i < seiten.bis(seite); ++i)
-            zeichneBlock(f, seiten.platz(i).ecke, raster.spaltenbreite, raster.zeile, tische[i]);
+            zeichneBlock(f, seiten.platz(i).ecke, raster.spaltenbreite, raster.zeile, tische[i],
+                         startspieler);
     });
 }
 }  // namespace tischliste
@@ -114,7 +128,8 @@ void zeichneEintrag(Druckflaeche& f, double y, const Eintrag& eintrag) {
 }
 
 void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QString& turnier,
-                   const QString& runde, const QrCode& qr, const Eintrag& eintrag) {
+                   const QString& runde, const QrCode& qr, const Eintrag& eintrag,
+                   bool startspieler) {
     const bool mitEintrag = !eintrag.adresse.isEmpty();
     if (mitEintrag) zeichneEintrag(f, y, eintrag);
     const double rechts = mitEintrag ? f.breite() - kHandyBreite - kQrAbstand : f.breite();
@@ -138,8 +153,10 @@ void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QSt
     f.text(QRectF(unterschrift, zeile, breite - unterschrift, kSpaltenkopf - 1),
            QStringLiteral("Unterschrift"), kopf, unten);
     zeile += kSpaltenkopf;
-    for (const QString& name : tisch.namen) {
-        f.text(QRectF(0, zeile, punkte - 4, kSpielerzeile), name, Druckflaeche::schrift(14));
+    for (int i = 0; i < tisch.namen.size(); ++i) {
+        const QRectF box(0, zeile, punkte - 4, kSpielerzeile);
+        f.text(startspielerMarke(f, box, startspieler && i == 0 && tisch.ersterSitzBesetzt),
+               tisch.namen[i], Druckflaeche::schrift(14));
         f.rechteck(QRectF(punkte, zeile + 1, kPunktebreite, kSpielerzeile - 2), 0.4);
         f.linie(QPointF(unterschrift, zeile + kSpielerzeile - 1.5),
                 QPointF(breite, zeile + kSpielerzeile - 1.5), 0.3);
@@ -148,7 +165,7 @@ void zeichneZettel(Druckflaeche& f, double y, const DruckTisch& tisch, const QSt
 }
 
 void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const QString& turnier,
-             int runde, const QrCode& qr, const QList<Eintrag>& eintraege) {
+             int runde, const QrCode& qr, const QList<Eintrag>& eintraege, bool startspieler) {
     Druckflaeche f(geraet);
     Druckraster raster;
     const bool mitEintrag = std::any_of(eintraege.cbegin(), eintraege.cend(),
@@ -163,7 +180,8 @@ void zeichne(QPagedPaintDevice& geraet, const QList<DruckTisch>& tische, const Q
             if (i > seiten.von(seite))
                 f.linie(QPointF(0, y - kAbstand / 2), QPointF(f.breite(), y - kAbstand / 2), 0.3,
                         Qt::DashLine);
-            zeichneZettel(f, y, tische[i], turnier, rundenText(runde), qr, eintraege.value(i));
+            zeichneZettel(f, y, tische[i], turnier, rundenText(runde), qr, eintraege.value(i),
+                          startspieler);
         }
     });
 }
@@ -275,7 +293,7 @@ QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset
     if (runde < 1 || runde > MAX_RUNDEN) return tische;
     const int anzahl = tischanzahl(t, runde);
     for (int tisch = 1; tisch <= anzahl; ++tisch) {
-        DruckTisch d{tischLabel(tisch, tischnummerOffset), {}};
+        DruckTisch d{tischLabel(tisch, tischnummerOffset), {}, t.sitzplan[runde][tisch][1] > 0};
         const int sitze = tischgroesse(t, runde, tisch);
         for (int sitz = 1; sitz <= sitze; ++sitz) {
             const int id = t.sitzplan[runde][tisch][sitz];
@@ -291,8 +309,8 @@ Druckauftrag tischlisteAuftrag(const Turnier& t, int runde, const Druckkopf& kop
     const Seitenrahmen rahmen{kopf.turniername, titel, QString(),
                               ergebnisQrCode(kopf.ergebnisAdresse)};
     const QList<DruckTisch> tische = druckTische(t, runde, kopf.tischnummerOffset);
-    return {titel, false, [tische, rahmen](QPagedPaintDevice& geraet) {
-                tischliste::zeichne(geraet, tische, rahmen);
+    return {titel, false, [tische, rahmen, start = kopf.startspieler](QPagedPaintDevice& geraet) {
+                tischliste::zeichne(geraet, tische, rahmen, start);
             }};
 }
 
@@ -304,8 +322,9 @@ Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf&
     for (const QString& adresse : kopf.eintragsAdressen)
         eintraege.append({adresse, qrCode(adresse)});
     return {QStringLiteral("Ergebniszettel ") + rundenText(runde), false,
-            [tische, turnier, runde, qr, eintraege](QPagedPaintDevice& geraet) {
-                zettel::zeichne(geraet, tische, turnier, runde, qr, eintraege);
+            [tische, turnier, runde, qr, eintraege,
+             start = kopf.startspieler](QPagedPaintDevice& geraet) {
+                zettel::zeichne(geraet, tische, turnier, runde, qr, eintraege, start);
             }};
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -23,14 +24,20 @@ struct Druckkopf {
     // The phone entry's address of every table (index: table - 1), for the score slips; empty
     // while the entry is off.
     QStringList eintragsAdressen{};
+    // "Startplätze ausgleichen" is on: the table list and the score slips say who starts.
+    bool startspieler = false;
 };
 
 // One table of a round: its label ("T" + number) and the names seat by seat.
 struct DruckTisch {
     QString label;
     QStringList namen;
+    bool ersterSitzBesetzt = false;  // the first name is seat 1's: the starting player
 };
 QList<DruckTisch> druckTische(const Turnier& t, int runde, int tischnummerOffset);
+
+// The documents that say who starts mark seat 1 with this word.
+inline const QString STARTSPIELER = QStringLiteral("Startspieler");
 
 // "Tischliste Runde n": one block per table ("Tisch T5" and the names in large type), two
 // blocks side by side, as many rows as fit a page; the QR code in the heading of every page.
@@ -45,6 +52,13 @@ Druckauftrag ergebniszettelAuftrag(const Turnier& t, int runde, const Druckkopf&
 // in three columns when the longest line fits them, else two, filled column by column; the QR
 // code in the heading of every page.
 Druckauftrag sitzplanNachNamenAuftrag(const Turnier& t, int runde, const Druckkopf& kopf);
+// "Auslosungsbericht Runde n": the figures of the round's draw, one line per fixed table and the
+// options of the draw, as a numbered list of label and value on one page.
+struct Auslosungsseite {
+    int runde = 0;
+    QList<QPair<QString, QString>> zeilen;
+};
+Druckauftrag auslosungsberichtAuftrag(const Auslosungsseite& seite, const Druckkopf& kopf);
 // "Rangliste": place, name, mode points, game points and the points of every drawn round, in
 // table order as the player grid shows them; the column heads repeat on every page. Landscape
 // from 4 drawn rounds on; a list wider than the page is set in a smaller type.

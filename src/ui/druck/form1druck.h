@@ -26,21 +26,26 @@ public:
     Form1Druck(const Turniersitzung& sitzung, const HandySitzung& handy, QMenuBar* menueleiste,
                QObject* eltern);
 
-    // "Tischliste Runde n…", "Ergebniszettel Runde n…" and "Sitzplan nach Namen Runde n…" for
-    // the shown round n; it follows every round the session shows.
+    // "Tischliste Runde n…", "Ergebniszettel Runde n…", "Sitzplan nach Namen Runde n…" and
+    // "Auslosungsbericht Runde n…" for the shown round n; it follows every round the session
+    // shows.
     void aktualisiereTexte();
     // The menu entries; each does nothing while no round is shown. The standings are ranked
     // afresh for the document (aktuellerStand), the player grid stays as it is.
     void tischlisteDrucken();
     void ergebniszettelDrucken();
     void sitzplanNachNamenDrucken();
+    // "Auslosungsbericht Runde n…": the figures of the shown round's draw.
+    void auslosungsberichtDrucken();
     void ranglisteDrucken();
 
     // The tournament's name from the options dialog ("Kabri" when it is empty), its table-number
-    // offset, the current time and the results page's address.
+    // offset, the current time, the results page's address and whether seat 1 is the starting
+    // player's ("Startplätze ausgleichen").
     Druckkopf druckkopf() const;
 
 private:
+    const Turniersitzung& sitzung_;
     const Turnier& turnier_;
     const HandySitzung& handy_;
     Dialoge& dialoge_;
@@ -49,5 +54,6 @@ private:
     QAction* tischliste_ = nullptr;
     QAction* ergebniszettel_ = nullptr;
     QAction* sitzplan_ = nullptr;
+    QAction* auslosungsbericht_ = nullptr;
     QAction* rangliste_ = nullptr;
 };

@@ -152,6 +152,9 @@ void Form1::erzeugeMenues() {
     mGridMenue_->setObjectName(QStringLiteral("M_GridMenü"));
     mToggleAktiv_ = eintrag(mGridMenue_, "M_ToggleAktiv", "Aktiv");
     connect(mToggleAktiv_, &QAction::triggered, this, &Form1::toggleAktivAusMenue);
+    mFesterTisch_ = eintrag(mGridMenue_, "M_FesterTisch", "Fester Tisch…");
+    connect(mFesterTisch_, &QAction::triggered, this,
+            [this] { sitzung_->frageFestenTisch(mFesterTisch_->data().toInt()); });
 }
 
 // Always available; re-ranks with the stored totals and recomputes no points.

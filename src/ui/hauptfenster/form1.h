@@ -66,8 +66,9 @@ public:
     // Registers one player; false (status-bar message) when full.
     bool addSpieler(const QString& name);
     // Prepares M_ToggleAktiv for the player row under a point of gridSpieler's viewport (caption,
-    // slot number as the action's data); false, and nothing changes, when no player row is
-    // there. The right-button handler opens M_GridMenü only when this returns true.
+    // slot number as the action's data) and M_FesterTisch (the player's ID as its data); false,
+    // and nothing changes, when no player row is there. The right-button handler opens
+    // M_GridMenü only when this returns true.
     bool bereiteGridMenueVor(const QPoint& imViewport);
     // Shows a text in a status-bar panel (1..), with " (time)" when mitZeit; a panel number
     // beyond the panel count drops the message.
@@ -199,6 +200,7 @@ private:
     QAction* mPreisgeld_ = nullptr;
     QMenu* mGridMenue_ = nullptr;
     QAction* mToggleAktiv_ = nullptr;
+    QAction* mFesterTisch_ = nullptr;
 
     // Declared after sitzung_, so it writes its last copy before the record goes.
     std::unique_ptr<Wiederherstellung> wiederherstellung_;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window, their geometry, the resize handler and the divider.
 
+#include "planning/auslosungstexte.h"
 #include "planning/begegnungen.h"
+#include "planning/vereine.h"
 #include "ui/gemeinsam/masse.h"
 #include "ui/gemeinsam/steuerelemente.h"
 #include "ui/gemeinsam/tasten.h"
@@ -143,9 +145,20 @@ void Form1::erzeugeSteuerelemente() {
     auto* begegnungen = new QLabel(leiste);
     begegnungen->setObjectName(QStringLiteral("StatusBarBegegnungen"));
     leiste->addPermanentWidget(begegnungen);
-    connect(gridSpielplan_, &SpielplanGrid::wiederholteBegegnungenGezeigt, begegnungen,
-            [begegnungen](int runde, int anzahl) {
+    // Beside them the club meetings, while "Vereinskameraden trennen" is on; hidden otherwise,
+    // so that the bar looks as it did without the option.
+    auto* vereine = new QLabel(leiste);
+    vereine->setObjectName(QStringLiteral("StatusBarVereinsbegegnungen"));
+    leiste->addPermanentWidget(vereine);
+    vereine->hide();
+    connect(gridSpielplan_, &SpielplanGrid::wiederholteBegegnungenGezeigt, this,
+            [this, begegnungen, vereine](int runde, int anzahl) {
                 begegnungen->setText(wiederholungsStatus(runde, anzahl));
+                const Turnier& t = sitzung_->turnier();
+                vereine->setText(t.einstellungen.vereineTrennen
+                                     ? vereinsStatus(runde, vereinsbegegnungen(t, runde))
+                                     : QString());
+                vereine->setVisible(!vereine->text().isEmpty());
             });
 }
 

@@ -51,6 +51,7 @@ bool Form1::bereiteGridMenueVor(const QPoint& imViewport) {
     if (slot < 1) return false;
     mToggleAktiv_->setText(aktivMenueText(t, slot));
     mToggleAktiv_->setData(slot);
+    mFesterTisch_->setData(t.spieler[slot].id);
     return true;
 }
 

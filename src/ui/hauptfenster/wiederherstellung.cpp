@@ -2,6 +2,7 @@
 #include "ui/hauptfenster/wiederherstellung.h"
 
 #include "core/uhr.h"
+#include "files/festetischedatei.h"
 #include "files/textdatei.h"
 
 #include <QAction>
@@ -75,9 +76,10 @@ void Wiederherstellung::schreibeAusstehende() {
 
 void Wiederherstellung::schreibeKopie() {
     if (abgelehnt_) legeAbgelehnteBeiseite(vorherPfad_);
-    schreiber_.schreibe(turnier_, [this, ordner = sitzung_.programmordner()](
+    schreiber_.schreibe(turnier_, [this, ordner = sitzung_.programmordner(),
+                                   tische = festeTischeZeilen(turnier_, sitzung_.festeTische())](
                                       const ZeilenSchreiber& zeilen) {
-        if (!::schreibeKopie(zeilen, ordner)) return false;
+        if (!::schreibeKopie(zeilen, ordner, tische)) return false;
         QMetaObject::invokeMethod(this, &Wiederherstellung::kopieGeschrieben, Qt::QueuedConnection);
         return true;
     });
@@ -108,14 +110,14 @@ void Wiederherstellung::legeAbgelehnteBeiseite(const QString& ziel) {
     abgelehnt_ = false;
     schreiber_.auftrag([von = kopiePfad_, ziel] {
         const auto bytes = leseDateiBytes(von);
-        return bytes && schreibeDateiAtomar(ziel, *bytes);
+        return bytes && schreibeDateiAtomar(ziel, *bytes) && kopiereFesteTische(von, ziel);
     });
 }
 
 void Wiederherstellung::sichereVerworfenes() {
     if (turnier_.spielerAnzahl > 0) {
         abgelehnt_ = false;  // the work since the start is newer than the refused copy
-        schreiber_.schreibe(turnier_, verworfenesZiel_);
+        schreiber_.schreibe(turnier_, verworfenesZiel_, sitzung_.festeTische());
     } else if (abgelehnt_) {
         legeAbgelehnteBeiseite(verworfenesZiel_);
     }
@@ -127,6 +129,7 @@ void Wiederherstellung::nichtMehrNoetig() {
     if (abgelehnt_) legeAbgelehnteBeiseite(vorherPfad_);
     schreiber_.warte();
     QFile::remove(kopiePfad_);
+    QFile::remove(festeTischeDatei(kopiePfad_));
 }
 
 void Wiederherstellung::beimVerlassen() {

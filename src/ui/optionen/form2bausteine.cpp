@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,11 @@ void zeigeText(QLineEdit* feld, const QString& text) {
     if (feld->text() == text) return;
     const QSignalBlocker still(feld);
     feld->setText(text);
+}
+
+void zeigeSchalter(QCheckBox* schalter, bool an) {
+    const QSignalBlocker still(schalter);
+    schalter->setChecked(an);
 }
 
 void zeile(QGridLayout* layout, const QString& beschriftung, QWidget* feld, QWidget* daneben) {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 class QButtonGroup;
+class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -30,6 +31,9 @@ QLineEdit* textfeld(const QString& name, const QString& tooltip, QWidget* eltern
 // Shows a value of the settings in a field without reporting it back as an edit; a field that
 // shows it already keeps its cursor and its undo.
 void zeigeText(QLineEdit* feld, const QString& text);
+
+// A check box that shows a value of the settings without reporting it back as a click.
+void zeigeSchalter(QCheckBox* schalter, bool an);
 
 // Appends a row to a page of text fields below each other: the label, the field and what stands
 // beside it.

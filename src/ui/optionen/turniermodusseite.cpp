@@ -47,6 +47,30 @@ QString rahmenTitel(int modus) {
     }
 }
 
+// The boxes of the frame "Sitzplätze": name, text, tooltip, the option and its setter.
+struct SitzSchalter {
+    const char* name;
+    const char* text;
+    const char* tooltip;
+    bool TurnierOptionen::*option;
+    void (Einstellungen::*setze)(bool);
+};
+
+const SitzSchalter SITZ_SCHALTER[] = {
+    {"chkStartplaetzeAusgleichen", "Startplätze ausgleichen",
+     "Platz 1 (Startspieler) bekommt, wer bisher seltener begonnen hat, den letzten Platz, wer "
+     "bisher seltener zuletzt saß; wer an welchem Tisch sitzt, ändert sich nicht",
+     &TurnierOptionen::startplaetzeAusgleichen, &Einstellungen::setzeStartplaetzeAusgleichen},
+    {"chkVereineTrennen", "Vereinskameraden trennen",
+     "Spieler eines Vereins (Klammer am Ende des Namens, z.B. \"Anna (SV Nord)\") werden "
+     "möglichst nicht an einen Tisch gesetzt, jeder nahe seinem Tisch",
+     &TurnierOptionen::vereineTrennen, &Einstellungen::setzeVereineTrennen},
+    {"chkKurzeTischeReihum", "Kurze Tische reihum",
+     "An die Tische mit weniger Spielern kommt, wer dort bisher am seltensten saß, jeder nahe "
+     "seinem Tisch",
+     &TurnierOptionen::kurzeTischeReihum, &Einstellungen::setzeKurzeTischeReihum},
+};
+
 const char* const ZUERST_PLATZ =
     "Es zählt hauptsächlich der erreichte Platz, anhand der Platzpunktetabelle. Punkte werden nur "
     "bei Gleichstand berücksichtigt";
@@ -130,9 +154,10 @@ TurniermodusSeite::TurniermodusSeite(Einstellungen& einstellungen, Dialoge& dial
         Qt::Vertical, this);
 
     frmPunkteschluessel_ = bauePunkteschluesselRahmen();
+    auto* frmSitzplaetze = baueSitzplatzRahmen();
 
-    rahmen_ = {frmModus,       frmPunkteschluessel_, frmRundenzahl,
-               frmSpielerzahl, frmSpielplan,         frmUnpassendeSpielerzahl};
+    rahmen_ = {frmModus,     frmPunkteschluessel_,     frmRundenzahl, frmSpielerzahl,
+               frmSpielplan, frmUnpassendeSpielerzahl, frmSitzplaetze};
 
     auto* links = new QVBoxLayout;
     links->addWidget(frmSpielplan);
@@ -146,6 +171,7 @@ TurniermodusSeite::TurniermodusSeite(Einstellungen& einstellungen, Dialoge& dial
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(frmPunkteschluessel_);
     rechts->addStretch();
+    rechts->addWidget(frmSitzplaetze);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(links);
     layout->addLayout(mitte);
@@ -174,6 +200,21 @@ TurniermodusSeite::TurniermodusSeite(Einstellungen& einstellungen, Dialoge& dial
     gridPunkteschluessel_->initGridPunkteschlüssel();
     for (QGroupBox* r : rahmen_) r->setEnabled(!einstellungen_.gesperrt());
     zeigeWerte();
+}
+
+QGroupBox* TurniermodusSeite::baueSitzplatzRahmen() {
+    auto* rahmen = new QGroupBox(QStringLiteral("Sitzplätze"), this);
+    rahmen->setObjectName(QStringLiteral("frmSitzplaetze"));
+    auto* layout = new QVBoxLayout(rahmen);
+    for (const SitzSchalter& s : SITZ_SCHALTER) {
+        auto* box = new QCheckBox(QString::fromUtf8(s.text), rahmen);
+        box->setObjectName(QString::fromUtf8(s.name));
+        box->setToolTip(QString::fromUtf8(s.tooltip));
+        layout->addWidget(box);
+        connect(box, &QCheckBox::toggled, &einstellungen_, s.setze);
+        sitzSchalter_.append({box, s.option});
+    }
+    return rahmen;
 }
 
 QGroupBox* TurniermodusSeite::bauePunkteschluesselRahmen() {
@@ -220,10 +261,8 @@ void TurniermodusSeite::zeigeWerte() {
     zeigeText(txtRundenzahl_, t.rundenzahl);
     zeigeText(txtEliminationsrunden_, t.eliminationsrunden);
     zeigeText(txtQuotientBonus_, t.quotientBonus);
-    {
-        const QSignalBlocker still(chkBegegnungenVermeiden_);
-        chkBegegnungenVermeiden_->setChecked(t.begegnungenVermeiden);
-    }
+    zeigeSchalter(chkBegegnungenVermeiden_, t.begegnungenVermeiden);
+    for (const auto& [box, option] : sitzSchalter_) zeigeSchalter(box, t.*option);
     // Open with "Schweizer + Elimination", and before any schedule kind was chosen.
     const bool elimination = t.spielplanArt != kennzahl(SpielplanArt::Schweizer) &&
                              t.spielplanArt != kennzahl(SpielplanArt::Zufall);

@@ -26,6 +26,10 @@ public:
 
 private:
     QGroupBox* bauePunkteschluesselRahmen();
+    // The frame "Sitzplätze": the seating options beyond the rules, at the foot of the right
+    // column in the room below the key's frame, so that no other control moves or grows (the
+    // option frames take a share of their column's free room) and the key's frame may hide.
+    QGroupBox* baueSitzplatzRahmen();
     // The controls as the settings stand.
     void zeigeWerte();
     void zeigePunkteschluesselRahmen();
@@ -47,4 +51,6 @@ private:
     QLineEdit* txtEliminationsrunden_ = nullptr;
     QLineEdit* txtQuotientBonus_ = nullptr;
     QCheckBox* chkBegegnungenVermeiden_ = nullptr;  // in frmSpielplan, so it is locked with it
+    // The boxes of frmSitzplaetze and the option each shows.
+    QList<QPair<QCheckBox*, bool TurnierOptionen::*>> sitzSchalter_;
 };
