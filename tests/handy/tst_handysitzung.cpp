@@ -245,7 +245,8 @@ private slots:
         } else {
             b.sitzung.tippeErgebnis({1, ergebnisSpalte(t, 1, 1)}, QStringLiteral("0"), Qt::Key_5);
         }
-        const TischMeldungen& m = b.handy.stand().tische[0].meldungen;
+        const Meldestand stand = b.handy.stand();
+        const TischMeldungen& m = stand.tische[0].meldungen;
         QVERIFY(m.amLaptop);
         QCOMPARE(*m.gespeichert, zeile ? Punkteliste({10, 20, 30, 40}) : Punkteliste({5, 0, 0, 0}));
         QCOMPARE(m.meldungen.first().art, Meldungsart::Abgelehnt);
@@ -265,7 +266,8 @@ private slots:
             b.sitzung.tippeErgebnis({1, ergebnisSpalte(t, 1, sitz)}, QStringLiteral("9"),
                                     Qt::Key_Backspace);
         QCOMPARE(b.punkte(1), Punkteliste({0, 0, 0, 0}));
-        const TischMeldungen& m = b.handy.stand().tische[0].meldungen;
+        const Meldestand stand = b.handy.stand();
+        const TischMeldungen& m = stand.tische[0].meldungen;
         QVERIFY(!m.gespeichert);
         QCOMPARE(zustand(m), Meldezustand::Gemeldet);
         QCOMPARE(b.handy.tischeMitWartenderMeldung(), QList<int>{1});
