@@ -45,7 +45,8 @@ std::optional<QList<int>> lauschendePorts() {
     std::error_code fehler;
     QSet<QString> sockets;
     for (const auto& eintrag : fs::directory_iterator("/proc/self/fd", fehler)) {
-        const QString ziel = QString::fromStdString(fs::read_symlink(eintrag.path(), fehler));
+        const QString ziel =
+            QString::fromStdString(fs::read_symlink(eintrag.path(), fehler).string());
         if (ziel.startsWith(QLatin1String("socket:["))) sockets << ziel.mid(8).chopped(1);
     }
     if (fehler) return std::nullopt;
