@@ -5,7 +5,9 @@
 // closed and open (1920×1080). Each is timed from the entry until the event queue is empty. Then
 // the heap that 100 steps of the history hold, measured after "Öffnen" began a new one. Prints
 // the median and the slowest time of each kind of step and the memory; exits with 1 when a
-// median reaches one frame (16 ms) or the memory 30 MB. Run it with QT_QPA_PLATFORM=offscreen.
+// median reaches one frame (16 ms) or the memory 30 MB. Beside each time, the processor time the
+// window's thread spent in it: on a machine shared with other work the difference is mostly the
+// wait for a core. Run it with QT_QPA_PLATFORM=offscreen.
 
 #include "bench/beamerturnier.h"
 #include "files/speicherdatei.h"
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -25,7 +28,14 @@ namespace {
 constexpr qint64 kEinBild = 16'000;  // µs
 constexpr double kHoechstensMB = 30;
 
-QMap<QString, std::vector<qint64>> zeiten;  // action → every time in µs
+QMap<QString, std::vector<qint64>> zeiten;        // action → every time in µs
+QMap<QString, std::vector<qint64>> rechenzeiten;  // action → the window thread's processor time
+
+qint64 rechenzeitMikro() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
+}
 
 qint64 median(std::vector<qint64> werte) {
     std::sort(werte.begin(), werte.end());
@@ -47,11 +57,14 @@ void missVerlauf(BeamerTurnier& b, const QString& wie) {
         const QString art = eintrag->text().section(QLatin1Char(':'), 1).replace(nummern, " ");
         QElapsedTimer uhr;
         uhr.start();
+        const qint64 rechenzeit = rechenzeitMikro();
         eintrag->trigger();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();  // the view's deferred update, then its painting
-        zeiten[QStringLiteral("%1:%2 (%3)").arg(QString::fromUtf8(was), art.trimmed(), wie)]
-            .push_back(uhr.nsecsElapsed() / 1000);
+        const QString schluessel =
+            QStringLiteral("%1:%2 (%3)").arg(QString::fromUtf8(was), art.trimmed(), wie);
+        zeiten[schluessel].push_back(uhr.nsecsElapsed() / 1000);
+        rechenzeiten[schluessel].push_back(rechenzeitMikro() - rechenzeit);
         return true;
     };
     while (miss(zurueck, "Rückgängig")) {
@@ -96,13 +109,15 @@ int main(int argc, char** argv) {
 
     QTextStream aus(stdout);
     bool zuLangsam = false;
-    aus << QStringLiteral("%1  Median  Langsamste (ms)  Anzahl\n").arg(QString(), -54);
+    aus << QStringLiteral("%1  Median  Langsamste (ms)  Anzahl  Rechenzeit Median\n")
+               .arg(QString(), -54);
     for (auto it = zeiten.cbegin(); it != zeiten.cend(); ++it) {
-        aus << QStringLiteral("%1: %2  %3  %4\n")
+        aus << QStringLiteral("%1: %2  %3  %4  %5\n")
                    .arg(it.key(), -54)
                    .arg(ms(median(it.value())), 6)
                    .arg(ms(*std::max_element(it.value().begin(), it.value().end())), 6)
-                   .arg(it.value().size(), 4);
+                   .arg(it.value().size(), 4)
+                   .arg(ms(median(rechenzeiten.value(it.key()))), 6);
         zuLangsam = zuLangsam || median(it.value()) >= kEinBild;
     }
     aus << QStringLiteral("Speicher für 100 Schritte: %1 MB (ein Zustand ohne die Gitter: %2 kB)\n")
