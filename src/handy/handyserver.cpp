@@ -361,6 +361,9 @@ private:
             weiter = process_request(strom, schliessenNachAntwort, geschlossen, nullptr) &&
                      !geschlossen && !schliessenNachAntwort && !haelt_;
         }
+        // A connection that only drains before it closes makes room for a new one, as an idle
+        // one does: a phone's next request must not wait for the close of its last.
+        register_.setLeerlauf(nummer, true);
         klingeAus(s);
         register_.meldeAb(nummer);
         schliesseSocket(s);

@@ -292,6 +292,22 @@ private slots:
         QVERIFY(uhr.elapsed() >= 300);
     }
 
+    // Answered connections whose phone has not closed them yet (the server waits a moment for
+    // the close) give way to the next request from that address.
+    void beantworteteVerbindungenMachenPlatz() {
+        Betrieb b;
+        const quint16 port = b.h.port();
+        const QByteArray seite = get(port, pfad(b.h, 1));
+        std::vector<std::unique_ptr<QTcpSocket>> offen;
+        for (int i = 0; i < Netzgrenzen::VERBINDUNGEN_PRO_ADRESSE; ++i) {
+            offen.push_back(verbinde(port, QStringLiteral("127.0.0.1"), 2000));
+            QVERIFY(offen.back());
+            offen.back()->write(seite);
+            QCOMPARE(lies(*offen.back(), QDeadlineTimer(2000)).status, 200);
+        }
+        QCOMPARE(sende(port, seite).status, 200);
+    }
+
     // 60 requests a minute, the 61st is refused for ten minutes; five unknown codes, the sixth
     // is refused likewise. Other addresses go on.
     void anfragegrenzen() {
