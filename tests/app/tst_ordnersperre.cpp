@@ -48,7 +48,7 @@ private slots:
         QProcess erster;
         starte(erster, ordner.path());
         QVERIFY(erster.waitForReadyRead(30000));
-        QCOMPARE(erster.readAll(), QByteArray("GESTARTET\n"));
+        QCOMPARE(erster.readAll().trimmed(), QByteArray("GESTARTET"));  // CR LF on Windows
 
         QProcess zweiter;
         starte(zweiter, ordner.path());

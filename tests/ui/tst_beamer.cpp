@@ -111,11 +111,16 @@ private:
         kind.setWorkingDirectory(ordner.path());
         kind.setProcessChannelMode(QProcess::MergedChannels);
         const QString zeile = QString::fromLatin1(QTest::currentDataTag());
+        // The child's report goes to a file: under Wine a test's own output does not reach the
+        // pipe.
         kind.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=schirm.json"),
+                    QStringLiteral("-o"), QStringLiteral("bericht.txt,txt"),
                     QStringLiteral("passtAufDenSchirm:") + zeile});
         QVERIFY(kind.waitForFinished(120'000));
-        const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+        QFile bericht(ordner.filePath(QStringLiteral("bericht.txt")));
+        const QString ausgabe = QString::fromLocal8Bit(kind.readAll()) +
+                                (bericht.open(QIODevice::ReadOnly) ? bericht.readAll() : QString());
         QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0,
                  qPrintable(ausgabe));
         QVERIFY2(ausgabe.contains(
