@@ -10,6 +10,7 @@
 #include "handy/httpklient.h"
 #include "handy/meldedatei.h"
 #include "results/ergebniszellen.h"
+#include "support/dateihilfen.h"
 #include "support/deutsch.h"
 #include "support/fakedialoge.h"
 
@@ -35,10 +36,7 @@ quint16 freierPort() {
 struct Betrieb {
     explicit Betrieb(Annahmeregel regel = Annahmeregel::TurnierleiterBestaetigt) {
         zufallSaeen(20240611);
-        for (const char* name :
-             {"bonus_default.pks", "platz_default.pks", "quotienten_default.pks"})
-            QFile::copy(QDir(QStringLiteral(KABRI_DATA)).filePath(QString::fromLatin1(name)),
-                        ordner.filePath(QString::fromLatin1(name)));
+        kopiereStandardSchluessel(ordner.path());
         sitzung.starteProgramm();
         HandyOptionen o;
         o.adresse = QStringLiteral("127.0.0.1");
@@ -87,13 +85,6 @@ struct Betrieb {
     Turniersitzung sitzung{Programmordner(ordner.path()), dialoge};
     HandySitzung handy{sitzung};
 };
-
-// Waits (bounded) until `bedingung` holds, letting queued calls run.
-template <typename Bedingung>
-bool warteBis(Bedingung bedingung) {
-    for (int i = 0; i < 200 && !bedingung(); ++i) QTest::qWait(10);
-    return bedingung();
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/zufall.h"
 #include "sitzung/turniersitzung.h"
+#include "support/dateihilfen.h"
 #include "support/fakedialoge.h"
 #include "support/turnierbau.h"
 
@@ -30,10 +31,7 @@ public:
 struct Sitz {
     Sitz() {
         zufallSaeen(20240611);
-        for (const char* name :
-             {"bonus_default.pks", "platz_default.pks", "quotienten_default.pks"})
-            QFile::copy(QDir(QStringLiteral(KABRI_DATA)).filePath(QString::fromLatin1(name)),
-                        ordner.filePath(QString::fromLatin1(name)));
+        kopiereStandardSchluessel(ordner.path());
         sitzung.starteProgramm();
     }
     ~Sitz() { QDir::setCurrent(QDir::tempPath()); }

@@ -8,6 +8,7 @@
 #include "core/zufall.h"
 #include "files/textdatei.h"
 #include "results/spielpunkte.h"
+#include "support/dateihilfen.h"
 #include "support/fakedialoge.h"
 #include "ui/hauptfenster/form1.h"
 #include "ui/hauptfenster/spielergrid.h"
@@ -30,10 +31,7 @@ class Form1Testfenster {
 public:
     Form1Testfenster() {
         zufallSaeen(20240611);
-        for (const char* name :
-             {"bonus_default.pks", "platz_default.pks", "quotienten_default.pks"})
-            QFile::copy(QDir(QStringLiteral(KABRI_DATA)).filePath(QString::fromLatin1(name)),
-                        ordner.filePath(QString::fromLatin1(name)));
+        kopiereStandardSchluessel(ordner.path());
         fenster = std::make_unique<Form1>(Programmordner(ordner.path()), QStringLiteral("kabri"),
                                           &dialoge);
     }

@@ -127,12 +127,6 @@ QByteArray meldeVomHandy(quint16 port, const QByteArray& pfad, const QList<int>&
     return sende(port, post(port, pfad, felder, cookie(seite)), absender).koerper;
 }
 
-template <typename Bedingung>
-bool warteBis(Bedingung bedingung) {
-    for (int i = 0; i < 300 && !bedingung(); ++i) QTest::qWait(10);
-    return bedingung();
-}
-
 }  // namespace
 
 class TestForm1Handy : public QObject {

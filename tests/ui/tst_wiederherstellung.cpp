@@ -75,12 +75,6 @@ int tischeMitErgebnis(const Turnier& t, int r) {
     return fertig;
 }
 
-void kopiereSchluessel(const QString& ordner) {
-    for (const char* name : {"bonus_default.pks", "platz_default.pks", "quotienten_default.pks"})
-        QFile::copy(QDir(QStringLiteral(KABRI_DATA)).filePath(QString::fromLatin1(name)),
-                    QDir(ordner).filePath(QString::fromLatin1(name)));
-}
-
 constexpr int KIND_SPIELER = 40;  // ten tables of four
 
 // The status bar's note while the copy cannot be written.
@@ -229,7 +223,7 @@ int kind(const QString& fall, const QString& ordner, int k, unsigned saat) {
 class Kind {
 public:
     explicit Kind(const char* fall, int k = 0, unsigned saat = 1) {
-        kopiereSchluessel(ordner.path());
+        kopiereStandardSchluessel(ordner.path());
         prozess.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--kind"), QString::fromLatin1(fall), ordner.path(),
                        QString::number(k), QString::number(saat)});
